@@ -4,6 +4,7 @@
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -16,29 +17,39 @@ class Renderer;
 class ActionManager;
 class EventDispatcher;
 class GLView;
+class Node;
 class Scene;
 class Scheduler;
 
 // The frame loop and the scene stack. One per process (getInstance).
 //
 // A frame (mainLoop): the host feeds input through the event dispatcher, then the director
-// runs the scheduler (which steps the action manager), swaps in a pending scene, draws the
-// running scene through the renderer if the view has a GL context, and drains the autorelease pool.
+// runs the scheduler (whose first update callback, at Scheduler::PRIORITY_SYSTEM, steps the
+// action manager), swaps in a pending scene, draws the running scene through the renderer if one
+// is installed, calls the after-draw hook, swaps the view's buffers and drains the autorelease pool.
+//
+// Scene changes asked for during a frame (or between frames) take effect in the next swap: the
+// scene that leaves the stack gets onExit and cleanup, the new top gets onEnter. A scene covered
+// by pushScene stays entered but frozen (its nodes' timers, actions and listeners paused) and is
+// not drawn; popScene thaws it.
 class Director {
 public:
     static Director& getInstance();
 
     // ----- scenes -----
-    // The first scene; the stack must be empty.
+    // The first scene (retained by the director); it enters in the next frame. With scenes already
+    // on the stack it acts as replaceScene.
     void runWithScene(Scene* scene);
-    // The running scene is replaced at the start of the next frame.
+    // The top of the stack is replaced; the swap happens in the next frame.
     void replaceScene(Scene* scene);
-    // The running scene stays below (paused, not exited) until popScene.
+    // The running scene stays below (entered, frozen, not drawn) until popScene.
     void pushScene(Scene* scene);
+    // Ends the top scene; the one below runs again. Popping the last scene leaves none running.
     void popScene();
+    // The scene drawn and touched; null before the first swap.
     Scene* getRunningScene() const { return runningScene_.get(); }
     std::size_t getSceneCount() const { return sceneStack_.size(); }
-    // Ends every scene (on exit or between tests).
+    // Ends every scene, stops every action and callback (tests call it between cases).
     void reset();
 
     // ----- the loop -----
@@ -69,26 +80,43 @@ public:
     Scheduler& getScheduler() { return *scheduler_; }
     ActionManager& getActionManager() { return *actionManager_; }
     EventDispatcher& getEventDispatcher() { return *eventDispatcher_; }
-    // Null until a host with a GL context installs one.
+    // Null until a host with a GL context installs one; owned by the director from then on.
     render::Renderer* getRenderer() const { return renderer_.get(); }
-    void setRenderer(std::unique_ptr<render::Renderer> renderer);
+    // A template so that only the caller, which made the renderer, needs its full type.
+    template <class R>
+    void setRenderer(std::unique_ptr<R> renderer)
+    {
+        renderer_ = RendererOwner(renderer.release(), [](render::Renderer* r) { delete static_cast<R*>(r); });
+    }
 
 private:
+    struct FrozenScene {
+        RefPtr<Scene> scene;
+        // The nodes the freeze paused (not those the game had paused).
+        std::vector<RefPtr<Node>> pausedNodes;
+    };
+
     Director();
     ~Director();
     void setNextScene();
+    bool isInStack(const Scene* scene) const;
+    void endScene(Scene& scene);
+    void freezeScene(Scene& scene);
+    void thawScene(Scene& scene);
     void drawScene();
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
     std::unique_ptr<EventDispatcher> eventDispatcher_;
-    std::unique_ptr<render::Renderer> renderer_;
+    using RendererOwner = std::unique_ptr<render::Renderer, void (*)(render::Renderer*)>;
+    RendererOwner renderer_{nullptr, nullptr};
     RefPtr<GLView> view_;
 
     std::vector<RefPtr<Scene>> sceneStack_;
     RefPtr<Scene> runningScene_;
     RefPtr<Scene> nextScene_;
-    bool sendCleanupToScene_ = false;
+    bool sceneChangePending_ = false;
+    std::vector<FrozenScene> frozenScenes_;
 
     bool animating_ = true;
     bool displayStats_ = false;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -21,11 +22,18 @@ namespace engine {
 // - Scheduling a key that is already scheduled for the target replaces its callback and restarts
 //   its interval.
 // - Callbacks of a paused target do not run and their time does not accumulate.
-// - Callbacks may schedule and unschedule (themselves included) while running.
+// - Callbacks may schedule and unschedule (themselves included) while running; what they schedule
+//   starts counting on the next frame.
+// - Paused state belongs to the target: scheduling with paused = true pauses the target (all of its
+//   callbacks), paused = false leaves the target as it is. unscheduleAllForTarget forgets the pause.
+// - Intervals count as reached within 0.1 ms, so 60 frames of 1/60 s reach 1 s despite float rounding.
 class Scheduler {
 public:
     using Callback = std::function<void(float dt)>;
     static constexpr unsigned REPEAT_FOREVER = UINT_MAX;
+    // Update callbacks at this priority run before all others and survive unscheduleAll
+    // (the director steps the action manager with it).
+    static constexpr int PRIORITY_SYSTEM = INT_MIN;
 
     Scheduler();
     ~Scheduler();
@@ -47,6 +55,7 @@ public:
     bool isScheduled(const std::string& key, const void* target) const;
     // Update and interval callbacks of the target.
     void unscheduleAllForTarget(const void* target);
+    // Every callback except the PRIORITY_SYSTEM updates.
     void unscheduleAll();
 
     void pauseTarget(const void* target);
@@ -65,9 +74,21 @@ public:
 
 private:
     struct Entry;
+    void insertUpdateByPriority(Entry entry);
+    void applyPausedArgument(const void* target, bool paused);
+    void setPausedFlag(const void* target, bool paused);
+    template <class Predicate>
+    void removeMatching(std::vector<Entry>& entries, Predicate predicate);
+    void stepTimer(Entry& timer, float dt);
+    void runMainThreadFunctions();
+
+    // Sorted by priority, ties in the order scheduled.
     std::vector<Entry> updates_;
     std::vector<Entry> timers_;
-    std::vector<const void*> pausedTargets_;
+    // Scheduled while update() runs; merged when it returns.
+    std::vector<Entry> pendingUpdates_;
+    std::vector<Entry> pendingTimers_;
+    std::unordered_set<const void*> pausedTargets_;
     float timeScale_ = 1.0f;
     bool updating_ = false;
 

@@ -1,0 +1,262 @@
+#include "engine/core/Director.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/ActionManager.h"
+#include "engine/core/GLView.h"
+#include "engine/core/Scheduler.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Scene.h"
+
+#if __has_include("engine/render/Renderer.h")
+#include "engine/render/Renderer.h"
+#define CAKESHOP_HAS_RENDERER 1
+#endif
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+constexpr Size DEFAULT_CANVAS{640.0f, 960.0f};
+} // namespace
+
+Director& Director::getInstance()
+{
+    // Never destroyed: nodes reach the director from their destructors, up to the end of the process.
+    static Director* const instance = new Director();
+    return *instance;
+}
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()), actionManager_(std::make_unique<ActionManager>()),
+      eventDispatcher_(std::make_unique<EventDispatcher>())
+{
+    // Actions advance before any other callback of the frame, so a callback sees this frame's positions.
+    ActionManager* actions = actionManager_.get();
+    scheduler_->scheduleUpdate(actions, Scheduler::PRIORITY_SYSTEM, false, [actions](float dt) { actions->update(dt); });
+}
+
+Director::~Director() = default;
+
+// ----- scenes -----
+
+void Director::runWithScene(Scene* scene)
+{
+    if (!scene) {
+        return;
+    }
+    if (!sceneStack_.empty()) {
+        replaceScene(scene);
+        return;
+    }
+    pushScene(scene);
+}
+
+void Director::replaceScene(Scene* scene)
+{
+    if (!scene) {
+        return;
+    }
+    if (sceneStack_.empty()) {
+        pushScene(scene);
+        return;
+    }
+    sceneStack_.back() = RefPtr<Scene>(scene);
+    nextScene_ = scene;
+    sceneChangePending_ = true;
+}
+
+void Director::pushScene(Scene* scene)
+{
+    if (!scene) {
+        return;
+    }
+    sceneStack_.emplace_back(scene);
+    nextScene_ = scene;
+    sceneChangePending_ = true;
+}
+
+void Director::popScene()
+{
+    if (sceneStack_.empty()) {
+        return;
+    }
+    sceneStack_.pop_back();
+    nextScene_ = sceneStack_.empty() ? RefPtr<Scene>() : sceneStack_.back();
+    sceneChangePending_ = true;
+}
+
+bool Director::isInStack(const Scene* scene) const
+{
+    return std::any_of(sceneStack_.begin(), sceneStack_.end(),
+                       [scene](const RefPtr<Scene>& s) { return s.get() == scene; });
+}
+
+void Director::setNextScene()
+{
+    sceneChangePending_ = false;
+    RefPtr<Scene> next = nextScene_;
+    nextScene_ = RefPtr<Scene>();
+    if (next == runningScene_) {
+        return;
+    }
+    if (runningScene_) {
+        if (isInStack(runningScene_.get())) {
+            // Covered by a pushed scene: it stays entered but frozen until it is on top again.
+            freezeScene(*runningScene_);
+        } else {
+            endScene(*runningScene_);
+        }
+    }
+    runningScene_ = next;
+    if (!runningScene_) {
+        return;
+    }
+    if (runningScene_->isRunning()) {
+        thawScene(*runningScene_);
+    } else {
+        runningScene_->onEnter();
+    }
+}
+
+void Director::endScene(Scene& scene)
+{
+    thawScene(scene);
+    if (scene.isRunning()) {
+        scene.onExit();
+    }
+    scene.cleanup();
+}
+
+namespace {
+void collectSubtree(Node& node, std::vector<Node*>& nodes)
+{
+    nodes.push_back(&node);
+    for (Node* child : node.getChildren()) {
+        collectSubtree(*child, nodes);
+    }
+}
+} // namespace
+
+void Director::freezeScene(Scene& scene)
+{
+    FrozenScene frozen{RefPtr<Scene>(&scene), {}};
+    std::vector<Node*> nodes;
+    collectSubtree(scene, nodes);
+    for (Node* node : nodes) {
+        // Nodes the game paused itself stay paused when the scene thaws.
+        if (node->isRunning() && !scheduler_->isTargetPaused(node) && !actionManager_->isTargetPaused(node)) {
+            node->pause();
+            frozen.pausedNodes.emplace_back(node);
+        }
+    }
+    frozenScenes_.push_back(std::move(frozen));
+}
+
+void Director::thawScene(Scene& scene)
+{
+    const auto it = std::find_if(frozenScenes_.begin(), frozenScenes_.end(),
+                                 [&scene](const FrozenScene& f) { return f.scene.get() == &scene; });
+    if (it == frozenScenes_.end()) {
+        return;
+    }
+    const FrozenScene frozen = std::move(*it);
+    frozenScenes_.erase(it);
+    for (const RefPtr<Node>& node : frozen.pausedNodes) {
+        if (node->isRunning()) {
+            node->resume();
+        }
+    }
+}
+
+void Director::reset()
+{
+    const RefPtr<Scene> running = runningScene_;
+    std::vector<RefPtr<Scene>> stack = std::move(sceneStack_);
+    sceneStack_.clear();
+    nextScene_ = RefPtr<Scene>();
+    runningScene_ = RefPtr<Scene>();
+    sceneChangePending_ = false;
+    // Top first, as a player leaving the game would unwind them.
+    if (running) {
+        endScene(*running);
+    }
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        if (*it != running && (*it)->isRunning()) {
+            endScene(**it);
+        }
+    }
+    frozenScenes_.clear();
+    actionManager_->removeAllActions();
+    scheduler_->unscheduleAll();
+    scheduler_->setTimeScale(1.0f);
+    animating_ = true;
+}
+
+// ----- the loop -----
+
+void Director::mainLoop(float dt)
+{
+    if (!animating_) {
+        return;
+    }
+    scheduler_->update(dt);
+    if (sceneChangePending_) {
+        setNextScene();
+    }
+    drawScene();
+    if (afterDraw_) {
+        afterDraw_();
+    }
+    if (view_) {
+        view_->swapBuffers();
+    }
+    AutoreleasePool::instance().drain();
+    ++totalFrames_;
+}
+
+void Director::drawScene()
+{
+#ifdef CAKESHOP_HAS_RENDERER
+    if (!renderer_) {
+        return;
+    }
+    if (view_) {
+        view_->makeCurrent();
+    }
+    renderer_->beginFrame(view_.get());
+    if (runningScene_) {
+        runningScene_->visit(*renderer_, AffineTransform::identity(), 255, Color3B::white());
+    }
+    renderer_->endFrame();
+#endif
+}
+
+// ----- view -----
+
+void Director::setOpenGLView(GLView* view)
+{
+    view_ = RefPtr<GLView>(view);
+}
+
+Size Director::getVisibleSize() const
+{
+    return view_ ? view_->getVisibleSize() : DEFAULT_CANVAS;
+}
+
+Vec2 Director::getVisibleOrigin() const
+{
+    return view_ ? view_->getVisibleOrigin() : Vec2{};
+}
+
+Size Director::getWinSize() const
+{
+    return view_ ? view_->getDesignResolutionSize() : DEFAULT_CANVAS;
+}
+
+Size Director::getFrameSize() const
+{
+    return view_ ? view_->getFrameSize() : DEFAULT_CANVAS;
+}
+
+} // namespace engine
