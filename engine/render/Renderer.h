@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/base/AffineTransform.h"
+#include "engine/base/BlendFunc.h"
+#include "engine/base/Color.h"
+#include "engine/base/Rect.h"
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace engine {
+class GLView;
+}
+
+namespace engine::render {
+
+// position: world design units; color premultiplied by the caller; texCoord 0..1, v = 0 at the
+// texture's first (top) row.
+struct Vertex {
+    Vec2 position;
+    Color4B color;
+    Vec2 texCoord;
+};
+
+struct FrameStats {
+    std::size_t drawCalls = 0;
+    std::size_t quads = 0;
+    std::size_t triangles = 0;
+};
+
+class Texture2D;
+class ProgramState;
+
+// Batches triangles into one dynamic vertex/index buffer and draws them with GL ES 2.0.
+class Renderer {
+public:
+    Renderer(); // a GL ES 2.0 context must be current
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // viewport = view.getViewportRect(); ortho projection of the design canvas.
+    void beginFrame(const GLView& view, Color4F clearColor = {0, 0, 0, 1});
+    // Consecutive calls with the same texture, program state and blend function batch into one
+    // draw call. programState nullptr = default textured program; texture nullptr = white.
+    void drawTriangles(Texture2D* texture, ProgramState* programState, BlendFunc blend,
+                       std::span<const Vertex> vertices, std::span<const std::uint16_t> indices);
+    // corners: bottom-left, bottom-right, top-left, top-right
+    void drawQuad(Texture2D* texture, ProgramState* programState, BlendFunc blend,
+                  const std::array<Vertex, 4>& corners);
+    void flush();
+    void endFrame();
+    const FrameStats& getFrameStats() const; // of the last ended frame
+    // Counters of the frame in progress.
+    const FrameStats& getCurrentFrameStats() const;
+    Texture2D* getWhiteTexture(); // 1x1 white, for untextured shapes (DrawNode, LayerColor)
+
+    // Rectangular clipping in world design units; nested pushes intersect.
+    void pushScissor(const Rect& worldRect);
+    void popScissor();
+
+    // Draw into a frame buffer (RenderTexture); nested pushes work; pop restores the previous
+    // target and projection. designRect: the design-unit area that maps onto the whole target.
+    void pushRenderTarget(unsigned framebuffer, const Size& pixelSize, const Rect& designRect);
+    void popRenderTarget();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace engine::render
