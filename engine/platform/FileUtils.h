@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine::platform {
+
+// Files of the game: content found through an ordered list of search paths, and the writable
+// folder for what the game saves. The host sets the resource root and the writable folder; tests
+// point both into temporary folders.
+//
+// Relative names never leave their search path: a name whose ".." segments climb above it is
+// refused (logged, not found). Writes are atomic: a temporary file beside the target, flushed to
+// disk, then renamed over it, so a crash leaves the old file or the new one, never half of one.
+class FileUtils {
+public:
+    // A write goes to "<path>.tmp" first.
+    static constexpr const char* TEMPORARY_SUFFIX = ".tmp";
+
+    static FileUtils& getInstance();
+
+    // The folder relative search paths hang from (default: the working directory).
+    void setResourceRoot(const std::string& folder);
+    std::string getResourceRoot() const;
+    // Folders searched in order; relative ones are taken from the resource root. An empty list
+    // searches the resource root itself.
+    void setSearchPaths(const std::vector<std::string>& folders);
+    void addSearchPath(const std::string& folder, bool front = false);
+    std::vector<std::string> getSearchPaths() const;
+
+    // The first search path holding `filename`; absolute names are returned as they are when the
+    // file exists. "" when not found or refused.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isFileExist(const std::string& filename) const;
+    // Resolved like a file name.
+    bool isDirectoryExist(const std::string& path) const;
+
+    // Reads through fullPathForFilename; a missing file gives "" / no bytes and one log line.
+    std::string getStringFromFile(const std::string& filename) const;
+    std::vector<std::uint8_t> getDataFromFile(const std::string& filename) const;
+
+    // path: absolute, or relative to the writable folder. Creates missing parent folders.
+    // false (and one log line) when the file could not be written; the old file is then intact.
+    bool writeStringToFile(const std::string& content, const std::string& path) const;
+    bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const;
+    // path as for writing.
+    bool removeFile(const std::string& path) const;
+    // path as for writing. Creates the folder and its missing parents; true when it exists afterwards.
+    bool createDirectory(const std::string& path) const;
+
+    // Ends with '/'. Default: $XDG_DATA_HOME/cakeshop/ (or ~/.local/share/cakeshop/).
+    void setWritablePath(const std::string& folder);
+    std::string getWritablePath() const;
+
+private:
+    FileUtils();
+    std::string writeTarget(const std::string& path) const;
+    bool writeBytes(const void* bytes, std::size_t size, const std::string& path) const;
+
+    mutable std::mutex mutex_;
+    std::string resourceRoot_;
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+};
+
+} // namespace engine::platform
