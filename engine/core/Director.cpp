@@ -7,10 +7,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 
-#if __has_include("engine/render/Renderer.h")
 #include "engine/render/Renderer.h"
-#define CAKESHOP_HAS_RENDERER 1
-#endif
 
 #include <algorithm>
 
@@ -217,19 +214,16 @@ void Director::mainLoop(float dt)
 
 void Director::drawScene()
 {
-#ifdef CAKESHOP_HAS_RENDERER
-    if (!renderer_) {
+    // Drawing needs both a GL view and a renderer; without them a frame still runs everything else.
+    if (!renderer_ || !view_) {
         return;
     }
-    if (view_) {
-        view_->makeCurrent();
-    }
-    renderer_->beginFrame(view_.get());
+    view_->makeCurrent();
+    renderer_->beginFrame(*view_);
     if (runningScene_) {
         runningScene_->visit(*renderer_, AffineTransform::identity(), 255, Color3B::white());
     }
     renderer_->endFrame();
-#endif
 }
 
 // ----- view -----

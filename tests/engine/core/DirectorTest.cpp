@@ -1,0 +1,233 @@
+#include "engine/core/core.h"
+#include "engine/scene/Scene.h"
+#include "tests/engine/core/FrameFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace engine::testing {
+namespace {
+
+using Log = std::vector<std::string>;
+
+// Writes "<name> enter", "<name> exit" and "<name> cleanup" into a shared log.
+class LoggingScene : public Scene {
+public:
+    static LoggingScene* create(const std::string& name, Log* log)
+    {
+        LoggingScene* scene = createAutoreleased<LoggingScene>();
+        scene->name_ = name;
+        scene->log_ = log;
+        return scene;
+    }
+    void onEnter() override
+    {
+        Scene::onEnter();
+        log_->push_back(name_ + " enter");
+    }
+    void onExit() override
+    {
+        Scene::onExit();
+        log_->push_back(name_ + " exit");
+    }
+    void cleanup() override
+    {
+        Scene::cleanup();
+        log_->push_back(name_ + " cleanup");
+    }
+
+private:
+    std::string name_;
+    Log* log_ = nullptr;
+};
+
+class DestructionCounter : public Node {
+public:
+    static DestructionCounter* create(int* count)
+    {
+        DestructionCounter* node = createAutoreleased<DestructionCounter>();
+        node->count_ = count;
+        return node;
+    }
+    ~DestructionCounter() override { ++*count_; }
+
+private:
+    int* count_ = nullptr;
+};
+
+class DirectorTest : public ::testing::Test {
+protected:
+    void SetUp() override { director().reset(); }
+    void TearDown() override
+    {
+        director().reset();
+        director().setOpenGLView(nullptr);
+        director().setAfterDrawHook(nullptr);
+        AutoreleasePool::instance().drain();
+    }
+    static Director& director() { return Director::getInstance(); }
+    static void frame() { Director::getInstance().mainLoop(FRAME); }
+    static void frames(int count) { runFrames(count); }
+
+    Log log_;
+};
+
+TEST_F(DirectorTest, SceneChangesTakeEffectInTheNextFrameWithTheirLifeCycle)
+{
+    LoggingScene* a = LoggingScene::create("A", &log_);
+    director().runWithScene(a);
+    EXPECT_EQ(director().getRunningScene(), nullptr);
+    frame();
+    EXPECT_EQ(director().getRunningScene(), a);
+    EXPECT_EQ(log_, (Log{"A enter"}));
+
+    LoggingScene* b = LoggingScene::create("B", &log_);
+    director().replaceScene(b);
+    EXPECT_EQ(director().getRunningScene(), a);
+    frame();
+    EXPECT_EQ(director().getRunningScene(), b);
+    EXPECT_EQ(director().getSceneCount(), 1u);
+    EXPECT_EQ(log_, (Log{"A enter", "A exit", "A cleanup", "B enter"}));
+}
+
+TEST_F(DirectorTest, PushedSceneCoversTheOneBelowAndPopEndsIt)
+{
+    LoggingScene* a = LoggingScene::create("A", &log_);
+    director().runWithScene(a);
+    frame();
+    Node* walker = Node::create();
+    a->addChild(walker);
+    walker->runAction(MoveBy::create(1, {60, 0}));
+    frames(30);
+
+    LoggingScene* b = LoggingScene::create("B", &log_);
+    director().pushScene(b);
+    frame(); // the walker's 31st step happens before the swap
+    EXPECT_EQ(director().getRunningScene(), b);
+    EXPECT_EQ(director().getSceneCount(), 2u);
+    EXPECT_TRUE(a->isRunning());
+    const float frozenAt = walker->getPositionX();
+    frames(40);
+    EXPECT_EQ(walker->getPositionX(), frozenAt) << "the covered scene kept moving";
+
+    director().popScene();
+    frame();
+    EXPECT_EQ(director().getRunningScene(), a);
+    EXPECT_EQ(log_, (Log{"A enter", "B enter", "B exit", "B cleanup"}));
+    frames(29);
+    EXPECT_NEAR(walker->getPositionX(), 60.0f, 1e-3f);
+}
+
+TEST_F(DirectorTest, ANodePausedByTheGameStaysPausedAfterPop)
+{
+    LoggingScene* a = LoggingScene::create("A", &log_);
+    director().runWithScene(a);
+    frame();
+    Node* held = Node::create();
+    a->addChild(held);
+    held->runAction(MoveBy::create(1, {60, 0}));
+    held->pause();
+    director().pushScene(LoggingScene::create("B", &log_));
+    frame();
+    director().popScene();
+    frames(10);
+    EXPECT_EQ(held->getPositionX(), 0.0f);
+}
+
+TEST_F(DirectorTest, PoppingTheLastSceneLeavesNoneRunning)
+{
+    director().runWithScene(LoggingScene::create("A", &log_));
+    frame();
+    director().popScene();
+    frame();
+    EXPECT_EQ(director().getRunningScene(), nullptr);
+    EXPECT_EQ(log_, (Log{"A enter", "A exit", "A cleanup"}));
+    director().popScene(); // nothing left: no effect
+    frame();
+}
+
+TEST_F(DirectorTest, ResetEndsEveryScene)
+{
+    director().runWithScene(LoggingScene::create("A", &log_));
+    frame();
+    director().pushScene(LoggingScene::create("B", &log_));
+    frame();
+    log_.clear();
+    director().reset();
+    EXPECT_EQ(log_, (Log{"B exit", "B cleanup", "A exit", "A cleanup"}));
+    EXPECT_EQ(director().getRunningScene(), nullptr);
+    EXPECT_EQ(director().getSceneCount(), 0u);
+}
+
+TEST_F(DirectorTest, ActionsStillRunAfterReset)
+{
+    director().reset();
+    Scene* scene = Scene::create();
+    director().runWithScene(scene);
+    frame();
+    Node* node = Node::create();
+    scene->addChild(node);
+    node->runAction(MoveBy::create(0.5f, {10, 0}));
+    frames(30);
+    EXPECT_NEAR(node->getPositionX(), 10.0f, 1e-4f);
+}
+
+TEST_F(DirectorTest, FrameEndDestroysWhatNobodyHoldsAndKeepsWhatIsHeld)
+{
+    int destroyed = 0;
+    DestructionCounter::create(&destroyed);
+    const RefPtr<Node> held(DestructionCounter::create(&destroyed));
+    EXPECT_EQ(destroyed, 0);
+    frame();
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(held->getReferenceCount(), 1u);
+}
+
+TEST_F(DirectorTest, StoppedAnimationRunsNoFrames)
+{
+    Scene* scene = Scene::create();
+    director().runWithScene(scene);
+    frame();
+    Node* node = Node::create();
+    scene->addChild(node);
+    node->runAction(MoveBy::create(1, {60, 0}));
+    const std::uint64_t before = director().getTotalFrames();
+    director().stopAnimation();
+    frames(10);
+    EXPECT_EQ(director().getTotalFrames(), before);
+    EXPECT_EQ(node->getPositionX(), 0.0f);
+    director().startAnimation();
+    frame();
+    EXPECT_EQ(director().getTotalFrames(), before + 1);
+    EXPECT_NEAR(node->getPositionX(), 1.0f, 1e-4f);
+}
+
+class CountingView : public GLView {
+public:
+    static CountingView* create() { return createAutoreleased<CountingView>(); }
+    bool init() { return true; }
+    void swapBuffers() override { ++swaps; }
+    int swaps = 0;
+};
+
+TEST_F(DirectorTest, ViewGivesTheCanvasAndIsSwappedAfterTheHookEveryFrame)
+{
+    EXPECT_EQ(director().getVisibleSize(), Size(640, 960));
+    CountingView* view = CountingView::create();
+    view->setFrameSize({1080, 1920});
+    view->setDesignResolutionSize(640, 960, ResolutionPolicy::SHOW_ALL);
+    director().setOpenGLView(view);
+    EXPECT_EQ(director().getVisibleSize(), Size(640, 960));
+    EXPECT_EQ(director().getFrameSize(), Size(1080, 1920));
+
+    std::vector<int> swapsSeenByHook;
+    director().setAfterDrawHook([&] { swapsSeenByHook.push_back(view->swaps); });
+    frames(2);
+    EXPECT_EQ(swapsSeenByHook, (std::vector<int>{0, 1}));
+    EXPECT_EQ(view->swaps, 2);
+}
+
+} // namespace
+} // namespace engine::testing
