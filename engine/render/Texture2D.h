@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/base/Size.h"
+#include "engine/render/GLHandle.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine::render {
+
+class Image;
+
+// A GL texture of RGBA8 pixels, premultiplied by alpha. One texel is one design unit of content.
+// Made while no GL context is current (a test without a view), it keeps its pixels and uploads
+// them on first use, so sizes are always known.
+class Texture2D : public Ref {
+public:
+    static Texture2D* createWithImage(const Image& image);
+    // An uninitialised texture for drawing into (RenderTexture); pixels.
+    static Texture2D* createEmpty(int width, int height);
+    Texture2D() = default;
+    ~Texture2D() override;
+    bool init(const Image& image);
+    bool init(int width, int height);
+
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    // Design units (= pixels).
+    Size getContentSize() const { return {float(width_), float(height_)}; }
+    bool hasPremultipliedAlpha() const { return true; }
+    // Bytes of texture memory.
+    std::size_t getMemoryBytes() const { return std::size_t(width_) * std::size_t(height_) * 4; }
+
+    // The GL name, uploading pending pixels first; 0 without a live context.
+    unsigned getName();
+    // Smooth (linear) sampling is the default; alias = nearest texel.
+    void setAntiAliasTexParameters();
+    void setAliasTexParameters();
+    bool isAntiAlias() const { return antiAlias_; }
+
+    // Replaces all pixels (width x height RGBA8, premultiplied, top row first).
+    void updateWithData(const std::vector<std::uint8_t>& rgba);
+
+private:
+    struct TextureDeleter {
+        void operator()(unsigned name) const;
+    };
+    void upload();
+    void applyFilter();
+
+    int width_ = 0;
+    int height_ = 0;
+    bool antiAlias_ = true;
+    GLHandle<TextureDeleter> handle_;
+    // Pixels waiting for a context; empty once uploaded.
+    std::optional<std::vector<std::uint8_t>> pending_;
+};
+
+} // namespace engine::render

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/GLHandle.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+// An off-screen picture to draw nodes into. One pixel is one design unit; between begin() and
+// end() the world's design point (0, 0) is the texture's bottom-left pixel, so a node visited
+// into it lands where its own position says.
+//
+// The texture holds the drawing bottom row first (as GL draws), so a plain sprite of
+// getSprite()->getTexture() shows it upside down; getSprite() itself is flipped to show it
+// upright and is the child this node draws, centred on the node's position.
+//
+// Drawing happens at once: begin() flushes what the renderer batched and redirects drawing until
+// end(). It needs the Director's renderer; without one (no GL) create() gives nullptr.
+class RenderTexture : public Node {
+public:
+    // Pixels = design units.
+    static RenderTexture* create(int width, int height);
+    RenderTexture() = default;
+    ~RenderTexture() override;
+    bool init(int width, int height);
+
+    // Nested begins (of this or another render texture) work; each end() restores the target
+    // before it.
+    void begin();
+    void beginWithClear(const Color4F& color);
+    void end();
+    // Clears to the colour now (between frames or inside begin/end).
+    void clear(const Color4F& color);
+    // Draws the node with its own transform (its parents ignored) into the texture; call between
+    // begin and end.
+    void visitNode(Node& node);
+    // Same, with the space the node's position is in mapped to the texture by parentTransform.
+    void visitNode(Node& node, const AffineTransform& parentTransform);
+
+    // The pixels, top row first (as a picture file stores them), premultiplied.
+    render::Image newImage();
+    using SaveCallback = std::function<void(bool ok, const std::string& path)>;
+    // Reads the pixels now and encodes them on a worker thread; `callback` (optional) is called
+    // on the main thread in a later frame with the outcome. A path that cannot be written gives
+    // a logged reason and callback(false, path). The callback is dropped if this node is
+    // destroyed first (the file is still finished: destruction waits for the worker).
+    void saveToFile(const std::string& path, render::Image::Format format, SaveCallback callback = {});
+    // The format by extension (".jpg"/".jpeg" JPEG, else PNG).
+    void saveToFile(const std::string& path, SaveCallback callback = {});
+
+    Sprite* getSprite() const { return sprite_.get(); }
+    render::Texture2D* getTexture() const { return texture_.get(); }
+    // Pixels.
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+
+private:
+    struct FramebufferDeleter {
+        void operator()(unsigned name) const;
+    };
+    struct SaveJob {
+        std::thread worker;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    void joinFinishedJobs();
+
+    int width_ = 0;
+    int height_ = 0;
+    RefPtr<render::Texture2D> texture_;
+    RefPtr<Sprite> sprite_;
+    render::GLHandle<FramebufferDeleter> framebuffer_;
+    int beginDepth_ = 0;
+    std::vector<SaveJob> saveJobs_;
+    // Cleared on destruction so late callbacks are dropped.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+} // namespace engine

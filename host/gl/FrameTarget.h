@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/base/Size.h"
+#include "engine/render/GLHandle.h"
+#include "engine/render/Image.h"
+
+namespace host {
+
+// The frame both views draw into: an RGBA8 colour texture of the frame size behind a frame
+// buffer, so a window shows exactly what a headless run renders. Needs a current GL context.
+class FrameTarget {
+public:
+    FrameTarget() = default;
+    // Pixels; false (logged) when the frame buffer cannot be made.
+    bool create(int width, int height);
+    void bind() const;
+    unsigned getFramebuffer() const { return framebuffer_.get(); }
+    unsigned getColorTexture() const { return texture_.get(); }
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    // The last frame, top row first, premultiplied as drawn.
+    engine::render::Image readPixels() const;
+
+private:
+    struct TextureDeleter {
+        void operator()(unsigned name) const;
+    };
+    struct FramebufferDeleter {
+        void operator()(unsigned name) const;
+    };
+    engine::render::GLHandle<TextureDeleter> texture_;
+    engine::render::GLHandle<FramebufferDeleter> framebuffer_;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+} // namespace host

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/base/Size.h"
+#include "engine/core/GLView.h"
+#include "engine/render/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace engine::render {
+class Renderer;
+}
+namespace host {
+class HeadlessGLView;
+}
+
+namespace test_support {
+
+// A headless GL view and a renderer installed in the Director for one test. Frames run through
+// Director::mainLoop, so schedulers, actions and scene swaps behave as in the game.
+// Tearing down resets the Director and empties the texture, sprite-frame, animation and program
+// caches (their GL objects belong to this context).
+class HeadlessGL {
+public:
+    // frame: pixels; design: design units (SHOW_ALL by default).
+    explicit HeadlessGL(engine::Size frame = {640, 960}, engine::Size design = {640, 960},
+                        engine::ResolutionPolicy policy = engine::ResolutionPolicy::SHOW_ALL);
+    ~HeadlessGL();
+    HeadlessGL(const HeadlessGL&) = delete;
+    HeadlessGL& operator=(const HeadlessGL&) = delete;
+
+    // False when no GL context could be made (the reason is logged).
+    bool isReady() const;
+    // Runs frames of dt seconds (1/60 by default).
+    void renderFrames(int count = 1, float dt = 1.0f / 60.0f);
+    // The last frame's pixel; x from the left, y from the BOTTOM (as design units go).
+    engine::Color4B pixelAt(int x, int y);
+    // The same with y from the TOP (as picture files go).
+    engine::Color4B pixelAtFromTop(int x, int y);
+    // The last frame, top row first.
+    const engine::render::Image& frameImage();
+
+    host::HeadlessGLView& view() const { return *view_; }
+    engine::render::Renderer& renderer() const;
+
+private:
+    host::HeadlessGLView* view_ = nullptr;
+    std::optional<engine::render::Image> frame_;
+};
+
+// A gtest fixture with a 640 x 960 frame and canvas; tests skip when GL is unavailable.
+class HeadlessGLTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!gl.isReady()) {
+            GTEST_SKIP() << "no headless GL ES 2.0 context";
+        }
+    }
+    HeadlessGL gl;
+};
+
+} // namespace test_support
