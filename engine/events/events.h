@@ -8,4 +8,5 @@
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/KeyCode.h"
+#include "engine/events/NotificationCenter.h"
 #include "engine/events/Touch.h"

@@ -1,0 +1,134 @@
+#include "engine/platform/FileUtils.h"
+
+#include "tests/engine/platform/LogCapture.h"
+#include "tests/engine/platform/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace engine::platform {
+namespace {
+
+// Two search folders under a resource root, and a writable folder, all temporary.
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_ = {files().getResourceRoot(), files().getSearchPaths(), files().getWritablePath()};
+        files().setResourceRoot(root_.path());
+        files().setSearchPaths({"hd", "common"});
+        files().setWritablePath(writable_.path());
+        root_.write("hd/both.png", "hd");
+        root_.write("common/both.png", "common");
+        root_.write("common/only.png", "only");
+        root_.write("common/UI/menu.json", "{}");
+        root_.write("secret.txt", "outside");
+    }
+    void TearDown() override
+    {
+        files().setResourceRoot(saved_.root);
+        files().setSearchPaths(saved_.searchPaths);
+        files().setWritablePath(saved_.writable);
+    }
+    static FileUtils& files() { return FileUtils::getInstance(); }
+
+    testing::TempFolder root_;
+    testing::TempFolder writable_;
+    struct {
+        std::string root;
+        std::vector<std::string> searchPaths;
+        std::string writable;
+    } saved_;
+};
+
+TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder)
+{
+    EXPECT_EQ(files().fullPathForFilename("both.png"), root_ / "hd/both.png");
+    EXPECT_EQ(files().fullPathForFilename("only.png"), root_ / "common/only.png");
+    EXPECT_EQ(files().fullPathForFilename("missing.png"), "");
+    EXPECT_EQ(files().fullPathForFilename(""), "");
+
+    files().addSearchPath("common", true);
+    EXPECT_EQ(files().fullPathForFilename("both.png"), root_ / "common/both.png");
+    files().setSearchPaths({});
+    EXPECT_EQ(files().fullPathForFilename("secret.txt"), root_ / "secret.txt");
+}
+
+TEST_F(FileUtilsTest, AbsoluteNamesPassThroughWhenTheyExist)
+{
+    EXPECT_EQ(files().fullPathForFilename(root_ / "secret.txt"), root_ / "secret.txt");
+    EXPECT_EQ(files().fullPathForFilename(root_ / "nothing.txt"), "");
+}
+
+TEST_F(FileUtilsTest, NamesThatClimbOutOfTheSearchPathAreRefused)
+{
+    struct Case {
+        const char* name;
+        const char* expected; // relative to the root; "" refused or missing
+    };
+    const Case cases[] = {
+        {"../secret.txt", ""},
+        {"UI/../../secret.txt", ""},
+        {"./../secret.txt", ""},
+        {"UI/../only.png", "common/UI/../only.png"},
+        {"./only.png", "common/./only.png"},
+        {"UI//menu.json", "common/UI//menu.json"},
+    };
+    for (const Case& c : cases) {
+        testing::LogCapture capture;
+        const std::string expected = *c.expected ? root_ / c.expected : "";
+        EXPECT_EQ(files().fullPathForFilename(c.name), expected) << c.name;
+        EXPECT_EQ(capture.contains("refused"), !*c.expected) << c.name;
+    }
+    EXPECT_EQ(files().getStringFromFile("../secret.txt"), "");
+    EXPECT_FALSE(files().writeStringToFile("x", "../escape.txt"));
+    EXPECT_FALSE(files().createDirectory("a/../../b"));
+}
+
+TEST_F(FileUtilsTest, ReadsTextAndBytes)
+{
+    root_.write("common/bytes.bin", std::string("\0\1\2\xff", 4));
+    EXPECT_EQ(files().getStringFromFile("only.png"), "only");
+    EXPECT_EQ(files().getDataFromFile("bytes.bin"), (std::vector<std::uint8_t>{0, 1, 2, 255}));
+    EXPECT_TRUE(files().isFileExist("UI/menu.json"));
+    EXPECT_FALSE(files().isFileExist("UI"));
+    EXPECT_TRUE(files().isDirectoryExist("UI"));
+
+    testing::LogCapture capture;
+    EXPECT_EQ(files().getStringFromFile("missing.json"), "");
+    EXPECT_TRUE(files().getDataFromFile("UI").empty());
+    EXPECT_TRUE(capture.contains("missing.json"));
+}
+
+TEST_F(FileUtilsTest, WritesGoToTheWritableFolderAndReplaceWholeFiles)
+{
+    EXPECT_EQ(files().getWritablePath(), writable_.path() + "/");
+    ASSERT_TRUE(files().writeStringToFile("first", "photos/p.txt"));
+    ASSERT_TRUE(files().writeStringToFile("second", "photos/p.txt"));
+    EXPECT_EQ(writable_.read("photos/p.txt"), "second");
+    EXPECT_FALSE(writable_.exists(std::string("photos/p.txt") + FileUtils::TEMPORARY_SUFFIX));
+
+    ASSERT_TRUE(files().writeDataToFile({1, 2, 3}, writable_ / "abs.bin"));
+    EXPECT_EQ(writable_.read("abs.bin"), "\x01\x02\x03");
+    EXPECT_TRUE(files().removeFile("abs.bin"));
+    EXPECT_FALSE(writable_.exists("abs.bin"));
+
+    EXPECT_TRUE(files().createDirectory("a/b/c"));
+    EXPECT_TRUE(std::filesystem::is_directory(writable_ / "a/b/c"));
+}
+
+TEST_F(FileUtilsTest, AFailedWriteReportsFalseAndLeavesTheOldFile)
+{
+    writable_.write("keep.txt", "old");
+    // A folder where the temporary file should go makes the write fail half way.
+    std::filesystem::create_directories(writable_ / (std::string("keep.txt") + FileUtils::TEMPORARY_SUFFIX));
+    testing::LogCapture capture;
+    EXPECT_FALSE(files().writeStringToFile("new", "keep.txt"));
+    EXPECT_EQ(writable_.read("keep.txt"), "old");
+    EXPECT_TRUE(capture.contains("cannot write"));
+
+    // A parent that is a file.
+    EXPECT_FALSE(files().writeStringToFile("x", "keep.txt/inner.txt"));
+}
+
+} // namespace
+} // namespace engine::platform
