@@ -227,24 +227,21 @@ void ActionManager::update(float dt)
     updating_ = false;
 
     removeEmptyEntries();
-    std::vector<Action*> stopped;
-    stopped.swap(stoppedDuringUpdate_);
-    for (Action* action : stopped) {
+    // Swapped with a scratch list that keeps its capacity: releasing may stop more actions.
+    releasing_.swap(stoppedDuringUpdate_);
+    for (Action* action : releasing_) {
         action->release();
     }
+    releasing_.clear();
 }
 
 void ActionManager::removeEmptyEntries()
 {
-    std::erase_if(entries_, [this](const std::unique_ptr<Entry>& entry) {
+    // A live target keeps its (possibly empty) entry: nodes that run short actions again and again
+    // would otherwise pay for a new entry each time. Its removal (cleanup, destruction) drops it.
+    std::erase_if(entries_, [](const std::unique_ptr<Entry>& entry) {
         std::erase(entry->actions, nullptr);
-        if (!entry->actions.empty()) {
-            return false;
-        }
-        if (entry->target) {
-            entryByTarget_.erase(entry->target);
-        }
-        return true;
+        return entry->target == nullptr;
     });
 }
 

@@ -55,11 +55,13 @@ private:
     void removeEmptyEntries();
 
     // Insertion order, for a deterministic stepping order; the map finds a target's entry.
+    // Entries of targets whose actions were all removed are dropped at the end of update().
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<const Node*, Entry*> entryByTarget_;
     std::unordered_set<const Node*> pausedTargets_;
     // Stopped while update() ran; released when it returns, as one of them may still be executing.
     std::vector<Action*> stoppedDuringUpdate_;
+    std::vector<Action*> releasing_;
     bool updating_ = false;
 };
 

@@ -16,12 +16,13 @@ Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions)
 
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions)
 {
+    members_.reserve(actions.size());
     float end = 0.0f;
     for (FiniteTimeAction* action : actions) {
         if (action) {
-            actions_.emplace_back(action);
+            const float start = end;
             end += action->getDuration();
-            ends_.push_back(end);
+            members_.push_back({RefPtr<FiniteTimeAction>(action), start, end});
         }
     }
     setDuration(end);
@@ -37,8 +38,8 @@ void Sequence::startWithTarget(Node* target)
 
 void Sequence::stop()
 {
-    if (current_ < actions_.size() && currentStarted_) {
-        actions_[current_]->stop();
+    if (current_ < members_.size() && currentStarted_) {
+        members_[current_].action->stop();
     }
     currentStarted_ = false;
     ActionInterval::stop();
@@ -47,17 +48,16 @@ void Sequence::stop()
 void Sequence::update(float t)
 {
     const float now = t * duration_;
-    while (target_ && current_ < actions_.size()) {
-        FiniteTimeAction& action = *actions_[current_];
+    while (target_ && current_ < members_.size()) {
+        const Member& member = members_[current_];
+        FiniteTimeAction& action = *member.action;
         if (!currentStarted_) {
             action.startWithTarget(target_);
             currentStarted_ = true;
         }
-        const float start = current_ == 0 ? 0.0f : ends_[current_ - 1];
-        const float end = ends_[current_];
-        if (now + TIME_EPSILON < end) {
-            // Members already finished are not replayed when an ease swings back.
-            action.update(std::clamp((now - start) / (end - start), 0.0f, 1.0f));
+        // Finished members are not replayed when an ease swings back; zero-length ones finish when reached.
+        if (member.end > member.start && now + TIME_EPSILON < member.end) {
+            action.update(std::clamp((now - member.start) / (member.end - member.start), 0.0f, 1.0f));
             return;
         }
         action.update(1.0f);
@@ -74,9 +74,9 @@ void Sequence::update(float t)
 Sequence* Sequence::clone() const
 {
     std::vector<FiniteTimeAction*> copies;
-    copies.reserve(actions_.size());
-    for (const RefPtr<FiniteTimeAction>& action : actions_) {
-        copies.push_back(action->clone());
+    copies.reserve(members_.size());
+    for (const Member& member : members_) {
+        copies.push_back(member.action->clone());
     }
     return create(copies);
 }

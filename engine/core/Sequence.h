@@ -24,9 +24,13 @@ public:
     Sequence* clone() const override;
 
 private:
-    std::vector<RefPtr<FiniteTimeAction>> actions_;
-    // Where each member ends, seconds from the start of the sequence.
-    std::vector<float> ends_;
+    struct Member {
+        RefPtr<FiniteTimeAction> action;
+        // Seconds from the start of the sequence.
+        float start = 0.0f;
+        float end = 0.0f;
+    };
+    std::vector<Member> members_;
     std::size_t current_ = 0;
     bool currentStarted_ = false;
 };

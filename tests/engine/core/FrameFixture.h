@@ -18,6 +18,12 @@ inline void runFrames(int count, float dt = FRAME)
     }
 }
 
+// Releases what a case autoreleased, so that nothing is left in the pool when the program ends.
+class PoolDrainingTest : public ::testing::Test {
+protected:
+    void TearDown() override { AutoreleasePool::instance().drain(); }
+};
+
 // A running scene and a frame pump. Nodes added to scene() run their actions and timers;
 // every case ends with the director reset and the pool drained.
 class FrameFixture : public ::testing::Test {

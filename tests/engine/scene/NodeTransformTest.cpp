@@ -1,11 +1,12 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
+#include "tests/engine/core/FrameFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace engine {
+namespace engine::testing {
 namespace {
 
 constexpr float TOLERANCE = 1e-3f;
@@ -45,7 +46,7 @@ struct WorldCase {
     Vec2 world;
 };
 
-class WorldConversionTest : public ::testing::TestWithParam<WorldCase> {};
+class WorldConversionTest : public PoolDrainingTest, public ::testing::WithParamInterface<WorldCase> {};
 
 TEST_P(WorldConversionTest, PointsGoToTheWorldAndBack)
 {
@@ -85,7 +86,7 @@ struct BoxCase {
     Rect expected;
 };
 
-class BoundingBoxTest : public ::testing::TestWithParam<BoxCase> {};
+class BoundingBoxTest : public PoolDrainingTest, public ::testing::WithParamInterface<BoxCase> {};
 
 TEST_P(BoundingBoxTest, IsTheContentInTheParentsSpace)
 {
@@ -109,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                               {-7.0711f, -7.0711f, 14.1421f, 14.1421f}}),
     [](const ::testing::TestParamInfo<BoxCase>& info) { return info.param.name; });
 
-TEST(NodeAppearanceTest, OpacityAndColourCascadeUnlessTurnedOff)
+using NodeAppearanceTest = PoolDrainingTest;
+
+TEST_F(NodeAppearanceTest, OpacityAndColourCascadeUnlessTurnedOff)
 {
     RefPtr<Node> parent(Node::create());
     Node* child = Node::create();
@@ -126,4 +129,4 @@ TEST(NodeAppearanceTest, OpacityAndColourCascadeUnlessTurnedOff)
 }
 
 } // namespace
-} // namespace engine
+} // namespace engine::testing
