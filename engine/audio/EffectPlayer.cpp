@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine::audio {
 namespace {
@@ -34,14 +35,7 @@ EffectPlayer::~EffectPlayer()
 
 Mix_Chunk* EffectPlayer::load(const std::string& fullPath)
 {
-    if (const auto found = chunks_.find(fullPath); found != chunks_.end()) {
-        return found->second.get();
-    }
-    ChunkPtr chunk(Mix_LoadWAV(fullPath.c_str()));
-    if (!chunk) {
-        return nullptr;
-    }
-    return chunks_.emplace(fullPath, std::move(chunk)).first->second.get();
+    return loadCached(chunks_, fullPath, [](const char* path) { return Mix_LoadWAV(path); });
 }
 
 int EffectPlayer::freeChannel()

@@ -11,14 +11,7 @@ MusicPlayer::~MusicPlayer()
 
 Mix_Music* MusicPlayer::load(const std::string& fullPath)
 {
-    if (const auto found = tracks_.find(fullPath); found != tracks_.end()) {
-        return found->second.get();
-    }
-    MusicPtr music(Mix_LoadMUS(fullPath.c_str()));
-    if (!music) {
-        return nullptr;
-    }
-    return tracks_.emplace(fullPath, std::move(music)).first->second.get();
+    return loadCached(tracks_, fullPath, [](const char* path) { return Mix_LoadMUS(path); });
 }
 
 bool MusicPlayer::play(const std::string& fullPath, bool loop)

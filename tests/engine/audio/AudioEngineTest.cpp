@@ -151,6 +151,15 @@ TEST_F(AudioEngineTest, MoreEffectsThanStartingChannelsAllPlay)
     audio().stopEffect(handles.front());
     audio().stopEffect(handles.back());
     EXPECT_EQ(effectsSounding(), 38);
+
+    // The pool stops growing somewhere sane: past it an effect is refused with a reason.
+    unsigned refused = 1;
+    for (int i = 0; i < 1000 && refused != 0; ++i) {
+        refused = audio().playEffect(OVEN_HUM, true);
+    }
+    EXPECT_EQ(refused, 0u);
+    EXPECT_GE(effectsSounding(), 64);
+    EXPECT_EQ(logLinesMentioning("busy"), 1);
 }
 
 TEST_F(AudioEngineTest, UnloadingAnEffectStopsItAndItCanPlayAgain)
