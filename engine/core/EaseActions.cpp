@@ -40,6 +40,12 @@ void ActionEase::update(float t)
 
 // ----- rate eases -----
 
+bool EaseRateAction::initWithRate(ActionInterval* action, float rate)
+{
+    rate_ = rate;
+    return initWithAction(action);
+}
+
 EaseIn* EaseIn::create(ActionInterval* action, float rate)
 {
     return createAutoreleased<EaseIn>(action, rate);
@@ -47,8 +53,7 @@ EaseIn* EaseIn::create(ActionInterval* action, float rate)
 
 bool EaseIn::init(ActionInterval* action, float rate)
 {
-    rate_ = rate;
-    return initWithAction(action);
+    return initWithRate(action, rate);
 }
 
 float EaseIn::easeTime(float t) const
@@ -68,8 +73,7 @@ EaseOut* EaseOut::create(ActionInterval* action, float rate)
 
 bool EaseOut::init(ActionInterval* action, float rate)
 {
-    rate_ = rate;
-    return initWithAction(action);
+    return initWithRate(action, rate);
 }
 
 float EaseOut::easeTime(float t) const
@@ -89,8 +93,7 @@ EaseInOut* EaseInOut::create(ActionInterval* action, float rate)
 
 bool EaseInOut::init(ActionInterval* action, float rate)
 {
-    rate_ = rate;
-    return initWithAction(action);
+    return initWithRate(action, rate);
 }
 
 float EaseInOut::easeTime(float t) const

@@ -25,40 +25,39 @@ protected:
     RefPtr<ActionInterval> inner_;
 };
 
+// An ease shaped by a rate (the exponent of its curve).
+class EaseRateAction : public ActionEase {
+protected:
+    bool initWithRate(ActionInterval* action, float rate);
+
+    float rate_ = 2.0f;
+};
+
 // t^rate: slow start.
-class EaseIn : public ActionEase {
+class EaseIn : public EaseRateAction {
 public:
     static EaseIn* create(ActionInterval* action, float rate);
     bool init(ActionInterval* action, float rate);
     float easeTime(float t) const override;
     EaseIn* clone() const override;
-
-private:
-    float rate_ = 2.0f;
 };
 
 // t^(1/rate): slow end.
-class EaseOut : public ActionEase {
+class EaseOut : public EaseRateAction {
 public:
     static EaseOut* create(ActionInterval* action, float rate);
     bool init(ActionInterval* action, float rate);
     float easeTime(float t) const override;
     EaseOut* clone() const override;
-
-private:
-    float rate_ = 2.0f;
 };
 
 // Ease-in over the first half, ease-out over the second: (2t)^rate / 2, then 1 - (2 - 2t)^rate / 2.
-class EaseInOut : public ActionEase {
+class EaseInOut : public EaseRateAction {
 public:
     static EaseInOut* create(ActionInterval* action, float rate);
     bool init(ActionInterval* action, float rate);
     float easeTime(float t) const override;
     EaseInOut* clone() const override;
-
-private:
-    float rate_ = 2.0f;
 };
 
 // Overshoots and settles like a spring: 2^(-10t) * sin((t - period/4) * 2pi / period) + 1.

@@ -7,26 +7,6 @@
 namespace engine::testing {
 namespace {
 
-// Counts its destruction, to tell "removed" from "destroyed".
-class TrackedNode : public Node {
-public:
-    static TrackedNode* create(int* destroyed)
-    {
-        TrackedNode* node = createAutoreleased<TrackedNode>();
-        node->destroyed_ = destroyed;
-        return node;
-    }
-    ~TrackedNode() override
-    {
-        if (destroyed_) {
-            ++*destroyed_;
-        }
-    }
-
-private:
-    int* destroyed_ = nullptr;
-};
-
 using ActionManagerTest = FrameFixture;
 
 TEST_F(ActionManagerTest, CallbackStoppingItsTargetsActionsEndsThemAtOnce)
@@ -46,7 +26,7 @@ TEST_F(ActionManagerTest, CallbackStoppingItsTargetsActionsEndsThemAtOnce)
 TEST_F(ActionManagerTest, CallbackRemovingTheLastOwnerOfItsTargetIsSafe)
 {
     int destroyed = 0;
-    TrackedNode* node = TrackedNode::create(&destroyed);
+    DestructionCounter* node = DestructionCounter::create(&destroyed);
     scene().addChild(node);
     frame(); // the pool lets go; the scene is the only owner now
     node->runAction(Sequence::create({DelayTime::create(0.1f), CallFunc::create([node] { node->removeFromParent(); }),
@@ -61,7 +41,7 @@ TEST_F(ActionManagerTest, CallbackRemovingTheLastOwnerOfItsTargetIsSafe)
 TEST_F(ActionManagerTest, RemoveSelfDetachesAndFreesTheTargetWhenTheSequenceEnds)
 {
     int destroyed = 0;
-    TrackedNode* node = TrackedNode::create(&destroyed);
+    DestructionCounter* node = DestructionCounter::create(&destroyed);
     scene().addChild(node);
     node->runAction(Sequence::create({FadeOut::create(0.5f), RemoveSelf::create()}));
     frames(29);
@@ -147,7 +127,7 @@ TEST_F(ActionManagerTest, DestroyingANodeRemovesItsActions)
 {
     int destroyed = 0;
     {
-        RefPtr<TrackedNode> node(TrackedNode::create(&destroyed));
+        RefPtr<DestructionCounter> node(DestructionCounter::create(&destroyed));
         scene().addChild(node.get());
         node->runAction(RepeatForever::create(RotateBy::create(1, 360)));
         node->removeFromParentAndCleanup(false);

@@ -43,20 +43,6 @@ private:
     Log* log_ = nullptr;
 };
 
-class DestructionCounter : public Node {
-public:
-    static DestructionCounter* create(int* count)
-    {
-        DestructionCounter* node = createAutoreleased<DestructionCounter>();
-        node->count_ = count;
-        return node;
-    }
-    ~DestructionCounter() override { ++*count_; }
-
-private:
-    int* count_ = nullptr;
-};
-
 class DirectorTest : public ::testing::Test {
 protected:
     void SetUp() override { director().reset(); }
@@ -70,6 +56,16 @@ protected:
     static Director& director() { return Director::getInstance(); }
     static void frame() { Director::getInstance().mainLoop(FRAME); }
     static void frames(int count) { runFrames(count); }
+    // Runs the scene and, after the frame that enters it, a node in it walking 60 units in 1 s.
+    static Node* runSceneWithWalker(Scene* scene)
+    {
+        director().runWithScene(scene);
+        frame();
+        Node* walker = Node::create();
+        scene->addChild(walker);
+        walker->runAction(MoveBy::create(1, {60, 0}));
+        return walker;
+    }
 
     Log log_;
 };
@@ -95,11 +91,7 @@ TEST_F(DirectorTest, SceneChangesTakeEffectInTheNextFrameWithTheirLifeCycle)
 TEST_F(DirectorTest, PushedSceneCoversTheOneBelowAndPopEndsIt)
 {
     LoggingScene* a = LoggingScene::create("A", &log_);
-    director().runWithScene(a);
-    frame();
-    Node* walker = Node::create();
-    a->addChild(walker);
-    walker->runAction(MoveBy::create(1, {60, 0}));
+    Node* walker = runSceneWithWalker(a);
     frames(30);
 
     LoggingScene* b = LoggingScene::create("B", &log_);
@@ -122,12 +114,7 @@ TEST_F(DirectorTest, PushedSceneCoversTheOneBelowAndPopEndsIt)
 
 TEST_F(DirectorTest, ANodePausedByTheGameStaysPausedAfterPop)
 {
-    LoggingScene* a = LoggingScene::create("A", &log_);
-    director().runWithScene(a);
-    frame();
-    Node* held = Node::create();
-    a->addChild(held);
-    held->runAction(MoveBy::create(1, {60, 0}));
+    Node* held = runSceneWithWalker(LoggingScene::create("A", &log_));
     held->pause();
     director().pushScene(LoggingScene::create("B", &log_));
     frame();
@@ -163,15 +150,12 @@ TEST_F(DirectorTest, ResetEndsEveryScene)
 
 TEST_F(DirectorTest, ActionsStillRunAfterReset)
 {
-    director().reset();
-    Scene* scene = Scene::create();
-    director().runWithScene(scene);
+    director().runWithScene(Scene::create());
     frame();
-    Node* node = Node::create();
-    scene->addChild(node);
-    node->runAction(MoveBy::create(0.5f, {10, 0}));
-    frames(30);
-    EXPECT_NEAR(node->getPositionX(), 10.0f, 1e-4f);
+    director().reset();
+    Node* walker = runSceneWithWalker(Scene::create());
+    frames(60);
+    EXPECT_NEAR(walker->getPositionX(), 60.0f, 1e-4f);
 }
 
 TEST_F(DirectorTest, FrameEndDestroysWhatNobodyHoldsAndKeepsWhatIsHeld)
@@ -187,12 +171,7 @@ TEST_F(DirectorTest, FrameEndDestroysWhatNobodyHoldsAndKeepsWhatIsHeld)
 
 TEST_F(DirectorTest, StoppedAnimationRunsNoFrames)
 {
-    Scene* scene = Scene::create();
-    director().runWithScene(scene);
-    frame();
-    Node* node = Node::create();
-    scene->addChild(node);
-    node->runAction(MoveBy::create(1, {60, 0}));
+    Node* node = runSceneWithWalker(Scene::create());
     const std::uint64_t before = director().getTotalFrames();
     director().stopAnimation();
     frames(10);

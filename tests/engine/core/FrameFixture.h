@@ -18,6 +18,21 @@ inline void runFrames(int count, float dt = FRAME)
     }
 }
 
+// Counts its destructions, to tell a node that was removed from one that was destroyed.
+class DestructionCounter : public Node {
+public:
+    static DestructionCounter* create(int* count)
+    {
+        DestructionCounter* node = createAutoreleased<DestructionCounter>();
+        node->count_ = count;
+        return node;
+    }
+    ~DestructionCounter() override { ++*count_; }
+
+private:
+    int* count_ = nullptr;
+};
+
 // Releases what a case autoreleased, so that nothing is left in the pool when the program ends.
 class PoolDrainingTest : public ::testing::Test {
 protected:
