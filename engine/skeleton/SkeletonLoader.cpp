@@ -1,0 +1,78 @@
+#include "engine/skeleton/SkeletonLoader.h"
+
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
+#include "engine/skeleton/SkeletonJson.h"
+
+namespace engine::skeleton {
+
+namespace {
+
+void logSkeleton(const std::string& text)
+{
+    platform::log("skeleton", text);
+}
+
+// The whole file of a resource name, and its full path; nullopt when it is not found.
+std::optional<std::string> readResource(const std::string& name, std::string& fullPath)
+{
+    const auto& files = platform::FileUtils::getInstance();
+    fullPath = name.empty() ? std::string() : files.fullPathForFilename(name);
+    if (fullPath.empty()) {
+        return std::nullopt;
+    }
+    return files.getStringFromFile(fullPath);
+}
+
+std::string directoryOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+} // namespace
+
+std::shared_ptr<const Atlas> SkeletonLoader::loadAtlas(const std::string& atlasPath)
+{
+    std::string fullPath;
+    const auto text = readResource(atlasPath, fullPath);
+    if (!text) {
+        logSkeleton("atlas \"" + atlasPath + "\" not found");
+        return nullptr;
+    }
+    std::string error;
+    auto atlas = Atlas::parse(*text, &error);
+    if (!atlas) {
+        logSkeleton("atlas \"" + atlasPath + "\" is not an atlas: " + error);
+        return nullptr;
+    }
+    atlas->setDirectory(directoryOf(fullPath));
+    return std::make_shared<const Atlas>(std::move(*atlas));
+}
+
+std::optional<LoadedSkeleton> SkeletonLoader::load(const std::string& jsonPath, const std::string& atlasPath,
+                                                   float scale)
+{
+    auto atlas = loadAtlas(atlasPath);
+    if (!atlas) {
+        return std::nullopt;
+    }
+    std::string fullPath;
+    const auto text = readResource(jsonPath, fullPath);
+    if (!text) {
+        logSkeleton("skeleton \"" + jsonPath + "\" not found");
+        return std::nullopt;
+    }
+    SkeletonJson reader(atlas.get(), scale);
+    auto data = reader.readSkeletonData(*text);
+    for (const std::string& warning : reader.getWarnings()) {
+        logSkeleton("skeleton \"" + jsonPath + "\": " + warning);
+    }
+    if (!data) {
+        logSkeleton("skeleton \"" + jsonPath + "\" cannot be read: " + reader.getError());
+        return std::nullopt;
+    }
+    return LoadedSkeleton{std::move(data), std::move(atlas)};
+}
+
+} // namespace engine::skeleton
