@@ -226,21 +226,6 @@ std::string FileUtils::getWritablePath() const
     return writablePath_;
 }
 
-std::string FileUtils::writeTarget(const std::string& path) const
-{
-    if (path.empty()) {
-        return "";
-    }
-    if (isAbsolute(path)) {
-        return path;
-    }
-    if (!staysInside(path)) {
-        log(TAG, "refused \"" + path + "\": it climbs out of the writable folder");
-        return "";
-    }
-    return getWritablePath() + path;
-}
-
 bool FileUtils::writeStringToFile(const std::string& content, const std::string& path) const
 {
     return writeBytes(content.data(), content.size(), path);
@@ -253,10 +238,10 @@ bool FileUtils::writeDataToFile(const std::vector<std::uint8_t>& data, const std
 
 bool FileUtils::writeBytes(const void* bytes, std::size_t size, const std::string& path) const
 {
-    const std::string target = writeTarget(path);
-    if (target.empty()) {
+    if (path.empty()) {
         return false;
     }
+    const std::string& target = path;
     const fs::path folder = fs::path(target).parent_path();
     std::error_code error;
     if (!folder.empty()) {
@@ -283,20 +268,18 @@ bool FileUtils::writeBytes(const void* bytes, std::size_t size, const std::strin
 
 bool FileUtils::removeFile(const std::string& path) const
 {
-    const std::string target = writeTarget(path);
     std::error_code error;
-    return !target.empty() && fs::remove(target, error);
+    return !path.empty() && fs::remove(path, error);
 }
 
 bool FileUtils::createDirectory(const std::string& path) const
 {
-    const std::string target = writeTarget(path);
-    if (target.empty()) {
+    if (path.empty()) {
         return false;
     }
     std::error_code error;
-    fs::create_directories(target, error);
-    return fs::is_directory(target, error);
+    fs::create_directories(path, error);
+    return fs::is_directory(path, error);
 }
 
 } // namespace engine::platform

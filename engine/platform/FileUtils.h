@@ -11,9 +11,11 @@ namespace engine::platform {
 // folder for what the game saves. The host sets the resource root and the writable folder; tests
 // point both into temporary folders.
 //
-// Relative names never leave their search path: a name whose ".." segments climb above it is
-// refused (logged, not found). Writes are atomic: a temporary file beside the target, flushed to
-// disk, then renamed over it, so a crash leaves the old file or the new one, never half of one.
+// Names looked up never leave their search path: a name whose ".." segments climb above it is
+// refused (logged, not found). Paths given for writing are taken as they are (absolute, or
+// relative to the working directory); the game builds them from getWritablePath(). Writes are
+// atomic: a temporary file beside the target, flushed to disk, then renamed over it, so a crash
+// leaves the old file or the new one, never half of one.
 class FileUtils {
 public:
     // A write goes to "<path>.tmp" first.
@@ -41,13 +43,12 @@ public:
     std::string getStringFromFile(const std::string& filename) const;
     std::vector<std::uint8_t> getDataFromFile(const std::string& filename) const;
 
-    // path: absolute, or relative to the writable folder. Creates missing parent folders.
-    // false (and one log line) when the file could not be written; the old file is then intact.
+    // Creates missing parent folders. false (and one log line) when the file could not be
+    // written; the old file is then intact.
     bool writeStringToFile(const std::string& content, const std::string& path) const;
     bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const;
-    // path as for writing.
     bool removeFile(const std::string& path) const;
-    // path as for writing. Creates the folder and its missing parents; true when it exists afterwards.
+    // Creates the folder and its missing parents; true when it exists afterwards.
     bool createDirectory(const std::string& path) const;
 
     // Ends with '/'. Default: $XDG_DATA_HOME/cakeshop/ (or ~/.local/share/cakeshop/).
@@ -56,7 +57,6 @@ public:
 
 private:
     FileUtils();
-    std::string writeTarget(const std::string& path) const;
     bool writeBytes(const void* bytes, std::size_t size, const std::string& path) const;
 
     mutable std::mutex mutex_;

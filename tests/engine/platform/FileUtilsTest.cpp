@@ -80,8 +80,7 @@ TEST_F(FileUtilsTest, NamesThatClimbOutOfTheSearchPathAreRefused)
         EXPECT_EQ(capture.contains("refused"), !*c.expected) << c.name;
     }
     EXPECT_EQ(files().getStringFromFile("../secret.txt"), "");
-    EXPECT_FALSE(files().writeStringToFile("x", "../escape.txt"));
-    EXPECT_FALSE(files().createDirectory("a/../../b"));
+    EXPECT_FALSE(files().isFileExist("../secret.txt"));
 }
 
 TEST_F(FileUtilsTest, ReadsTextAndBytes)
@@ -99,20 +98,21 @@ TEST_F(FileUtilsTest, ReadsTextAndBytes)
     EXPECT_TRUE(capture.contains("missing.json"));
 }
 
-TEST_F(FileUtilsTest, WritesGoToTheWritableFolderAndReplaceWholeFiles)
+TEST_F(FileUtilsTest, WritesReplaceWholeFilesAndCreateTheirFolders)
 {
     EXPECT_EQ(files().getWritablePath(), writable_.path() + "/");
-    ASSERT_TRUE(files().writeStringToFile("first", "photos/p.txt"));
-    ASSERT_TRUE(files().writeStringToFile("second", "photos/p.txt"));
+    const std::string photo = files().getWritablePath() + "photos/p.txt";
+    ASSERT_TRUE(files().writeStringToFile("first", photo));
+    ASSERT_TRUE(files().writeStringToFile("second", photo));
     EXPECT_EQ(writable_.read("photos/p.txt"), "second");
     EXPECT_FALSE(writable_.exists(std::string("photos/p.txt") + FileUtils::TEMPORARY_SUFFIX));
 
     ASSERT_TRUE(files().writeDataToFile({1, 2, 3}, writable_ / "abs.bin"));
     EXPECT_EQ(writable_.read("abs.bin"), "\x01\x02\x03");
-    EXPECT_TRUE(files().removeFile("abs.bin"));
+    EXPECT_TRUE(files().removeFile(writable_ / "abs.bin"));
     EXPECT_FALSE(writable_.exists("abs.bin"));
 
-    EXPECT_TRUE(files().createDirectory("a/b/c"));
+    EXPECT_TRUE(files().createDirectory(writable_ / "a/b/c"));
     EXPECT_TRUE(std::filesystem::is_directory(writable_ / "a/b/c"));
 }
 
@@ -122,12 +122,13 @@ TEST_F(FileUtilsTest, AFailedWriteReportsFalseAndLeavesTheOldFile)
     // A folder where the temporary file should go makes the write fail half way.
     std::filesystem::create_directories(writable_ / (std::string("keep.txt") + FileUtils::TEMPORARY_SUFFIX));
     testing::LogCapture capture;
-    EXPECT_FALSE(files().writeStringToFile("new", "keep.txt"));
+    EXPECT_FALSE(files().writeStringToFile("new", writable_ / "keep.txt"));
     EXPECT_EQ(writable_.read("keep.txt"), "old");
     EXPECT_TRUE(capture.contains("cannot write"));
 
     // A parent that is a file.
-    EXPECT_FALSE(files().writeStringToFile("x", "keep.txt/inner.txt"));
+    EXPECT_FALSE(files().writeStringToFile("x", writable_ / "keep.txt/inner.txt"));
+    EXPECT_FALSE(files().writeStringToFile("x", ""));
 }
 
 } // namespace
