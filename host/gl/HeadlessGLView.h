@@ -4,13 +4,13 @@
 #include "engine/render/Image.h"
 #include "host/gl/FrameTarget.h"
 
-#include <memory>
 #include <string>
 
 namespace host {
 
 // A GLView without a window: an EGL context on Mesa (surfaceless platform, or a pbuffer where
-// that is missing) drawing into an off-screen frame of the frame size.
+// that is missing) drawing into an off-screen frame of the frame size. Every headless view of the
+// process shares one context, so GL objects made under one view stay valid under the next.
 class HeadlessGLView : public engine::GLView {
 public:
     // Frame size in pixels; nullptr (logged) when no GL ES 2.0 context can be made.
@@ -27,11 +27,11 @@ public:
     bool saveScreenshot(const std::string& path);
 
 private:
-    struct EglState;
     HeadlessGLView();
     bool init(int width, int height);
 
-    std::unique_ptr<EglState> egl_;
+    // Whether this view holds a share of the process's headless context.
+    bool usesContext_ = false;
     FrameTarget frame_;
 };
 

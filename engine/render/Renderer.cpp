@@ -1,0 +1,417 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/GLView.h"
+#include "engine/render/GLHandle.h"
+#include "engine/render/Image.h"
+#include "engine/render/LogOnce.h"
+#include "engine/render/Program.h"
+#include "engine/render/ProgramState.h"
+#include "engine/render/Texture2D.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <vector>
+
+namespace engine::render {
+
+namespace {
+
+using Mat4 = std::array<float, 16>;
+
+struct BufferDeleter {
+    void operator()(unsigned name) const { glDeleteBuffers(1, &name); }
+};
+
+// Pixels of the bound frame buffer, origin bottom left.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct Target {
+    unsigned framebuffer = 0;
+    PixelRect viewport;
+    Rect viewportExact; // the viewport before rounding, to map design units to pixels
+    Rect designRect;
+    Mat4 projection{};
+    std::vector<PixelRect> scissors;
+};
+
+constexpr std::size_t MAX_BATCH_VERTICES = std::numeric_limits<std::uint16_t>::max() + std::size_t(1);
+constexpr std::array<std::uint16_t, 6> QUAD_INDICES{0, 1, 2, 2, 1, 3};
+
+Mat4 orthographic(const Rect& r)
+{
+    const float w = r.size.width != 0.0f ? r.size.width : 1.0f;
+    const float h = r.size.height != 0.0f ? r.size.height : 1.0f;
+    Mat4 m{};
+    m[0] = 2.0f / w;
+    m[5] = 2.0f / h;
+    m[10] = -1.0f;
+    m[12] = -1.0f - 2.0f * r.origin.x / w;
+    m[13] = -1.0f - 2.0f * r.origin.y / h;
+    m[15] = 1.0f;
+    return m;
+}
+
+PixelRect roundRect(const Rect& r)
+{
+    const int x0 = int(std::lround(r.getMinX()));
+    const int y0 = int(std::lround(r.getMinY()));
+    const int x1 = int(std::lround(r.getMaxX()));
+    const int y1 = int(std::lround(r.getMaxY()));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b)
+{
+    const int x0 = std::max(a.x, b.x);
+    const int y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width);
+    const int y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+Target makeTarget(unsigned framebuffer, const Rect& viewport, const Rect& designRect)
+{
+    Target target;
+    target.framebuffer = framebuffer;
+    target.viewportExact = viewport;
+    target.viewport = roundRect(viewport);
+    target.designRect = designRect;
+    target.projection = orthographic(designRect);
+    return target;
+}
+
+Target currentGLTarget()
+{
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const Rect rect{float(viewport[0]), float(viewport[1]), float(viewport[2]), float(viewport[3])};
+    return makeTarget(unsigned(framebuffer), rect, rect);
+}
+
+} // namespace
+
+struct Renderer::Impl {
+    RefPtr<Program> defaultProgram;
+    RefPtr<Texture2D> white;
+    GLHandle<BufferDeleter> vertexBuffer;
+    GLHandle<BufferDeleter> indexBuffer;
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+    bool hasBatch = false;
+    RefPtr<Texture2D> batchTexture;
+    RefPtr<ProgramState> batchState;
+    BlendFunc batchBlend;
+
+    FrameStats current;
+    FrameStats last;
+    bool inFrame = false;
+    std::vector<Target> targets;
+
+    void applyTarget(const Target& target) const
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glViewport(target.viewport.x, target.viewport.y, target.viewport.width, target.viewport.height);
+        applyScissor(target);
+    }
+
+    static void applyScissor(const Target& target)
+    {
+        if (target.scissors.empty()) {
+            glDisable(GL_SCISSOR_TEST);
+            return;
+        }
+        const PixelRect& r = target.scissors.back();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(r.x, r.y, r.width, r.height);
+    }
+
+    Target& currentTarget()
+    {
+        if (targets.empty()) {
+            // Drawing outside a frame (into a render texture from an update callback): start from
+            // whatever the host has bound.
+            targets.push_back(currentGLTarget());
+        }
+        return targets.back();
+    }
+
+    Program* programFor(ProgramState* state) const
+    {
+        Program* program = state ? state->getProgram() : nullptr;
+        return program && program->isValid() ? program : defaultProgram.get();
+    }
+
+    void setUniforms(Program& program, ProgramState* state, const Mat4& projection) const
+    {
+        glUniformMatrix4fv(program.getUniformLocation("u_projection"), 1, GL_FALSE, projection.data());
+        glUniform1i(program.getUniformLocation("u_texture"), 0);
+        if (!state) {
+            return;
+        }
+        for (const auto& [name, value] : state->getUniforms()) {
+            const int location = program.getUniformLocation(name);
+            if (location < 0) {
+                continue;
+            }
+            std::visit(
+                [location](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, float>) {
+                        glUniform1f(location, v);
+                    } else if constexpr (std::is_same_v<T, Vec2>) {
+                        glUniform2f(location, v.x, v.y);
+                    } else if constexpr (std::is_same_v<T, ProgramState::Vec3>) {
+                        glUniform3f(location, v[0], v[1], v[2]);
+                    } else if constexpr (std::is_same_v<T, ProgramState::Vec4>) {
+                        glUniform4f(location, v[0], v[1], v[2], v[3]);
+                    } else if constexpr (std::is_same_v<T, int>) {
+                        glUniform1i(location, v);
+                    } else {
+                        glUniformMatrix4fv(location, 1, GL_FALSE, v.data());
+                    }
+                },
+                value);
+        }
+        int unit = 1;
+        for (const ProgramState::Sampler& sampler : state->getSamplers()) {
+            const int location = program.getUniformLocation(sampler.name);
+            glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+            glBindTexture(GL_TEXTURE_2D, sampler.texture ? sampler.texture->getName() : white->getName());
+            if (location >= 0) {
+                glUniform1i(location, unit);
+            }
+            ++unit;
+        }
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    void flush()
+    {
+        if (indices.empty()) {
+            return;
+        }
+        Texture2D* texture = batchTexture ? batchTexture.get() : white.get();
+        const unsigned textureName = texture->getName();
+        Program* program = programFor(batchState.get());
+        // A texture or program whose context is gone draws nothing rather than garbage.
+        if (textureName != 0 && program && program->getName() != 0 && vertexBuffer.get() != 0) {
+            glUseProgram(program->getName());
+            setUniforms(*program, batchState.get(), currentTarget().projection);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, textureName);
+            glEnable(GL_BLEND);
+            glBlendFunc(batchBlend.src, batchBlend.dst);
+
+            glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.get());
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(),
+                         GL_STREAM_DRAW);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.get());
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint16_t)),
+                         indices.data(), GL_STREAM_DRAW);
+            glEnableVertexAttribArray(Program::ATTRIBUTE_POSITION);
+            glEnableVertexAttribArray(Program::ATTRIBUTE_COLOR);
+            glEnableVertexAttribArray(Program::ATTRIBUTE_TEXCOORD);
+            glVertexAttribPointer(Program::ATTRIBUTE_POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                  reinterpret_cast<const void*>(offsetof(Vertex, position)));
+            glVertexAttribPointer(Program::ATTRIBUTE_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                                  reinterpret_cast<const void*>(offsetof(Vertex, color)));
+            glVertexAttribPointer(Program::ATTRIBUTE_TEXCOORD, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                  reinterpret_cast<const void*>(offsetof(Vertex, texCoord)));
+            glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_SHORT, nullptr);
+            ++current.drawCalls;
+        }
+        vertices.clear();
+        indices.clear();
+        hasBatch = false;
+        batchTexture = RefPtr<Texture2D>();
+        batchState = RefPtr<ProgramState>();
+    }
+
+    void append(Texture2D* texture, ProgramState* state, BlendFunc blend, std::span<const Vertex> newVertices,
+                std::span<const std::uint16_t> newIndices)
+    {
+        const bool sameBatch = hasBatch && batchTexture.get() == texture && batchState.get() == state &&
+                               batchBlend == blend;
+        if (!sameBatch || vertices.size() + newVertices.size() > MAX_BATCH_VERTICES) {
+            flush();
+            hasBatch = true;
+            batchTexture = texture;
+            batchState = state;
+            batchBlend = blend;
+        }
+        const auto base = std::uint16_t(vertices.size());
+        vertices.insert(vertices.end(), newVertices.begin(), newVertices.end());
+        for (const std::uint16_t index : newIndices) {
+            indices.push_back(std::uint16_t(base + index));
+        }
+        current.triangles += newIndices.size() / 3;
+    }
+};
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>())
+{
+    // The precondition is a current context; a host that did not announce it gets it announced.
+    if (!isGLContextAvailable()) {
+        notifyGLContextCreated();
+    }
+    GLuint buffers[2] = {0, 0};
+    glGenBuffers(2, buffers);
+    impl_->vertexBuffer = GLHandle<BufferDeleter>(buffers[0]);
+    impl_->indexBuffer = GLHandle<BufferDeleter>(buffers[1]);
+    impl_->defaultProgram = Program::createWithSource(Program::defaultVertexSource(),
+                                                      Program::defaultFragmentSource(), "default textured");
+    Image white;
+    white.initWithRawData(1, 1, {255, 255, 255, 255}, true);
+    impl_->white = Texture2D::createWithImage(white);
+    if (!impl_->defaultProgram || !impl_->vertexBuffer.get()) {
+        logRender("the renderer has no usable GL ES 2.0 context; nothing will be drawn");
+    }
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::beginFrame(const GLView& view, Color4F clearColor)
+{
+    impl_->flush();
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    const Size design = view.getDesignResolutionSize();
+    impl_->targets.clear();
+    impl_->targets.push_back(makeTarget(unsigned(framebuffer), view.getViewportRect(), Rect{Vec2{}, design}));
+    // The whole frame, borders included, starts from the clear colour.
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    impl_->applyTarget(impl_->targets.back());
+    impl_->inFrame = true;
+}
+
+void Renderer::drawTriangles(Texture2D* texture, ProgramState* programState, BlendFunc blend,
+                             std::span<const Vertex> vertices, std::span<const std::uint16_t> indices)
+{
+    if (vertices.empty() || indices.size() < 3) {
+        return;
+    }
+    if (vertices.size() > MAX_BATCH_VERTICES) {
+        logOnce("renderer:too-many-vertices", "a draw of more than 65536 vertices was dropped");
+        return;
+    }
+    const bool indicesInRange = std::all_of(indices.begin(), indices.end(),
+                                            [&](std::uint16_t i) { return i < vertices.size(); });
+    if (!indicesInRange) {
+        logOnce("renderer:bad-index", "a draw with indices past its vertices was dropped");
+        return;
+    }
+    impl_->append(texture, programState, blend, vertices, indices.first(indices.size() - indices.size() % 3));
+}
+
+void Renderer::drawQuad(Texture2D* texture, ProgramState* programState, BlendFunc blend,
+                        const std::array<Vertex, 4>& corners)
+{
+    impl_->append(texture, programState, blend, corners, QUAD_INDICES);
+    ++impl_->current.quads;
+}
+
+void Renderer::flush()
+{
+    impl_->flush();
+}
+
+void Renderer::endFrame()
+{
+    impl_->flush();
+    // Leave the frame's own target bound, whatever a caller forgot to pop.
+    if (impl_->targets.size() > 1) {
+        logOnce("renderer:unbalanced-target", "a render target was still pushed at the end of a frame");
+        impl_->targets.resize(1);
+    }
+    if (!impl_->targets.empty()) {
+        impl_->targets.front().scissors.clear();
+        impl_->applyTarget(impl_->targets.front());
+    }
+    impl_->targets.clear();
+    impl_->inFrame = false;
+    impl_->last = impl_->current;
+    impl_->current = {};
+}
+
+const FrameStats& Renderer::getFrameStats() const
+{
+    return impl_->last;
+}
+
+const FrameStats& Renderer::getCurrentFrameStats() const
+{
+    return impl_->current;
+}
+
+Texture2D* Renderer::getWhiteTexture()
+{
+    return impl_->white.get();
+}
+
+void Renderer::pushScissor(const Rect& worldRect)
+{
+    impl_->flush();
+    Target& target = impl_->currentTarget();
+    const float sx = target.viewportExact.size.width / target.designRect.size.width;
+    const float sy = target.viewportExact.size.height / target.designRect.size.height;
+    const Rect pixels{target.viewportExact.origin.x + (worldRect.origin.x - target.designRect.origin.x) * sx,
+                      target.viewportExact.origin.y + (worldRect.origin.y - target.designRect.origin.y) * sy,
+                      worldRect.size.width * sx, worldRect.size.height * sy};
+    PixelRect clip = roundRect(pixels);
+    if (!target.scissors.empty()) {
+        clip = intersect(clip, target.scissors.back());
+    }
+    target.scissors.push_back(clip);
+    Impl::applyScissor(target);
+}
+
+void Renderer::popScissor()
+{
+    impl_->flush();
+    Target& target = impl_->currentTarget();
+    if (target.scissors.empty()) {
+        logOnce("renderer:scissor-underflow", "popScissor without a matching pushScissor");
+        return;
+    }
+    target.scissors.pop_back();
+    Impl::applyScissor(target);
+}
+
+void Renderer::pushRenderTarget(unsigned framebuffer, const Size& pixelSize, const Rect& designRect)
+{
+    impl_->flush();
+    impl_->currentTarget();
+    impl_->targets.push_back(
+        makeTarget(framebuffer, Rect{0, 0, pixelSize.width, pixelSize.height}, designRect));
+    impl_->applyTarget(impl_->targets.back());
+}
+
+void Renderer::popRenderTarget()
+{
+    impl_->flush();
+    if (impl_->targets.size() < 2) {
+        logOnce("renderer:target-underflow", "popRenderTarget without a matching pushRenderTarget");
+        return;
+    }
+    impl_->targets.pop_back();
+    impl_->applyTarget(impl_->targets.back());
+    // Outside a frame the base entry was only borrowed from the host's binding; ask again next time.
+    if (impl_->targets.size() == 1 && !impl_->inFrame) {
+        impl_->targets.clear();
+    }
+}
+
+} // namespace engine::render

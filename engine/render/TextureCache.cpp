@@ -1,0 +1,117 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/platform/FileUtils.h"
+#include "engine/render/Image.h"
+#include "engine/render/LogOnce.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace engine::render {
+
+TextureCache& TextureCache::getInstance()
+{
+    static TextureCache cache;
+    return cache;
+}
+
+std::string TextureCache::keyFor(const std::string& path) const
+{
+    const std::string fullPath = platform::FileUtils::getInstance().fullPathForFilename(path);
+    return fullPath.empty() ? path : fullPath;
+}
+
+Texture2D* TextureCache::addImage(const std::string& path)
+{
+    if (path.empty()) {
+        return nullptr;
+    }
+    const std::string key = keyFor(path);
+    if (auto it = textures_.find(key); it != textures_.end()) {
+        return it->second.get();
+    }
+    if (failedPaths_.count(key)) {
+        return nullptr;
+    }
+    Image image;
+    if (!image.initWithImageFile(key)) {
+        failedPaths_.insert(key);
+        logRender("texture not loaded: " + path);
+        return nullptr;
+    }
+    return addImage(image, key);
+}
+
+Texture2D* TextureCache::addImage(const Image& image, const std::string& key)
+{
+    if (auto it = textures_.find(key); it != textures_.end()) {
+        return it->second.get();
+    }
+    Texture2D* texture = Texture2D::createWithImage(image);
+    if (!texture) {
+        return nullptr;
+    }
+    textures_[key] = texture;
+    failedPaths_.erase(key);
+    return texture;
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& key) const
+{
+    if (auto it = textures_.find(key); it != textures_.end()) {
+        return it->second.get();
+    }
+    if (auto it = textures_.find(keyFor(key)); it != textures_.end()) {
+        return it->second.get();
+    }
+    return nullptr;
+}
+
+void TextureCache::removeTexture(Texture2D* texture)
+{
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        it = it->second.get() == texture ? textures_.erase(it) : std::next(it);
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& key)
+{
+    if (textures_.erase(key) == 0) {
+        textures_.erase(keyFor(key));
+    }
+}
+
+void TextureCache::removeUnusedTextures()
+{
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        it = it->second->getReferenceCount() == 1 ? textures_.erase(it) : std::next(it);
+    }
+}
+
+void TextureCache::removeAllTextures()
+{
+    textures_.clear();
+    failedPaths_.clear();
+}
+
+std::string TextureCache::getCachedTextureInfo() const
+{
+    std::string text;
+    std::size_t totalBytes = 0;
+    std::vector<char> line(256);
+    for (const auto& [key, texture] : textures_) {
+        const std::size_t bytes = texture->getMemoryBytes();
+        totalBytes += bytes;
+        // The cache's own reference is not the user's.
+        std::snprintf(line.data(), line.size(), "\" rc=%u %d x %d @ 32 bpp => %zu KB\n",
+                      texture->getReferenceCount() - 1, texture->getPixelsWide(), texture->getPixelsHigh(),
+                      bytes / 1024);
+        text += "\"" + key + line.data();
+    }
+    std::snprintf(line.data(), line.size(), "TextureCache: %zu textures, %zu KB (%.2f MB)\n", textures_.size(),
+                  totalBytes / 1024, double(totalBytes) / (1024.0 * 1024.0));
+    text += line.data();
+    return text;
+}
+
+} // namespace engine::render

@@ -1,0 +1,232 @@
+#include "engine/scene/RenderTexture.h"
+
+#include "engine/core/Director.h"
+#include "engine/core/Scheduler.h"
+#include "engine/render/LogOnce.h"
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <atomic>
+
+namespace engine {
+
+namespace {
+
+// Runs `function` on the main thread in a frame after `frame` (the frame the save started in):
+// a worker that finishes within the same frame must not answer before that frame is over.
+void deliverInLaterFrame(Scheduler& scheduler, std::uint64_t frame, std::function<void()> function)
+{
+    scheduler.performInMainThread([&scheduler, frame, function = std::move(function)]() mutable {
+        if (Director::getInstance().getTotalFrames() <= frame) {
+            deliverInLaterFrame(scheduler, frame, std::move(function));
+            return;
+        }
+        function();
+    });
+}
+
+} // namespace
+
+struct RenderTexture::SaveState {
+    std::string path;
+    SaveCallback callback;
+    bool ok = false;
+    std::atomic<bool> done{false};
+};
+
+void RenderTexture::FramebufferDeleter::operator()(unsigned name) const
+{
+    glDeleteFramebuffers(1, &name);
+}
+
+RenderTexture* RenderTexture::create(int width, int height)
+{
+    return createAutoreleased<RenderTexture>(width, height);
+}
+
+RenderTexture::~RenderTexture()
+{
+    *alive_ = false;
+    for (SaveJob& job : saveJobs_) {
+        if (job.worker.joinable()) {
+            job.worker.join();
+        }
+        // Dropped here, on the main thread, as callbacks may hold references to nodes.
+        job.state->callback = nullptr;
+    }
+}
+
+bool RenderTexture::init(int width, int height)
+{
+    if (!Node::init()) {
+        return false;
+    }
+    if (!Director::getInstance().getRenderer() || !render::isGLContextAvailable()) {
+        render::logRender("a render texture needs the renderer and a GL context");
+        return false;
+    }
+    render::Texture2D* texture = render::Texture2D::createEmpty(width, height);
+    if (!texture || texture->getName() == 0) {
+        render::logRender("cannot make a render texture of " + std::to_string(width) + " x " + std::to_string(height));
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    texture_ = texture;
+
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    framebuffer_ = render::GLHandle<FramebufferDeleter>(framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->getName(), 0);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        render::logRender("render texture frame buffer incomplete");
+        return false;
+    }
+
+    sprite_ = Sprite::createWithTexture(texture);
+    // The texture holds the bottom row first; flipped, the sprite shows the drawing upright.
+    sprite_->setFlippedY(true);
+    addChild(sprite_.get());
+    return true;
+}
+
+void RenderTexture::begin()
+{
+    render::Renderer* renderer = Director::getInstance().getRenderer();
+    if (!renderer || framebuffer_.get() == 0) {
+        render::logOnce("rendertexture:begin", "render texture begin without a renderer or a GL context");
+        return;
+    }
+    const Size pixels{float(width_), float(height_)};
+    renderer->pushRenderTarget(framebuffer_.get(), pixels, Rect{Vec2{}, pixels});
+    ++beginDepth_;
+}
+
+void RenderTexture::beginWithClear(const Color4F& color)
+{
+    begin();
+    if (beginDepth_ == 0) {
+        return;
+    }
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void RenderTexture::end()
+{
+    render::Renderer* renderer = Director::getInstance().getRenderer();
+    if (beginDepth_ == 0 || !renderer) {
+        return;
+    }
+    renderer->popRenderTarget();
+    --beginDepth_;
+}
+
+void RenderTexture::clear(const Color4F& color)
+{
+    beginWithClear(color);
+    end();
+}
+
+void RenderTexture::visitNode(Node& node)
+{
+    visitNode(node, AffineTransform::identity());
+}
+
+void RenderTexture::visitNode(Node& node, const AffineTransform& parentTransform)
+{
+    render::Renderer* renderer = Director::getInstance().getRenderer();
+    if (!renderer) {
+        return;
+    }
+    // Drawing outside begin/end would land on the screen; wrap it instead.
+    const bool wrap = beginDepth_ == 0;
+    if (wrap) {
+        begin();
+    }
+    node.visit(*renderer, parentTransform, 255, Color3B::white());
+    if (wrap) {
+        end();
+    }
+}
+
+render::Image RenderTexture::newImage()
+{
+    render::Image image;
+    render::Renderer* renderer = Director::getInstance().getRenderer();
+    if (!renderer || framebuffer_.get() == 0) {
+        render::logRender("render texture read back without a GL context");
+        return image;
+    }
+    renderer->flush();
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
+    std::vector<std::uint8_t> pixels(std::size_t(width_) * std::size_t(height_) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    image.initWithRawData(width_, height_, std::move(pixels), true);
+    image.flipVertically();
+    return image;
+}
+
+void RenderTexture::saveToFile(const std::string& path, SaveCallback callback)
+{
+    saveToFile(path, render::Image::formatForPath(path), std::move(callback));
+}
+
+void RenderTexture::saveToFile(const std::string& path, render::Image::Format format, SaveCallback callback)
+{
+    joinFinishedJobs();
+    auto state = std::make_shared<SaveState>();
+    state->path = path;
+    state->callback = std::move(callback);
+    Scheduler& scheduler = Director::getInstance().getScheduler();
+    const std::uint64_t frame = Director::getInstance().getTotalFrames();
+    const std::weak_ptr<bool> alive = alive_;
+    auto answer = [&scheduler, frame, alive, state] {
+        deliverInLaterFrame(scheduler, frame, [alive, state] {
+            SaveCallback callback = std::move(state->callback);
+            state->callback = nullptr;
+            if (alive.lock() && callback) {
+                callback(state->ok, state->path);
+            }
+        });
+    };
+    render::Image image = newImage();
+    if (image.isEmpty()) {
+        render::logRender("nothing to save to " + path);
+        answer();
+        return;
+    }
+    std::thread worker([image = std::move(image), format, answer, state] {
+        state->ok = image.saveToFile(state->path, format);
+        if (!state->ok) {
+            render::logRender("render texture not saved: " + state->path);
+        }
+        state->done = true;
+        answer();
+    });
+    saveJobs_.push_back({std::move(worker), std::move(state)});
+}
+
+void RenderTexture::joinFinishedJobs()
+{
+    for (auto it = saveJobs_.begin(); it != saveJobs_.end();) {
+        if (it->state->done) {
+            it->worker.join();
+            it = saveJobs_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,209 @@
+#include "host/gl/HeadlessGLView.h"
+
+#include "engine/platform/Log.h"
+#include "engine/render/GLContext.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES2/gl2.h>
+
+#include <cstring>
+
+namespace host {
+
+namespace {
+
+bool hasExtension(const char* extensions, const char* name)
+{
+    if (!extensions) {
+        return false;
+    }
+    const std::size_t length = std::strlen(name);
+    for (const char* p = std::strstr(extensions, name); p; p = std::strstr(p + length, name)) {
+        const bool startOk = p == extensions || p[-1] == ' ';
+        const bool endOk = p[length] == ' ' || p[length] == '\0';
+        if (startOk && endOk) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// One EGL context serves every headless view of the process, so textures cached while one
+// view lived stay valid for the next; it goes when the last view goes.
+struct SharedContext {
+    EGLDisplay display = EGL_NO_DISPLAY;
+    EGLContext context = EGL_NO_CONTEXT;
+    EGLSurface surface = EGL_NO_SURFACE; // a 1x1 pbuffer where surfaceless contexts are missing
+    int users = 0;
+
+    bool open();
+    void close();
+    bool makeCurrent() const { return eglMakeCurrent(display, surface, surface, context) == EGL_TRUE; }
+};
+
+SharedContext shared;
+
+EGLDisplay openDisplay(bool& surfaceless)
+{
+    const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+    if (hasExtension(clientExtensions, "EGL_MESA_platform_surfaceless")) {
+        auto getPlatformDisplay =
+            reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+        if (getPlatformDisplay) {
+            EGLDisplay display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+            if (display != EGL_NO_DISPLAY && eglInitialize(display, nullptr, nullptr)) {
+                surfaceless = true;
+                return display;
+            }
+        }
+    }
+    surfaceless = false;
+    EGLDisplay display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
+    if (display != EGL_NO_DISPLAY && eglInitialize(display, nullptr, nullptr)) {
+        return display;
+    }
+    return EGL_NO_DISPLAY;
+}
+
+bool SharedContext::open()
+{
+    bool surfaceless = false;
+    display = openDisplay(surfaceless);
+    if (display == EGL_NO_DISPLAY) {
+        engine::platform::log("gl", "no EGL display (surfaceless or default)");
+        return false;
+    }
+    eglBindAPI(EGL_OPENGL_ES_API);
+    const EGLint configAttributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
+                                       EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8,
+                                       EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint count = 0;
+    if (!eglChooseConfig(display, configAttributes, &config, 1, &count) || count < 1) {
+        engine::platform::log("gl", "no EGL config for GL ES 2.0");
+        close();
+        return false;
+    }
+    const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
+    if (context == EGL_NO_CONTEXT) {
+        engine::platform::log("gl", "cannot create a GL ES 2.0 context");
+        close();
+        return false;
+    }
+    const bool noSurfaceNeeded =
+        surfaceless || hasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context");
+    if (!noSurfaceNeeded) {
+        const EGLint pbufferAttributes[] = {EGL_WIDTH, 1, EGL_HEIGHT, 1, EGL_NONE};
+        surface = eglCreatePbufferSurface(display, config, pbufferAttributes);
+    }
+    if (!makeCurrent()) {
+        engine::platform::log("gl", "cannot make the headless GL context current");
+        close();
+        return false;
+    }
+    engine::render::notifyGLContextCreated();
+    return true;
+}
+
+void SharedContext::close()
+{
+    if (display == EGL_NO_DISPLAY) {
+        return;
+    }
+    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (surface != EGL_NO_SURFACE) {
+        eglDestroySurface(display, surface);
+    }
+    if (context != EGL_NO_CONTEXT) {
+        eglDestroyContext(display, context);
+        engine::render::notifyGLContextDestroyed();
+    }
+    eglTerminate(display);
+    eglReleaseThread();
+    *this = SharedContext{};
+}
+
+} // namespace
+
+HeadlessGLView::HeadlessGLView() = default;
+
+HeadlessGLView* HeadlessGLView::create(int width, int height)
+{
+    auto* view = new HeadlessGLView();
+    if (!view->init(width, height)) {
+        delete view;
+        return nullptr;
+    }
+    view->autorelease();
+    return view;
+}
+
+bool HeadlessGLView::init(int width, int height)
+{
+    if (width <= 0 || height <= 0) {
+        engine::platform::log("gl", "a headless view needs a positive frame size");
+        return false;
+    }
+    if (shared.users == 0 && !shared.open()) {
+        return false;
+    }
+    ++shared.users;
+    usesContext_ = true;
+    shared.makeCurrent();
+    if (!frame_.create(width, height)) {
+        return false;
+    }
+    setFrameSize({float(width), float(height)});
+    setDesignResolutionSize(float(width), float(height), engine::ResolutionPolicy::SHOW_ALL);
+    return true;
+}
+
+HeadlessGLView::~HeadlessGLView()
+{
+    if (!usesContext_) {
+        return;
+    }
+    shared.makeCurrent();
+    frame_ = FrameTarget();
+    if (--shared.users == 0) {
+        shared.close();
+    }
+}
+
+void HeadlessGLView::makeCurrent()
+{
+    if (usesContext_) {
+        shared.makeCurrent();
+        frame_.bind();
+    }
+}
+
+void HeadlessGLView::swapBuffers()
+{
+    // Nothing to present: the frame stays in the frame buffer until the next one is drawn.
+}
+
+bool HeadlessGLView::isOpenGLReady() const
+{
+    return usesContext_ && frame_.getFramebuffer() != 0;
+}
+
+engine::render::Image HeadlessGLView::readPixels()
+{
+    makeCurrent();
+    return frame_.readPixels();
+}
+
+bool HeadlessGLView::saveScreenshot(const std::string& path)
+{
+    const engine::render::Image image = readPixels();
+    if (image.isEmpty()) {
+        engine::platform::log("gl", "no frame to save to " + path);
+        return false;
+    }
+    return image.saveToFile(path, engine::render::Image::formatForPath(path));
+}
+
+} // namespace host
