@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/base/AutoreleasePool.h"
-#include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
 #include "engine/events/events.h"
 #include "engine/scene/Scene.h"
+#include "tests/engine/core/FrameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,30 +13,23 @@
 namespace engine::testing {
 
 // A running scene, listeners that write what they hear into one log ("a.began", "b.moved"), and
-// touches sent the way the host sends them.
-class DispatchFixture : public ::testing::Test {
+// touches sent the way the host sends them. No listener outlives a case.
+class DispatchFixture : public FrameFixture {
 protected:
     void SetUp() override
     {
-        Director::getInstance().reset();
         dispatcher().removeAllEventListeners();
-        scene_ = Scene::create();
-        Director::getInstance().runWithScene(scene_.get());
-        frame();
+        FrameFixture::SetUp();
     }
 
     void TearDown() override
     {
-        scene_ = RefPtr<Scene>();
-        Director::getInstance().reset();
+        FrameFixture::TearDown();
         dispatcher().removeAllEventListeners();
-        AutoreleasePool::instance().drain();
     }
 
 public:
     static EventDispatcher& dispatcher() { return Director::getInstance().getEventDispatcher(); }
-    static void frame() { Director::getInstance().mainLoop(1.0f / 60.0f); }
-    Scene& scene() { return *scene_; }
 
     static Node* addNode(Node& parent, const std::string& name, int z = 0)
     {
@@ -93,7 +85,6 @@ public:
     std::vector<Touch> touches_;
 
 private:
-    RefPtr<Scene> scene_;
     std::vector<std::string> log_;
 };
 
