@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace engine::ui {
+
+class Widget;
+
+// Builds widget trees from our JSON layout files (docs/layout-format.md).
+//
+// A file that is missing, is not valid JSON, names an unknown widget type or holds a known key
+// with a value of the wrong type gives nullptr and one log line with the reason (file, line or
+// key path). Unknown keys are ignored; a missing picture is logged and the widget is built anyway.
+class LayoutReader {
+public:
+    // path: as the file utilities resolve it (relative to the resource search paths, or absolute).
+    // Returns the root widget, autoreleased; reason (when given) receives why there is none.
+    static Widget* createWidgetFromFile(const std::string& path, std::string* reason = nullptr);
+    // The same from JSON text; `source` names it in messages.
+    static Widget* createWidgetFromString(const std::string& json, const std::string& source = "<string>",
+                                          std::string* reason = nullptr);
+
+    // Nesting deeper than this is refused (a guard against runaway files).
+    static constexpr int MAX_DEPTH = 64;
+};
+
+} // namespace engine::ui
