@@ -259,10 +259,12 @@ void EventDispatcher::beginTouch(int id, Vec2 location)
             continue;
         }
         event.setCurrentTarget(touchListener->node_);
-        const bool claimed = touchListener->onTouchBegan(&touch, &event);
-        // A listener that removed itself while claiming gets nothing more.
-        if (claimed && touchListener->registered_) {
-            claimers.emplace_back(touchListener);
+        if (touchListener->onTouchBegan(&touch, &event)) {
+            // A listener that removed itself while claiming hears no more of the touch, but the
+            // touch was still claimed: a swallowing one keeps it from the listeners below.
+            if (touchListener->registered_) {
+                claimers.emplace_back(touchListener);
+            }
             if (touchListener->isSwallowTouches()) {
                 break;
             }

@@ -74,48 +74,48 @@ TEST_F(ListenerLifeTest, AListenerMayRemoveItselfInAnyCallback)
     Node* node = addNode(scene(), "n");
     listenOn(addNode(scene(), "below", -1));
 
+    enum class Phase { BEGAN, MOVED, ENDED };
     struct Case {
-        const char* removedIn;
+        Phase removedIn;
+        bool swallow;
         Log expected;
     };
     const Case cases[] = {
-        // Removed while claiming: it is not a claimer, and the touch goes on down.
-        {"began", {"n.began", "below.began", "below.moved", "below.ended"}},
-        {"moved", {"n.began", "n.moved", "below.began", "below.moved", "below.ended"}},
-        {"ended", {"n.began", "below.began", "n.moved", "below.moved", "n.ended", "below.ended"}},
+        // Removed while claiming: it hears no more, and only swallowing keeps the touch from below.
+        {Phase::BEGAN, false, {"n.began", "below.began", "below.moved", "below.ended"}},
+        {Phase::BEGAN, true, {"n.began"}},
+        {Phase::MOVED, false, {"n.began", "below.began", "n.moved", "below.moved", "below.ended"}},
+        {Phase::ENDED, false, {"n.began", "below.began", "n.moved", "below.moved", "n.ended", "below.ended"}},
     };
     for (const Case& c : cases) {
-        EventListenerTouchOneByOne* listener = touchListener("n", true, std::string(c.removedIn) == "moved");
-        const std::string phase = c.removedIn;
-        auto removeSelf = [this, listener] { dispatcher().removeEventListener(listener); };
-        if (phase == "began") {
+        EventListenerTouchOneByOne* listener = touchListener("n", true, c.swallow);
+        const auto removeSelf = [listener] { dispatcher().removeEventListener(listener); };
+        switch (c.removedIn) {
+        case Phase::BEGAN:
             listener->onTouchBegan = [this, removeSelf](Touch* t, Event*) {
                 record("n.began", t);
                 removeSelf();
                 return true;
             };
-        } else if (phase == "moved") {
+            break;
+        case Phase::MOVED:
             listener->onTouchMoved = [this, removeSelf](Touch* t, Event*) {
                 record("n.moved", t);
                 removeSelf();
             };
-        } else {
+            break;
+        case Phase::ENDED:
             listener->onTouchEnded = [this, removeSelf](Touch* t, Event*) {
                 record("n.ended", t);
                 removeSelf();
             };
+            break;
         }
         dispatcher().addEventListenerWithSceneGraphPriority(listener, node);
         touch(TouchPhase::Began);
         touch(TouchPhase::Moved);
-        if (phase == "moved") {
-            // Swallowed: "below" never had it; release and start over without the listener.
-            touch(TouchPhase::Ended);
-            touch(TouchPhase::Began);
-            touch(TouchPhase::Moved);
-        }
         touch(TouchPhase::Ended);
-        EXPECT_EQ(heard(), c.expected) << c.removedIn;
+        EXPECT_EQ(heard(), c.expected) << static_cast<int>(c.removedIn) << " swallow " << c.swallow;
         EXPECT_FALSE(listener->isRegistered());
     }
 }
