@@ -16,11 +16,9 @@ namespace engine {
 namespace {
 constexpr const char* TAG = "events";
 
-
 // Visits `node` and its subtree in the order Node::visit draws them, invisible nodes included:
 // the children with negative z, the node, then the other children.
-template <class Visitor>
-void visitInDrawingOrder(Node& node, Visitor& visitor)
+template <class Visitor> void visitInDrawingOrder(Node& node, Visitor& visitor)
 {
     const std::vector<Node*>& children = node.getChildren();
     std::size_t i = 0;
@@ -33,8 +31,7 @@ void visitInDrawingOrder(Node& node, Visitor& visitor)
     }
 }
 
-template <class Function>
-void forSubtree(Node* node, bool recursive, const Function& function)
+template <class Function> void forSubtree(Node* node, bool recursive, const Function& function)
 {
     function(node);
     if (recursive) {
@@ -214,8 +211,7 @@ std::vector<RefPtr<EventListener>> EventDispatcher::listenersInOrder(EventListen
         (listener->fixedPriority_ < 0 ? before : after).push_back(listener.get());
     }
     const auto byPriority = [](const EventListener* a, const EventListener* b) {
-        return a->fixedPriority_ != b->fixedPriority_ ? a->fixedPriority_ < b->fixedPriority_
-                                                      : a->serial_ < b->serial_;
+        return a->fixedPriority_ != b->fixedPriority_ ? a->fixedPriority_ < b->fixedPriority_ : a->serial_ < b->serial_;
     };
     std::sort(before.begin(), before.end(), byPriority);
     std::sort(after.begin(), after.end(), byPriority);

@@ -106,7 +106,9 @@ FileUtils& FileUtils::getInstance()
     return instance;
 }
 
-FileUtils::FileUtils() : writablePath_(defaultWritablePath()) {}
+FileUtils::FileUtils() : writablePath_(defaultWritablePath())
+{
+}
 
 // ----- search paths -----
 

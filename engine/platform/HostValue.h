@@ -21,8 +21,7 @@ struct HostCall {
 };
 
 // The result as a T, or `fallback` when the call was skipped or answered another type.
-template <class T>
-T hostValueOr(const std::optional<HostValue>& result, T fallback)
+template <class T> T hostValueOr(const std::optional<HostValue>& result, T fallback)
 {
     if (result) {
         if (const T* value = std::get_if<T>(&*result)) {

@@ -6,7 +6,6 @@
 #include "tests/engine/core/FrameFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -61,10 +60,7 @@ public:
         return listener;
     }
 
-    static void touch(TouchPhase phase, int id = 0, Vec2 at = {})
-    {
-        dispatcher().dispatchTouch(phase, id, at);
-    }
+    static void touch(TouchPhase phase, int id = 0, Vec2 at = {}) { dispatcher().dispatchTouch(phase, id, at); }
     static void tap(int id = 0, Vec2 at = {})
     {
         touch(TouchPhase::Began, id, at);

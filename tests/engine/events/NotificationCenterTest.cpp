@@ -4,7 +4,6 @@
 #include "engine/base/RefPtr.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

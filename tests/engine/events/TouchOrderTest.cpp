@@ -37,10 +37,14 @@ TEST_F(TouchOrderTest, FrontMostInDrawingOrderHearsFirst)
     using T = TouchOrderTest;
     const OrderCase cases[] = {
         {"later sibling is drawn on top",
-         [](T& t, Scene& s) { t.listenOnAll({T::addNode(s, "a"), T::addNode(s, "b")}); },
+         [](T& t, Scene& s) {
+             t.listenOnAll({T::addNode(s, "a"), T::addNode(s, "b")});
+         },
          {"b.began", "a.began"}},
         {"higher z is drawn on top",
-         [](T& t, Scene& s) { t.listenOnAll({T::addNode(s, "a", 1), T::addNode(s, "b", 0)}); },
+         [](T& t, Scene& s) {
+             t.listenOnAll({T::addNode(s, "a", 1), T::addNode(s, "b", 0)});
+         },
          {"a.began", "b.began"}},
         {"a child with negative z is drawn under its parent",
          [](T& t, Scene& s) {
@@ -140,8 +144,12 @@ TEST_F(TouchOrderTest, EachTouchIdIsClaimedSeparately)
             }
             return mine;
         };
-        listener->onTouchMoved = [this, name](Touch* t, Event*) { record(name + ".moved" + std::to_string(t->getId()), t); };
-        listener->onTouchEnded = [this, name](Touch* t, Event*) { record(name + ".ended" + std::to_string(t->getId()), t); };
+        listener->onTouchMoved = [this, name](Touch* t, Event*) {
+            record(name + ".moved" + std::to_string(t->getId()), t);
+        };
+        listener->onTouchEnded = [this, name](Touch* t, Event*) {
+            record(name + ".ended" + std::to_string(t->getId()), t);
+        };
         dispatcher().addEventListenerWithSceneGraphPriority(listener, addNode(scene(), name));
     };
     sided("left", true);
@@ -154,8 +162,8 @@ TEST_F(TouchOrderTest, EachTouchIdIsClaimedSeparately)
     touch(TouchPhase::Ended, 1, {80, 140});
     touch(TouchPhase::Moved, 2, {520, 150});
     touch(TouchPhase::Ended, 2, {520, 150});
-    EXPECT_EQ(heard(), (Log{"left.began1", "right.began2", "right.moved2", "left.moved1", "left.ended1",
-                            "right.moved2", "right.ended2"}));
+    EXPECT_EQ(heard(), (Log{"left.began1", "right.began2", "right.moved2", "left.moved1", "left.ended1", "right.moved2",
+                            "right.ended2"}));
 
     // Touch 1 as its listener saw it at the end.
     const Touch& ended = touches_[4];

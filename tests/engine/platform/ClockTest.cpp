@@ -1,10 +1,10 @@
 #include "engine/platform/Clock.h"
-#include "engine/platform/VirtualClock.h"
 
-#include <gtest/gtest.h>
+#include "engine/platform/VirtualClock.h"
 
 #include <cmath>
 #include <ctime>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace engine::platform {
@@ -32,8 +32,8 @@ TEST(ClockTest, UtcBreakDown)
     };
     for (const BreakDownCase& c : cases) {
         const LocalTime t = Clock::breakDownUtc(c.epoch);
-        EXPECT_TRUE(t == c.expected) << c.epoch << " gave " << t.year << "-" << t.month << "-" << t.day << " "
-                                     << t.hour << ":" << t.minute << ":" << t.second << " wd " << t.weekday;
+        EXPECT_TRUE(t == c.expected) << c.epoch << " gave " << t.year << "-" << t.month << "-" << t.day << " " << t.hour
+                                     << ":" << t.minute << ":" << t.second << " wd " << t.weekday;
     }
 }
 

@@ -3,7 +3,6 @@
 #include "tests/engine/platform/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 namespace engine::platform {
@@ -81,16 +80,14 @@ TEST_F(HostMethodRegistryTest, AnAnswerOfAnotherTypeOrNullFallsBackToTheDefault)
     registry().registerMethod(ACTIVITY, "getCaptureImgPath", "()Ljava/lang/String;",
                               [](const auto&) { return HostValue{}; });
     registry().registerMethod(ACTIVITY, "canShowOptAD", "()Z", [](const auto&) { return HostValue{1}; });
-    EXPECT_EQ(hostValueOr(registry().call(ACTIVITY, "getCaptureImgPath", "()Ljava/lang/String;"), std::string()),
-              "");
+    EXPECT_EQ(hostValueOr(registry().call(ACTIVITY, "getCaptureImgPath", "()Ljava/lang/String;"), std::string()), "");
     EXPECT_FALSE(hostValueOr(registry().call(ACTIVITY, "canShowOptAD", "()Z"), false));
 }
 
 TEST_F(HostMethodRegistryTest, AThrowingMethodIsContainedAndLogged)
 {
-    registry().registerMethod(ACTIVITY, "share", "()V", [](const auto&) -> HostValue {
-        throw std::runtime_error("no activity");
-    });
+    registry().registerMethod(ACTIVITY, "share", "()V",
+                              [](const auto&) -> HostValue { throw std::runtime_error("no activity"); });
     testing::LogCapture capture;
     EXPECT_FALSE(registry().call(ACTIVITY, "share", "()V").has_value());
     EXPECT_TRUE(capture.contains("no activity"));

@@ -4,9 +4,8 @@
 #include "tests/engine/platform/LogCapture.h"
 #include "tests/engine/platform/TempFolder.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace engine::platform {
@@ -89,12 +88,9 @@ TEST_F(KeyValueStoreTest, AMismatchedTypeReadsTheDefault)
     };
     // Defaults: false/true -> -1, -1.0f, -1.0, "default".
     const Case cases[] = {
-        {"b", true, -1, -1.0f, -1.0, "default"},
-        {"i", false, 7, -1.0f, -1.0, "default"},
-        {"f", false, -1, 1.5f, 1.5, "default"},
-        {"d", false, -1, 2.5f, 2.5, "default"},
-        {"s", false, -1, -1.0f, -1.0, "1"},
-        {"absent", false, -1, -1.0f, -1.0, "default"},
+        {"b", true, -1, -1.0f, -1.0, "default"}, {"i", false, 7, -1.0f, -1.0, "default"},
+        {"f", false, -1, 1.5f, 1.5, "default"},  {"d", false, -1, 2.5f, 2.5, "default"},
+        {"s", false, -1, -1.0f, -1.0, "1"},      {"absent", false, -1, -1.0f, -1.0, "default"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(store().getBoolForKey(c.key, false), c.asBool) << c.key;
