@@ -1,0 +1,443 @@
+#include "host/runner/Runner.h"
+
+#include "host/gl/HeadlessGLView.h"
+#include "host/gl/SdlGLView.h"
+#include "host/runner/NodeFinder.h"
+#include "host/runner/Script.h"
+#include "host/runner/ScriptPlayer.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/platform/platform.h"
+#include "engine/particles/particles.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+namespace host {
+
+namespace {
+
+constexpr float HEADLESS_FRAME_SECONDS = 1.0f / 60.0f;
+constexpr const char* WINDOW_TITLE = "Cake Shop";
+
+std::string defaultResourcesDir()
+{
+    // Beside the program (an installed copy), else the source tree it was built from.
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    for (std::filesystem::path dir = exe.parent_path(); !ec && !dir.empty() && dir != dir.root_path();
+         dir = dir.parent_path()) {
+        if (std::filesystem::is_directory(dir / "Resources")) {
+            return (dir / "Resources").string();
+        }
+    }
+    return "Resources";
+}
+
+std::string defaultDataDir()
+{
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::string(xdg) + "/cakeshop";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::string(home) + "/.local/share/cakeshop";
+    }
+    return ".cakeshop";
+}
+
+engine::TouchPhase toEnginePhase(TouchPhase phase)
+{
+    switch (phase) {
+    case TouchPhase::Down: return engine::TouchPhase::Began;
+    case TouchPhase::Move: return engine::TouchPhase::Moved;
+    case TouchPhase::Up: return engine::TouchPhase::Ended;
+    }
+    return engine::TouchPhase::Cancelled;
+}
+
+const char* phaseName(TouchPhase phase)
+{
+    return phase == TouchPhase::Down ? "began" : phase == TouchPhase::Move ? "moved" : "ended";
+}
+
+} // namespace
+
+// The desktop window and the state of the mouse in it.
+struct Runner::Window {
+    engine::RefPtr<HeadlessGLView> headless;
+    engine::RefPtr<SdlGLView> sdl;
+};
+
+Runner::Runner(Options options) : options_(std::move(options)), window_(std::make_unique<Window>()) {}
+
+Runner::~Runner()
+{
+    shutdown();
+}
+
+std::uint64_t Runner::getFrame() const
+{
+    return engine::Director::getInstance().getTotalFrames();
+}
+
+bool Runner::installServices(std::string& error)
+{
+    namespace platform = engine::platform;
+    if (options_.resourcesDir.empty()) {
+        options_.resourcesDir = defaultResourcesDir();
+    }
+    if (!std::filesystem::is_directory(options_.resourcesDir)) {
+        error = "no resources folder at " + options_.resourcesDir;
+        return false;
+    }
+    if (options_.dataDir.empty()) {
+        options_.dataDir = defaultDataDir();
+    }
+    platform::FileUtils& files = platform::FileUtils::getInstance();
+    files.setResourceRoot(std::filesystem::absolute(options_.resourcesDir).string());
+    files.setSearchPaths({});
+    if (!files.createDirectory(options_.dataDir)) {
+        error = "cannot create the data folder " + options_.dataDir;
+        return false;
+    }
+    files.setWritablePath(std::filesystem::absolute(options_.dataDir).string());
+
+    if (!options_.tracePath.empty() && !trace_.open(options_.tracePath)) {
+        error = "cannot write the trace " + options_.tracePath;
+        return false;
+    }
+    if (!options_.recordPath.empty() && !recorder_.open(options_.recordPath)) {
+        error = "cannot write the recording " + options_.recordPath;
+        return false;
+    }
+    trace_.setFrameSource([this] { return getFrame(); });
+
+    platform::Log::setSink([this](std::string_view tag, std::string_view text) {
+        std::cerr << '[' << tag << "] " << text << '\n';
+        trace_.write(TraceEvent("log").set("tag", std::string(tag)).set("text", std::string(text)));
+    });
+    engine::audio::AudioEngine::getInstance().setObserver([this](const engine::audio::AudioOperation& op) {
+        traceAudio(op);
+    });
+    platform::HostMethodRegistry::getInstance().setCallObserver([this](const platform::HostCall& call) {
+        traceHostCall(call);
+    });
+
+    if (options_.headless) {
+        platform::Clock::setBackend(std::make_shared<platform::VirtualClock>());
+    } else {
+        platform::Clock::setBackend(nullptr);
+    }
+    std::srand(options_.seed);
+    engine::particles::ParticleRandom::setGlobalSeed(options_.seed);
+    return true;
+}
+
+void Runner::traceAudio(const engine::audio::AudioOperation& op)
+{
+    using Op = engine::audio::AudioOperation::Op;
+    const bool music = op.kind == engine::audio::AudioOperation::Kind::MUSIC;
+    TraceEvent event(music ? "music" : "sound");
+    event.set("op", engine::audio::toString(op.op));
+    if (!op.file.empty()) {
+        event.set("file", op.file);
+    }
+    if (op.op == Op::PLAY) {
+        event.set("loop", op.loop);
+    }
+    if (!music && (op.op == Op::PLAY || (op.handle != 0 && !op.allEffects))) {
+        event.set("handle", op.handle);
+    }
+    if (op.op == Op::VOLUME || (op.op == Op::PLAY && !music)) {
+        event.set("volume", op.volume);
+    }
+    if (op.allEffects) {
+        event.set("all", true);
+    }
+    trace_.write(event);
+}
+
+void Runner::traceHostCall(const engine::platform::HostCall& call)
+{
+    std::string args = "[";
+    for (std::size_t i = 0; i < call.args.size(); ++i) {
+        args += i ? "," : "";
+        std::visit(
+            [&args](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, std::monostate>) {
+                    args += "null";
+                } else if constexpr (std::is_same_v<T, std::string>) {
+                    args += jsonQuote(value);
+                } else if constexpr (std::is_same_v<T, bool>) {
+                    args += value ? "true" : "false";
+                } else {
+                    args += std::to_string(value);
+                }
+            },
+            call.args[i]);
+    }
+    trace_.write(TraceEvent("host").set("method", call.methodName).set("args", RawJson{args + "]"}).set("found", call.found));
+}
+
+bool Runner::loadScript(std::vector<ScriptCommand>& commands, std::string& error)
+{
+    if (options_.scriptPath.empty()) {
+        return true;
+    }
+    std::string text;
+    if (options_.scriptPath == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), {});
+    } else {
+        std::ifstream in(options_.scriptPath);
+        if (!in) {
+            error = "cannot read the script " + options_.scriptPath;
+            return false;
+        }
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ScriptResult parsed = parseScript(text);
+    if (!parsed.commands) {
+        error = options_.scriptPath + ": " + parsed.error;
+        return false;
+    }
+    commands = std::move(*parsed.commands);
+    return true;
+}
+
+int Runner::run(GameHooks hooks)
+{
+    hooks_ = std::move(hooks);
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    if (!loadScript(commands, error)) {
+        std::cerr << "cakeshop: " << error << '\n';
+        return 2;
+    }
+    if (!installServices(error)) {
+        std::cerr << "cakeshop: " << error << '\n';
+        return 1;
+    }
+    const int status = options_.headless ? runHeadless(commands) : runWindow(commands);
+    writeFinalState();
+    shutdown();
+    return status;
+}
+
+void Runner::frame()
+{
+    engine::Director& director = engine::Director::getInstance();
+    const float dt = options_.headless ? HEADLESS_FRAME_SECONDS : director.getAnimationInterval();
+    if (director.isAnimating()) {
+        engine::platform::Clock::advance(dt);
+    }
+    director.mainLoop(dt);
+    if (hooks_.afterFrame) {
+        hooks_.afterFrame(trace_);
+    }
+}
+
+int Runner::runHeadless(const std::vector<ScriptCommand>& commands)
+{
+    engine::Director& director = engine::Director::getInstance();
+    window_->headless = HeadlessGLView::create(options_.frameWidth, options_.frameHeight);
+    if (!window_->headless) {
+        std::cerr << "cakeshop: no headless GL context (EGL)\n";
+        return 1;
+    }
+    director.setOpenGLView(window_->headless.get());
+    director.setRenderer(std::make_unique<engine::render::Renderer>());
+    if (hooks_.launch) {
+        hooks_.launch();
+    }
+    ScriptPlayer player(commands, *this, HEADLESS_FRAME_SECONDS);
+    while (!quitRequested_) {
+        const ScriptPlayer::Status status = player.step();
+        if (status == ScriptPlayer::Status::Failed) {
+            std::cerr << "cakeshop: " << player.getError() << '\n';
+            return player.getExitCode();
+        }
+        if (status == ScriptPlayer::Status::Done) {
+            break;
+        }
+        frame();
+    }
+    return 0;
+}
+
+int Runner::runWindow(const std::vector<ScriptCommand>& commands)
+{
+    engine::Director& director = engine::Director::getInstance();
+    window_->sdl = SdlGLView::create(WINDOW_TITLE, options_.frameWidth, options_.frameHeight, options_.fullscreen);
+    if (!window_->sdl) {
+        std::cerr << "cakeshop: cannot open a window: " << SDL_GetError() << '\n';
+        return 1;
+    }
+    director.setOpenGLView(window_->sdl.get());
+    director.setRenderer(std::make_unique<engine::render::Renderer>());
+    if (hooks_.launch) {
+        hooks_.launch();
+    }
+    ScriptPlayer player(commands, *this, director.getAnimationInterval());
+    bool scripted = !commands.empty();
+    while (!quitRequested_) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT) {
+                quitRequested_ = true;
+            } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                background();
+            } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                foreground();
+            } else if (event.type == SDL_KEYUP && !scripted &&
+                       (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
+                        event.key.keysym.sym == SDLK_AC_BACK)) {
+                backKey();
+            } else if (!scripted && (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
+                                     event.type == SDL_MOUSEMOTION)) {
+                const bool left = event.type == SDL_MOUSEMOTION ? (event.motion.state & SDL_BUTTON_LMASK) != 0
+                                                                 : event.button.button == SDL_BUTTON_LEFT;
+                const int x = event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x;
+                const int y = event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y;
+                const engine::Vec2 at = window_->sdl->windowToDesign({float(x), float(y)});
+                if (event.type == SDL_MOUSEBUTTONDOWN && left && !touchDown_) {
+                    touch(TouchPhase::Down, at);
+                } else if (event.type == SDL_MOUSEMOTION && left && touchDown_) {
+                    touch(TouchPhase::Move, at);
+                } else if (event.type == SDL_MOUSEBUTTONUP && left && touchDown_) {
+                    touch(TouchPhase::Up, at);
+                }
+            }
+        }
+        if (scripted) {
+            const ScriptPlayer::Status status = player.step();
+            if (status == ScriptPlayer::Status::Failed) {
+                std::cerr << "cakeshop: " << player.getError() << '\n';
+                return player.getExitCode();
+            }
+            // After the script the person takes over.
+            scripted = status == ScriptPlayer::Status::Running;
+            quitRequested_ = quitRequested_ || player.isQuitRequested();
+        }
+        if (director.isAnimating()) {
+            frame();
+        } else {
+            SDL_Delay(50);
+        }
+    }
+    recorder_.finish(getFrame());
+    return 0;
+}
+
+void Runner::touch(TouchPhase phase, engine::Vec2 at)
+{
+    touchDown_ = phase != TouchPhase::Up;
+    recorder_.touch(getFrame(), phase, at);
+    trace_.write(TraceEvent("touch").set("phase", phaseName(phase)).set("x", at.x).set("y", at.y));
+    engine::Director::getInstance().getEventDispatcher().dispatchTouch(toEnginePhase(phase), 0, at);
+}
+
+void Runner::backKey()
+{
+    recorder_.command(getFrame(), "key back");
+    trace_.write(TraceEvent("key").set("key", "back"));
+    engine::EventDispatcher& events = engine::Director::getInstance().getEventDispatcher();
+    events.dispatchKey(engine::KeyCode::BACK, true);
+    events.dispatchKey(engine::KeyCode::BACK, false);
+}
+
+void Runner::background()
+{
+    engine::Director& director = engine::Director::getInstance();
+    if (!director.isAnimating()) {
+        return;
+    }
+    recorder_.command(getFrame(), "background");
+    trace_.write(TraceEvent("app").set("op", "background"));
+    director.getEventDispatcher().cancelAllTouches();
+    touchDown_ = false;
+    director.stopAnimation();
+    if (hooks_.enterBackground) {
+        hooks_.enterBackground();
+    }
+}
+
+void Runner::foreground()
+{
+    engine::Director& director = engine::Director::getInstance();
+    if (director.isAnimating()) {
+        return;
+    }
+    recorder_.command(getFrame(), "foreground");
+    trace_.write(TraceEvent("app").set("op", "foreground"));
+    director.startAnimation();
+    if (hooks_.enterForeground) {
+        hooks_.enterForeground();
+    }
+}
+
+bool Runner::screenshot(const std::string& path)
+{
+    if (window_->headless) {
+        return window_->headless->saveScreenshot(path);
+    }
+    return window_->sdl && window_->sdl->saveScreenshot(path);
+}
+
+std::optional<engine::Vec2> Runner::findVisibleNode(const std::string& node)
+{
+    return NodeFinder::findVisible(node);
+}
+
+std::optional<engine::Vec2> Runner::findAnyNode(const std::string& node)
+{
+    return NodeFinder::findAny(node);
+}
+
+bool Runner::gotoScene(int scene)
+{
+    if (!hooks_.gotoScene) {
+        return false;
+    }
+    hooks_.gotoScene(scene);
+    return true;
+}
+
+std::optional<int> Runner::currentScene()
+{
+    if (!hooks_.currentScene) {
+        return std::nullopt;
+    }
+    return hooks_.currentScene();
+}
+
+void Runner::writeFinalState()
+{
+    if (hooks_.finalState) {
+        trace_.write(hooks_.finalState());
+    }
+    trace_.flush();
+}
+
+void Runner::shutdown()
+{
+    engine::Director& director = engine::Director::getInstance();
+    director.reset();
+    director.setRenderer(std::unique_ptr<engine::render::Renderer>());
+    director.setOpenGLView(nullptr);
+    window_->headless = nullptr;
+    window_->sdl = nullptr;
+    engine::audio::AudioEngine::getInstance().setObserver(nullptr);
+    engine::platform::HostMethodRegistry::getInstance().setCallObserver(nullptr);
+    engine::platform::Log::setSink(nullptr);
+}
+
+} // namespace host

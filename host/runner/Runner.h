@@ -1,0 +1,76 @@
+#pragma once
+
+#include "host/runner/GameHooks.h"
+#include "host/runner/Options.h"
+#include "host/runner/Recorder.h"
+#include "host/runner/ScriptWorld.h"
+#include "host/runner/TraceWriter.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine::audio {
+struct AudioOperation;
+}
+namespace engine::platform {
+struct HostCall;
+}
+
+namespace host {
+
+struct ScriptCommand;
+
+// Runs a program on the engine in the headless host (fixed 1/60 s frames, virtual clock, scripted
+// input, screenshots) or in a desktop window (a person's touches, with an optional script first).
+// It installs the engine's services (files, store folder, log, audio and host-method seams into
+// the trace) and owns the frame loop.
+class Runner : public ScriptWorld {
+public:
+    explicit Runner(Options options);
+    ~Runner() override;
+
+    // Exit status: 0 done, 1 failure, 2 bad usage or unreadable script, 3 a wait-scene not reached.
+    int run(GameHooks hooks);
+    // Ends the session after the current frame (the program asked to exit).
+    void requestQuit() { quitRequested_ = true; }
+
+    const Options& getOptions() const { return options_; }
+    TraceWriter& getTrace() { return trace_; }
+    std::uint64_t getFrame() const;
+
+    // ScriptWorld
+    void touch(TouchPhase phase, engine::Vec2 at) override;
+    void backKey() override;
+    void background() override;
+    void foreground() override;
+    bool screenshot(const std::string& path) override;
+    std::optional<engine::Vec2> findVisibleNode(const std::string& node) override;
+    std::optional<engine::Vec2> findAnyNode(const std::string& node) override;
+    bool gotoScene(int scene) override;
+    std::optional<int> currentScene() override;
+
+private:
+    bool installServices(std::string& error);
+    void traceAudio(const engine::audio::AudioOperation& op);
+    void traceHostCall(const engine::platform::HostCall& call);
+    bool loadScript(std::vector<ScriptCommand>& commands, std::string& error);
+    void frame();
+    int runHeadless(const std::vector<ScriptCommand>& commands);
+    int runWindow(const std::vector<ScriptCommand>& commands);
+    void writeFinalState();
+    void shutdown();
+
+    Options options_;
+    GameHooks hooks_;
+    TraceWriter trace_;
+    Recorder recorder_;
+    bool quitRequested_ = false;
+    bool touchDown_ = false;
+
+    struct Window;
+    std::unique_ptr<Window> window_;
+};
+
+} // namespace host

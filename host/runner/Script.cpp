@@ -1,0 +1,152 @@
+#include "host/runner/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace host {
+
+namespace {
+
+std::vector<std::string> splitWords(const std::string& line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool isTagWord(const std::string& word)
+{
+    return word.size() > 1 && word[0] == '#' &&
+           word.find_first_not_of("0123456789", 1) == std::string::npos;
+}
+
+// A word starting with '#' starts a comment, except a node tag (#12) where a node is expected.
+std::vector<std::string> withoutComment(std::vector<std::string> words)
+{
+    const bool takesNodes = !words.empty() && (words[0] == "tap-node" || words[0] == "drag-node");
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const bool nodeSlot = takesNodes && (i == 1 || (i == 3 && words[2] == "to"));
+        if (words[i][0] == '#' && !(nodeSlot && isTagWord(words[i]))) {
+            words.resize(i);
+            break;
+        }
+    }
+    return words;
+}
+
+bool toFloat(const std::string& text, float& out)
+{
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end && std::isfinite(out);
+}
+
+bool toInt(const std::string& text, int& out)
+{
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end;
+}
+
+// Parses one non-empty, comment-free line; returns a reason on failure.
+std::string parseLine(const std::vector<std::string>& w, ScriptCommand& c)
+{
+    using Kind = ScriptCommand::Kind;
+    const std::string& verb = w[0];
+    const std::size_t n = w.size();
+    auto point = [&](std::size_t i, engine::Vec2& p) { return toFloat(w[i], p.x) && toFloat(w[i + 1], p.y); };
+    auto seconds = [&](std::size_t i, float fallback) {
+        c.seconds = fallback;
+        return n <= i || (toFloat(w[i], c.seconds) && c.seconds >= 0.0f);
+    };
+
+    if (verb == "wait") {
+        c.kind = Kind::Wait;
+        return n == 2 && toFloat(w[1], c.seconds) && c.seconds >= 0.0f ? "" : "wait takes SECONDS (0 or more)";
+    }
+    if (verb == "frames") {
+        c.kind = Kind::Frames;
+        return n == 2 && toInt(w[1], c.count) && c.count >= 0 ? "" : "frames takes a count (0 or more)";
+    }
+    if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
+        c.kind = verb == "tap" ? Kind::Tap : verb == "down" ? Kind::Down : verb == "move" ? Kind::Move : Kind::Up;
+        return n == 3 && point(1, c.at) ? "" : verb + " takes X Y";
+    }
+    if (verb == "drag") {
+        c.kind = Kind::Drag;
+        return (n == 5 || n == 6) && point(1, c.at) && point(3, c.to) && seconds(5, DEFAULT_DRAG_SECONDS)
+                   ? ""
+                   : "drag takes X1 Y1 X2 Y2 [SECONDS]";
+    }
+    if (verb == "tap-node") {
+        c.kind = Kind::TapNode;
+        c.node = n == 2 ? w[1] : "";
+        return n == 2 ? "" : "tap-node takes NODE (a name or #TAG)";
+    }
+    if (verb == "drag-node") {
+        c.kind = Kind::DragNode;
+        if (n >= 3) {
+            c.node = w[1];
+        }
+        if (n >= 4 && w[2] == "to") {
+            c.targetNode = w[3];
+            return (n == 4 || n == 5) && seconds(4, DEFAULT_DRAG_SECONDS) ? "" : "drag-node NODE to NODE2 [SECONDS]";
+        }
+        return (n == 4 || n == 5) && point(2, c.to) && seconds(4, DEFAULT_DRAG_SECONDS)
+                   ? ""
+                   : "drag-node takes NODE X Y [SECONDS] or NODE to NODE2 [SECONDS]";
+    }
+    if (verb == "key") {
+        c.kind = Kind::KeyBack;
+        return n == 2 && w[1] == "back" ? "" : "key takes back";
+    }
+    if (verb == "background" || verb == "foreground" || verb == "quit") {
+        c.kind = verb == "background" ? Kind::Background : verb == "foreground" ? Kind::Foreground : Kind::Quit;
+        return n == 1 ? "" : verb + " takes nothing";
+    }
+    if (verb == "shot") {
+        c.kind = Kind::Shot;
+        c.path = n == 2 ? w[1] : "";
+        return n == 2 && c.path.size() > 4 && c.path.ends_with(".png") ? "" : "shot takes FILE.png";
+    }
+    if (verb == "goto-scene") {
+        c.kind = Kind::GotoScene;
+        return n == 2 && toInt(w[1], c.scene) ? "" : "goto-scene takes a scene number";
+    }
+    if (verb == "wait-scene") {
+        c.kind = Kind::WaitScene;
+        return (n == 2 || n == 3) && toInt(w[1], c.scene) && seconds(2, DEFAULT_WAIT_SCENE_SECONDS)
+                   ? ""
+                   : "wait-scene takes a scene number and [MAX_SECONDS]";
+    }
+    return "unknown command '" + verb + "'";
+}
+
+} // namespace
+
+ScriptResult parseScript(const std::string& text)
+{
+    std::vector<ScriptCommand> commands;
+    std::istringstream in(text);
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
+        const std::vector<std::string> words = withoutComment(splitWords(line));
+        if (words.empty()) {
+            continue;
+        }
+        ScriptCommand command;
+        command.line = lineNumber;
+        if (const std::string reason = parseLine(words, command); !reason.empty()) {
+            return {std::nullopt, "line " + std::to_string(lineNumber) + ": " + reason};
+        }
+        commands.push_back(command);
+    }
+    return {commands, {}};
+}
+
+} // namespace host

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/base/Vec2.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// One line of a script. Coordinates are design units of the running scene, origin bottom left.
+struct ScriptCommand {
+    enum class Kind {
+        Wait,        // seconds
+        Frames,      // count
+        Tap,         // at
+        Down,        // at
+        Move,        // at
+        Up,          // at
+        Drag,        // at -> to over seconds
+        TapNode,     // node
+        DragNode,    // node -> to (or node -> targetNode) over seconds
+        KeyBack,
+        Background,
+        Foreground,
+        Shot,        // path
+        GotoScene,   // scene
+        WaitScene,   // scene, seconds = the most to wait
+        Quit,
+    };
+
+    Kind kind = Kind::Frames;
+    int line = 0;
+    float seconds = 0.0f;
+    int count = 0;
+    engine::Vec2 at;
+    engine::Vec2 to;
+    std::string node;       // a node name, or "#TAG"
+    std::string targetNode; // drag-node ... to NODE2
+    std::string path;
+    int scene = 0;
+};
+
+struct ScriptResult {
+    std::optional<std::vector<ScriptCommand>> commands;
+    std::string error; // "line N: reason", when commands is empty
+};
+
+// The default length of a drag, seconds.
+inline constexpr float DEFAULT_DRAG_SECONDS = 0.5f;
+// The default longest wait-scene, seconds.
+inline constexpr float DEFAULT_WAIT_SCENE_SECONDS = 60.0f;
+
+ScriptResult parseScript(const std::string& text);
+
+} // namespace host

@@ -1,0 +1,249 @@
+#include "host/runner/Options.h"
+#include "host/runner/Script.h"
+#include "host/runner/ScriptPlayer.h"
+#include "host/runner/TraceEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+namespace host {
+namespace {
+
+// Records what the script did, one line per call, each prefixed with the frame it happened in.
+class RecordingWorld : public ScriptWorld {
+public:
+    int frame = 0;
+    std::vector<std::string> calls;
+    std::map<std::string, engine::Vec2> visibleNodes;
+    std::map<std::string, engine::Vec2> anyNodes;
+    std::optional<int> scene;
+    int sceneReachedAtFrame = -1;
+    int sceneAfter = 0;
+    bool screenshotsWork = true;
+
+    void touch(TouchPhase phase, engine::Vec2 at) override
+    {
+        const char* name = phase == TouchPhase::Down ? "down" : phase == TouchPhase::Move ? "move" : "up";
+        std::ostringstream line;
+        line << frame << " " << name << " " << at.x << " " << at.y;
+        calls.push_back(line.str());
+    }
+    void backKey() override { calls.push_back(std::to_string(frame) + " back"); }
+    void background() override { calls.push_back(std::to_string(frame) + " background"); }
+    void foreground() override { calls.push_back(std::to_string(frame) + " foreground"); }
+    bool screenshot(const std::string& path) override
+    {
+        calls.push_back(std::to_string(frame) + " shot " + path);
+        return screenshotsWork;
+    }
+    std::optional<engine::Vec2> findVisibleNode(const std::string& node) override
+    {
+        const auto it = visibleNodes.find(node);
+        return it == visibleNodes.end() ? std::nullopt : std::optional(it->second);
+    }
+    std::optional<engine::Vec2> findAnyNode(const std::string& node) override
+    {
+        const auto it = anyNodes.find(node);
+        return it == anyNodes.end() ? findVisibleNode(node) : std::optional(it->second);
+    }
+    bool gotoScene(int index) override
+    {
+        calls.push_back(std::to_string(frame) + " goto " + std::to_string(index));
+        return scene.has_value();
+    }
+    std::optional<int> currentScene() override
+    {
+        if (scene && sceneReachedAtFrame >= 0 && frame >= sceneReachedAtFrame) {
+            return sceneAfter;
+        }
+        return scene;
+    }
+};
+
+struct PlayResult {
+    ScriptPlayer::Status status;
+    int framesRun;
+    int exitCode;
+    std::string error;
+};
+
+// Runs the script to its end, one step per frame.
+PlayResult play(const std::string& text, RecordingWorld& world, int maxFrames = 10000)
+{
+    ScriptResult parsed = parseScript(text);
+    EXPECT_TRUE(parsed.commands) << parsed.error;
+    ScriptPlayer player(*parsed.commands, world);
+    for (world.frame = 0; world.frame < maxFrames; ++world.frame) {
+        const ScriptPlayer::Status status = player.step();
+        if (status != ScriptPlayer::Status::Running) {
+            return {status, world.frame, player.getExitCode(), player.getError()};
+        }
+    }
+    return {ScriptPlayer::Status::Running, maxFrames, 0, ""};
+}
+
+TEST(ScriptParse, RejectsBadLinesWithTheirNumber)
+{
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"wait", "line 1: wait takes SECONDS (0 or more)"},
+        {"# fine\nwait -1", "line 2: wait takes SECONDS (0 or more)"},
+        {"frames 1.5", "line 1: frames takes a count (0 or more)"},
+        {"tap 1", "line 1: tap takes X Y"},
+        {"tap 1 y", "line 1: tap takes X Y"},
+        {"drag 1 2 3", "line 1: drag takes X1 Y1 X2 Y2 [SECONDS]"},
+        {"drag-node Egg to", "line 1: drag-node takes NODE X Y [SECONDS] or NODE to NODE2 [SECONDS]"},
+        {"key home", "line 1: key takes back"},
+        {"shot picture.jpg", "line 1: shot takes FILE.png"},
+        {"\n\njump 3", "line 3: unknown command 'jump'"},
+        {"quit now", "line 1: quit takes nothing"},
+    };
+    for (const auto& c : cases) {
+        const ScriptResult result = parseScript(c.text);
+        EXPECT_FALSE(result.commands) << c.text;
+        EXPECT_EQ(result.error, c.error) << c.text;
+    }
+}
+
+TEST(ScriptParse, CommentsBlankLinesAndTags)
+{
+    const ScriptResult result = parseScript("# a comment\n\n  tap 10 20   # tap the egg\ntap-node #12 # by tag\n"
+                                            "drag-node Flour to #7 0.25\n");
+    ASSERT_TRUE(result.commands) << result.error;
+    const auto& commands = *result.commands;
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].line, 3);
+    EXPECT_EQ(commands[0].at, engine::Vec2(10, 20));
+    EXPECT_EQ(commands[1].node, "#12");
+    EXPECT_EQ(commands[2].node, "Flour");
+    EXPECT_EQ(commands[2].targetNode, "#7");
+    EXPECT_FLOAT_EQ(commands[2].seconds, 0.25f);
+}
+
+TEST(ScriptPlayer, FrameUseOfEveryInputCommand)
+{
+    RecordingWorld world;
+    const PlayResult result = play("wait 0.5\ntap 1 2\nframes 3\ndown 5 5\nmove 6 6\nup 6 6\nkey back\n"
+                                   "drag 0 0 30 60 0.05\nbackground\nforeground\nshot a.png\n",
+                                   world);
+    EXPECT_EQ(result.status, ScriptPlayer::Status::Done);
+    const std::vector<std::string> expected = {
+        "30 down 1 2",   // wait 0.5 s = frames 0..29
+        "31 up 1 2",     // a tap holds for one frame
+        "35 down 5 5",   // frames 3 = frames 32..34; instant commands join the next frame-taking one
+        "35 move 6 6",
+        "35 up 6 6",
+        "35 back",
+        "35 down 0 0",   // a 0.05 s drag = 3 steps of equal length
+        "36 move 10 20",
+        "37 move 20 40",
+        "38 move 30 60",
+        "39 up 30 60",
+        "40 background",
+        "40 foreground",
+        "40 shot a.png",
+    };
+    EXPECT_EQ(world.calls, expected);
+    EXPECT_EQ(result.framesRun, 40);
+}
+
+TEST(ScriptPlayer, NodeGesturesUseTheNodesCentres)
+{
+    RecordingWorld world;
+    world.visibleNodes = {{"Flour", {100, 200}}, {"#4", {10, 10}}};
+    world.anyNodes = {{"Bowl", {300, 400}}};
+    play("tap-node #4\ndrag-node Flour to Bowl 0.0167\ndrag-node Flour 0 0 0.0167\n", world);
+    const std::vector<std::string> expected = {
+        "0 down 10 10",   "1 up 10 10",   "2 down 100 200", "3 move 300 400",
+        "4 up 300 400",   "5 down 100 200", "6 move 0 0",   "7 up 0 0",
+    };
+    EXPECT_EQ(world.calls, expected);
+}
+
+TEST(ScriptPlayer, FailuresGiveTheirExitCodes)
+{
+    const struct {
+        const char* text;
+        bool hasScenes;
+        int exitCode;
+        const char* error;
+    } cases[] = {
+        {"wait 0.1\ntap-node Missing", true, 1, "line 2: no visible node Missing"},
+        {"drag-node Flour to Nowhere", true, 1, "line 1: no node Nowhere"},
+        {"wait-scene 3 0.5", true, 3, "line 1: scene 3 not reached (still 0)"},
+        {"goto-scene 3", false, 1, "line 1: this program has no scene sequence"},
+    };
+    for (const auto& c : cases) {
+        RecordingWorld world;
+        world.visibleNodes = {{"Flour", {1, 1}}};
+        if (c.hasScenes) {
+            world.scene = 0;
+        }
+        const PlayResult result = play(c.text, world);
+        EXPECT_EQ(result.status, ScriptPlayer::Status::Failed) << c.text;
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.text;
+        EXPECT_EQ(result.error, c.error) << c.text;
+    }
+}
+
+TEST(ScriptPlayer, WaitSceneEndsWhenTheSceneIsCurrent)
+{
+    RecordingWorld world;
+    world.scene = 0;
+    world.sceneReachedAtFrame = 42;
+    world.sceneAfter = 3;
+    const PlayResult result = play("goto-scene 3\nwait-scene 3 1\ntap 0 0", world);
+    EXPECT_EQ(result.status, ScriptPlayer::Status::Done);
+    EXPECT_EQ(world.calls.front(), "0 goto 3");
+    EXPECT_EQ(world.calls[1], "42 down 0 0");
+}
+
+TEST(ScriptPlayer, QuitStopsTheScript)
+{
+    RecordingWorld world;
+    const PlayResult result = play("wait 0.1\nquit\ntap 1 1", world);
+    EXPECT_EQ(result.status, ScriptPlayer::Status::Done);
+    EXPECT_TRUE(world.calls.empty());
+    EXPECT_EQ(result.framesRun, 6);
+}
+
+TEST(Options, ParsesTheContractAndRejectsNonsense)
+{
+    const char* good[] = {"cakeshop", "--headless", "--script", "-", "--size", "640x960", "--seed", "7",
+                          "--host", "isNativeLoaded=1", "--host", "getCaptureImgPath=/tmp/p=q.jpg"};
+    const OptionsResult parsed = parseOptions(std::size(good), good);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_TRUE(parsed.options->headless);
+    EXPECT_EQ(parsed.options->scriptPath, "-");
+    EXPECT_EQ(parsed.options->frameWidth, 640);
+    EXPECT_EQ(parsed.options->frameHeight, 960);
+    EXPECT_EQ(parsed.options->seed, 7u);
+    EXPECT_EQ(parsed.options->hostAnswers.at("isNativeLoaded"), "1");
+    EXPECT_EQ(parsed.options->hostAnswers.at("getCaptureImgPath"), "/tmp/p=q.jpg");
+
+    const std::vector<std::vector<const char*>> bad = {
+        {"cakeshop", "--size", "640"}, {"cakeshop", "--size", "0x10"}, {"cakeshop", "--seed", "-1"},
+        {"cakeshop", "--host", "=1"},  {"cakeshop", "--script"},       {"cakeshop", "--wobble"},
+    };
+    for (const auto& args : bad) {
+        const OptionsResult result = parseOptions(static_cast<int>(args.size()), args.data());
+        EXPECT_FALSE(result.options) << args[1];
+        EXPECT_FALSE(result.error.empty());
+    }
+}
+
+TEST(TraceEvent, WritesOneJsonObjectWithEscapes)
+{
+    TraceEvent event("log");
+    event.set("text", std::string("say \"hi\"\n\x01")).set("n", 3).set("v", 0.5f).set("on", true)
+        .set("state", RawJson{"{\"a\":1}"});
+    EXPECT_EQ(event.toJson(12),
+              R"({"frame":12,"event":"log","text":"say \"hi\"\n\u0001","n":3,"v":0.5,"on":true,"state":{"a":1}})");
+}
+
+} // namespace
+} // namespace host
