@@ -77,9 +77,8 @@ void BM_ScheduleStepAndFinishActions(benchmark::State& state)
     int callbacks = 0;
     for (auto _ : state) {
         for (Node* node : crowd.nodes()) {
-            node->runAction(Sequence::create({MoveBy::create(0.0f, {1.0f, 0.0f}), CallFunc::create([&callbacks] {
-                                                  ++callbacks;
-                                              })}));
+            node->runAction(Sequence::create(
+                {MoveBy::create(0.0f, {1.0f, 0.0f}), CallFunc::create([&callbacks] { ++callbacks; })}));
         }
         Director::getInstance().mainLoop(FRAME);
     }

@@ -5,9 +5,8 @@
 #include "engine/core/GLView.h"
 #include "engine/core/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/scene/Scene.h"
-
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 
@@ -30,7 +29,8 @@ Director::Director()
 {
     // Actions advance before any other callback of the frame, so a callback sees this frame's positions.
     ActionManager* actions = actionManager_.get();
-    scheduler_->scheduleUpdate(actions, Scheduler::PRIORITY_SYSTEM, false, [actions](float dt) { actions->update(dt); });
+    scheduler_->scheduleUpdate(actions, Scheduler::PRIORITY_SYSTEM, false,
+                               [actions](float dt) { actions->update(dt); });
 }
 
 Director::~Director() = default;

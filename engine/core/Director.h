@@ -83,8 +83,7 @@ public:
     // Null until a host with a GL context installs one; owned by the director from then on.
     render::Renderer* getRenderer() const { return renderer_.get(); }
     // A template so that only the caller, which made the renderer, needs its full type.
-    template <class R>
-    void setRenderer(std::unique_ptr<R> renderer)
+    template <class R> void setRenderer(std::unique_ptr<R> renderer)
     {
         renderer_ = RendererOwner(renderer.release(), [](render::Renderer* r) { delete static_cast<R*>(r); });
     }

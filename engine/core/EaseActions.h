@@ -7,8 +7,8 @@ namespace engine {
 
 // Eases reshape the progress of the action they wrap (same duration): update(t) applies
 // inner.update(easeTime(t)). Every ease maps 0 to 0 and 1 to exactly 1; some pass values outside
-// 0..1 on the way (elastic overshoot, back-in's wind-up); progress below 0 reaching an ease counts as 0. The eases are a family of one-line
-// formulas, so they share this header.
+// 0..1 on the way (elastic overshoot, back-in's wind-up); progress below 0 reaching an ease counts as 0. The eases are
+// a family of one-line formulas, so they share this header.
 class ActionEase : public ActionInterval {
 public:
     void startWithTarget(Node* target) override;

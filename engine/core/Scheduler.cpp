@@ -124,8 +124,7 @@ void Scheduler::unscheduleAll()
     removeMatching(pendingTimers_, [](const Entry&) { return true; });
 }
 
-template <class Predicate>
-void Scheduler::removeMatching(std::vector<Entry>& entries, Predicate predicate)
+template <class Predicate> void Scheduler::removeMatching(std::vector<Entry>& entries, Predicate predicate)
 {
     if (updating_) {
         for (Entry& entry : entries) {

@@ -45,8 +45,8 @@ public:
     void unscheduleUpdate(const void* target);
 
     // interval and delay in seconds; repeat = extra calls after the first.
-    void schedule(Callback callback, const void* target, float interval, unsigned repeat, float delay,
-                  bool paused, const std::string& key);
+    void schedule(Callback callback, const void* target, float interval, unsigned repeat, float delay, bool paused,
+                  const std::string& key);
     void schedule(Callback callback, const void* target, float interval, bool paused, const std::string& key)
     {
         schedule(std::move(callback), target, interval, REPEAT_FOREVER, 0.0f, paused, key);
@@ -77,8 +77,7 @@ private:
     void insertUpdateByPriority(Entry entry);
     void applyPausedArgument(const void* target, bool paused);
     void setPausedFlag(const void* target, bool paused);
-    template <class Predicate>
-    void removeMatching(std::vector<Entry>& entries, Predicate predicate);
+    template <class Predicate> void removeMatching(std::vector<Entry>& entries, Predicate predicate);
     void stepTimer(Entry& timer, float dt);
     void runMainThreadFunctions();
 

@@ -2,10 +2,9 @@
 #include "engine/scene/Node.h"
 #include "tests/engine/core/FrameFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -87,43 +86,78 @@ NodeState with(NodeState s, const std::function<void(NodeState&)>& change)
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, BasicActionTest,
-    ::testing::Values(
-        BasicCase{"MoveTo", [] { return MoveTo::create(1, {100, -50}); },
-                  with(START, [](NodeState& s) { s.position = {32.5f, 2.5f}; }),
-                  with(START, [](NodeState& s) { s.position = {100, -50}; })},
-        BasicCase{"MoveBy", [] { return MoveBy::create(1, {30, 40}); },
-                  with(START, [](NodeState& s) { s.position = {17.5f, 30}; }),
-                  with(START, [](NodeState& s) { s.position = {40, 60}; })},
-        BasicCase{"ScaleToUniform", [] { return ScaleTo::create(1, 0.5f); },
-                  with(START, [](NodeState& s) { s.scaleX = s.scaleY = 1.625f; }),
-                  with(START, [](NodeState& s) { s.scaleX = s.scaleY = 0.5f; })},
-        BasicCase{"ScaleToXY", [] { return ScaleTo::create(1, 3.0f, 0.25f); },
-                  with(START, [](NodeState& s) { s.scaleX = 2.25f; s.scaleY = 1.5625f; }),
-                  with(START, [](NodeState& s) { s.scaleX = 3; s.scaleY = 0.25f; })},
-        // 350 -> 10 goes clockwise through 360, not back through 180.
-        BasicCase{"RotateToAcrossZero", [] { return RotateTo::create(1, 10); },
-                  with(START, [](NodeState& s) { s.rotation = 355; }),
-                  with(START, [](NodeState& s) { s.rotation = 10; })},
-        BasicCase{"RotateToBackwards", [] { return RotateTo::create(1, 300); },
-                  with(START, [](NodeState& s) { s.rotation = 337.5f; }),
-                  with(START, [](NodeState& s) { s.rotation = 300; })},
-        BasicCase{"RotateBy", [] { return RotateBy::create(1, 720); },
-                  with(START, [](NodeState& s) { s.rotation = 530; }),
-                  with(START, [](NodeState& s) { s.rotation = 1070; })},
-        // Two hops: at t = 0.25 the first hop is at its top.
-        BasicCase{"JumpBy", [] { return JumpBy::create(1, {60, 0}, 50, 2); },
-                  with(START, [](NodeState& s) { s.position = {25, 70}; }),
-                  with(START, [](NodeState& s) { s.position = {70, 20}; })},
-        BasicCase{"FadeIn", [] { return FadeIn::create(1); },
-                  with(START, [](NodeState& s) { s.opacity = 139; }),
-                  with(START, [](NodeState& s) { s.opacity = 255; })},
-        BasicCase{"FadeOut", [] { return FadeOut::create(1); },
-                  with(START, [](NodeState& s) { s.opacity = 75; }),
-                  with(START, [](NodeState& s) { s.opacity = 0; })},
-        BasicCase{"FadeTo", [] { return FadeTo::create(1, 180); },
-                  with(START, [](NodeState& s) { s.opacity = 120; }),
-                  with(START, [](NodeState& s) { s.opacity = 180; })},
-        BasicCase{"DelayTime", [] { return DelayTime::create(1); }, START, START}),
+    ::testing::
+        Values(
+            BasicCase{"MoveTo",
+                      [] {
+                          return MoveTo::create(1, {100, -50});
+                      },
+                      with(START,
+                           [](NodeState& s) {
+                               s.position = {32.5f, 2.5f};
+                           }),
+                      with(START,
+                           [](NodeState& s) {
+                               s.position = {100, -50};
+                           })},
+            BasicCase{"MoveBy",
+                      [] {
+                          return MoveBy::create(1, {30, 40});
+                      },
+                      with(START,
+                           [](NodeState& s) {
+                               s.position = {17.5f, 30};
+                           }),
+                      with(START,
+                           [](NodeState& s) {
+                               s.position = {40, 60};
+                           })},
+            BasicCase{"ScaleToUniform", [] { return ScaleTo::create(1, 0.5f); },
+                      with(START, [](NodeState& s) { s.scaleX = s.scaleY = 1.625f; }),
+                      with(START, [](NodeState& s) { s.scaleX = s.scaleY = 0.5f; })},
+            BasicCase{"ScaleToXY", [] { return ScaleTo::create(1, 3.0f, 0.25f); },
+                      with(START,
+                           [](NodeState& s) {
+                               s.scaleX = 2.25f;
+                               s.scaleY = 1.5625f;
+                           }),
+                      with(START,
+                           [](NodeState& s) {
+                               s.scaleX = 3;
+                               s.scaleY = 0.25f;
+                           })},
+            // 350 -> 10 goes clockwise through 360, not back through 180.
+            BasicCase{"RotateToAcrossZero", [] { return RotateTo::create(1, 10); },
+                      with(START, [](NodeState& s) { s.rotation = 355; }),
+                      with(START, [](NodeState& s) { s.rotation = 10; })},
+            BasicCase{"RotateToBackwards", [] { return RotateTo::create(1, 300); },
+                      with(START, [](NodeState& s) { s.rotation = 337.5f; }),
+                      with(START, [](NodeState& s) { s.rotation = 300; })},
+            BasicCase{"RotateBy", [] { return RotateBy::create(1, 720); },
+                      with(START, [](NodeState& s) { s.rotation = 530; }),
+                      with(START, [](NodeState& s) { s.rotation = 1070; })},
+            // Two hops: at t = 0.25 the first hop is at its top.
+            BasicCase{
+                "JumpBy",
+                [] {
+                    return JumpBy::create(1, {60, 0}, 50, 2);
+                },
+                with(START,
+                     [](NodeState& s) {
+                         s.position = {25, 70};
+                     }),
+                with(START,
+                     [](NodeState& s) {
+                         s.position = {70, 20};
+                     })},
+            BasicCase{"FadeIn", [] { return FadeIn::create(1); }, with(START, [](NodeState& s) { s.opacity = 139; }),
+                      with(START, [](NodeState& s) { s.opacity = 255; })},
+            BasicCase{"FadeOut", [] { return FadeOut::create(1); }, with(START, [](NodeState& s) { s.opacity = 75; }),
+                      with(START, [](NodeState& s) { s.opacity = 0; })},
+            BasicCase{"FadeTo", [] { return FadeTo::create(1, 180); },
+                      with(START, [](NodeState& s) { s.opacity = 120; }),
+                      with(START, [](NodeState& s) { s.opacity = 180; })},
+            BasicCase{"DelayTime", [] { return DelayTime::create(1); }, START, START}),
     [](const ::testing::TestParamInfo<BasicCase>& info) { return info.param.name; });
 
 TEST_F(ActionTimingTest, CallbackAfterAMoveFiresOnTheFrameTheMoveLands)
@@ -171,7 +205,8 @@ TEST_F(ActionTimingTest, SpawnRunsMembersTogetherAndEndsWithTheLongest)
 {
     Node* node = addNode();
     int calls = 0;
-    node->runAction(Spawn::create({MoveTo::create(0.5f, {0, 0}), FadeOut::create(1), CallFunc::create([&] { ++calls; })}));
+    node->runAction(
+        Spawn::create({MoveTo::create(0.5f, {0, 0}), FadeOut::create(1), CallFunc::create([&] { ++calls; })}));
     frame();
     EXPECT_EQ(calls, 1);
     frames(29);
@@ -188,9 +223,9 @@ TEST_F(ActionTimingTest, RepeatRestartsItsActionAndFiresEachRunOnTime)
     Node* node = addNode();
     std::vector<int> callbackFrames;
     int frameNumber = 0;
-    node->runAction(Repeat::create(
-        Sequence::create({MoveBy::create(0.25f, {10, 0}), CallFunc::create([&] { callbackFrames.push_back(frameNumber); })}),
-        3));
+    node->runAction(Repeat::create(Sequence::create({MoveBy::create(0.25f, {10, 0}),
+                                                     CallFunc::create([&] { callbackFrames.push_back(frameNumber); })}),
+                                   3));
     for (frameNumber = 1; frameNumber <= 50; ++frameNumber) {
         frame();
     }
@@ -203,7 +238,8 @@ TEST_F(ActionTimingTest, RepeatForeverKeepsItsRhythmAndNeverEnds)
 {
     Node* node = addNode();
     int ticks = 0;
-    node->runAction(RepeatForever::create(Sequence::create({DelayTime::create(0.5f), CallFunc::create([&] { ++ticks; })})));
+    node->runAction(
+        RepeatForever::create(Sequence::create({DelayTime::create(0.5f), CallFunc::create([&] { ++ticks; })})));
     frames(150);
     EXPECT_EQ(ticks, 5);
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
@@ -273,8 +309,7 @@ constexpr double PI = std::numbers::pi;
 INSTANTIATE_TEST_SUITE_P(
     Eases, EaseTest,
     ::testing::Values(
-        EaseCase{"EaseInRate2", [](ActionInterval* a) { return EaseIn::create(a, 2); },
-                 [](double t) { return t * t; }},
+        EaseCase{"EaseInRate2", [](ActionInterval* a) { return EaseIn::create(a, 2); }, [](double t) { return t * t; }},
         EaseCase{"EaseInRate1_3", [](ActionInterval* a) { return EaseIn::create(a, 1.3f); },
                  [](double t) { return std::pow(t, 1.3); }},
         EaseCase{"EaseOutRate2", [](ActionInterval* a) { return EaseOut::create(a, 2); },
@@ -297,9 +332,8 @@ TEST_F(ActionTimingTest, EasedSequenceStillFiresItsCallbackAtTheEnd)
 {
     Node* node = addNode();
     int calls = 0;
-    node->runAction(
-        EaseIn::create(Sequence::create({ScaleTo::create(0.5f, 3), DelayTime::create(0.5f), CallFunc::create([&] { ++calls; })}),
-        2));
+    node->runAction(EaseIn::create(
+        Sequence::create({ScaleTo::create(0.5f, 3), DelayTime::create(0.5f), CallFunc::create([&] { ++calls; })}), 2));
     frames(59);
     EXPECT_EQ(calls, 0);
     frame();

@@ -3,7 +3,6 @@
 #include "tests/engine/core/FrameFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

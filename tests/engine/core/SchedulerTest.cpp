@@ -1,7 +1,6 @@
 #include "engine/core/Scheduler.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,11 +64,11 @@ TEST_P(TimerRhythmTest, FiresOnTheFramesItsTimeIsReached)
 
 INSTANTIATE_TEST_SUITE_P(
     Timers, TimerRhythmTest,
-    ::testing::Values(TimerCase{"EveryFrame", 0.0f, Scheduler::REPEAT_FOREVER, 0.0f, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-                      TimerCase{"TwoHundredthsDropLeftover", 0.02f, Scheduler::REPEAT_FOREVER, 0.0f, {2, 4, 6, 8, 10, 12}},
-                      TimerCase{"ThreeCallsEveryTwentieth", 0.05f, 2, 0.0f, {3, 6, 9}},
-                      TimerCase{"OnceAfterADelay", 0.0f, 0, 0.1f, {6}},
-                      TimerCase{"DelayThenInterval", 0.05f, 1, 0.1f, {9, 12}}),
+    ::testing::Values(
+        TimerCase{"EveryFrame", 0.0f, Scheduler::REPEAT_FOREVER, 0.0f, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        TimerCase{"TwoHundredthsDropLeftover", 0.02f, Scheduler::REPEAT_FOREVER, 0.0f, {2, 4, 6, 8, 10, 12}},
+        TimerCase{"ThreeCallsEveryTwentieth", 0.05f, 2, 0.0f, {3, 6, 9}},
+        TimerCase{"OnceAfterADelay", 0.0f, 0, 0.1f, {6}}, TimerCase{"DelayThenInterval", 0.05f, 1, 0.1f, {9, 12}}),
     [](const ::testing::TestParamInfo<TimerCase>& info) { return info.param.name; });
 
 TEST_F(SchedulerTest, IntervalCallbackReceivesTheAccumulatedTime)

@@ -3,7 +3,6 @@
 #include "tests/engine/core/FrameFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace engine::testing {
@@ -73,11 +72,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Clockwise degrees: +90 turns the child's +x axis to the world's -y.
         WorldCase{"RotatedParent", {{100, 100}, {0, 0}, {0, 0}, 90}, {{10, 0}, {0, 0}, {0, 0}}, {5, 0}, {100, 85}},
         WorldCase{"ScaledParent", {{0, 0}, {0, 0}, {0, 0}, 0, 2, 3}, {{10, 10}, {0, 0}, {0, 0}}, {1, 1}, {22, 33}},
-        WorldCase{"RotatedAndScaledParentScaledChild", {{50, 0}, {0, 0}, {0, 0}, -90, 2, 2},
-                  {{10, 0}, {0, 0}, {0, 0}, 0, 0.5f, 0.5f}, {4, 0}, {50, 24}},
+        WorldCase{"RotatedAndScaledParentScaledChild",
+                  {{50, 0}, {0, 0}, {0, 0}, -90, 2, 2},
+                  {{10, 0}, {0, 0}, {0, 0}, 0, 0.5f, 0.5f},
+                  {4, 0},
+                  {50, 24}},
         // Scenes and layers: the origin, not the anchor, sits at the position; rotation is around the anchor.
-        WorldCase{"IgnoredAnchorRotatesAroundIt", {{0, 0}, {0.5f, 0.5f}, {100, 100}, 180, 1, 1, true},
-                  {{0, 0}, {0, 0}, {0, 0}}, {0, 0}, {100, 100}}),
+        WorldCase{"IgnoredAnchorRotatesAroundIt",
+                  {{0, 0}, {0.5f, 0.5f}, {100, 100}, 180, 1, 1, true},
+                  {{0, 0}, {0, 0}, {0, 0}},
+                  {0, 0},
+                  {100, 100}}),
     [](const ::testing::TestParamInfo<WorldCase>& info) { return info.param.name; });
 
 struct BoxCase {
@@ -106,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"Centred", {{100, 100}, {0.5f, 0.5f}, {30, 40}}, {85, 80, 30, 40}},
                       BoxCase{"Scaled", {{100, 100}, {0.5f, 0.5f}, {30, 40}, 0, 2, 0.5f}, {70, 90, 60, 20}},
                       BoxCase{"QuarterTurn", {{100, 100}, {0.5f, 0.5f}, {30, 40}, 90}, {80, 85, 40, 30}},
-                      BoxCase{"EighthTurnIsTheEnclosingSquare", {{0, 0}, {0.5f, 0.5f}, {10, 10}, 45},
+                      BoxCase{"EighthTurnIsTheEnclosingSquare",
+                              {{0, 0}, {0.5f, 0.5f}, {10, 10}, 45},
                               {-7.0711f, -7.0711f, 14.1421f, 14.1421f}}),
     [](const ::testing::TestParamInfo<BoxCase>& info) { return info.param.name; });
 
