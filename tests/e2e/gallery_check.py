@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+"""End-to-end checks of the host program on the engine gallery.
+
+usage: gallery_check.py CAKESHOP [--update]
+
+- the gallery screens match the committed screenshots in tests/e2e/gallery/ (--update rewrites them);
+- two headless runs of one script give the same pixels and the same trace;
+- a recorded session replays to the same trace;
+- bad script lines exit 2 naming the line, an unreached wait-scene exits 3;
+- under Xvfb, the window host shows what the headless host draws.
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from PIL import Image, ImageChops
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REFERENCES = os.path.join(HERE, "gallery")
+SIZE = "640x960"
+# Mean absolute difference per channel (0..255) that still counts as the same picture: the
+# animation screen's particles and GL rounding may move a few pixels.
+TOLERANCE = 1.5
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message)
+
+
+def run(cakeshop, work, script_text, *extra, headless=True, env=None):
+    script = os.path.join(work, "script.txt")
+    with open(script, "w") as f:
+        f.write(script_text.replace("{out}", work))
+    trace = os.path.join(work, "trace.jsonl")
+    args = [cakeshop, "--script", script, "--trace", trace, "--data-dir", os.path.join(work, "data"),
+            "--size", SIZE, *extra]
+    if headless:
+        args.insert(1, "--headless")
+    result = subprocess.run(args, capture_output=True, text=True, timeout=240, env=env)
+    lines = []
+    if os.path.exists(trace):
+        with open(trace) as f:
+            lines = [json.loads(line) for line in f if line.strip()]
+    return result, lines
+
+
+def difference(a_path, b_path):
+    a = Image.open(a_path).convert("RGB")
+    b = Image.open(b_path).convert("RGB")
+    if a.size != b.size:
+        return 255.0
+    diff = ImageChops.difference(a, b)
+    histogram = diff.histogram()
+    total = sum(value * (index % 256) for index, value in enumerate(histogram))
+    return total / (a.size[0] * a.size[1] * 3)
+
+
+def gallery_script():
+    with open(os.path.join(HERE, "gallery.script")) as f:
+        return f.read()
+
+
+def check_screens(cakeshop, update):
+    work = tempfile.mkdtemp(prefix="gallery-")
+    result, trace = run(cakeshop, work, gallery_script())
+    check(result.returncode == 0, f"gallery run exits 0 (got {result.returncode}: {result.stderr.strip()})")
+    check(trace and trace[-1]["event"] == "state" and trace[-1]["screen"] == 3,
+          "the final state names the last screen")
+    for screen in range(4):
+        shot = os.path.join(work, f"screen-{screen}.png")
+        reference = os.path.join(REFERENCES, f"screen-{screen}.png")
+        if not os.path.exists(shot):
+            check(False, f"screen {screen} was saved")
+            continue
+        if update:
+            shutil.copy(shot, reference)
+            continue
+        check(os.path.exists(reference), f"reference screenshot {reference} exists")
+        if os.path.exists(reference):
+            d = difference(shot, reference)
+            check(d <= TOLERANCE, f"screen {screen} matches its reference (mean difference {d:.2f})")
+    return work
+
+
+def check_determinism(cakeshop):
+    runs = []
+    for _ in range(2):
+        work = tempfile.mkdtemp(prefix="determinism-")
+        _, trace = run(cakeshop, work, "goto-scene 3\nwait 1.5\ntap 320 480\nshot {out}/a.png\n")
+        with open(os.path.join(work, "a.png"), "rb") as f:
+            runs.append((trace, f.read()))
+    check(runs[0][0] == runs[1][0], "two runs of one script write the same trace")
+    check(runs[0][1] == runs[1][1], "two runs of one script draw the same pixels")
+
+
+def check_record_and_replay(cakeshop):
+    work = tempfile.mkdtemp(prefix="record-")
+    recording = os.path.join(work, "recorded.script")
+    script = "wait 0.2\ntap 100 100\ndrag 10 20 300 400 0.2\nkey back\nwait 0.1\n"
+    _, first = run(cakeshop, work, script, "--record", recording)
+    with open(recording) as f:
+        recorded = f.read()
+    _, second = run(cakeshop, work, recorded)
+    touches = [e for e in first if e["event"] in ("touch", "key")]
+    # tap: down, up; a 0.2 s drag: down, 12 moves, up; the key
+    check(len(touches) == 2 + 14 + 1, f"the trace shows every touch and the key ({len(touches)})")
+    check([e for e in second if e["event"] in ("touch", "key")] == touches,
+          "the recording replays the same touches on the same frames")
+
+
+def check_exit_codes(cakeshop):
+    work = tempfile.mkdtemp(prefix="exits-")
+    result, _ = run(cakeshop, work, "wait 0.1\ntap 1\n")
+    check(result.returncode == 2 and "line 2" in result.stderr,
+          f"a bad line exits 2 and names line 2 ({result.returncode}: {result.stderr.strip()})")
+    result, _ = run(cakeshop, work, "wait-scene 9 0.5\n")
+    check(result.returncode == 3, f"an unreached wait-scene exits 3 ({result.returncode})")
+    result = subprocess.run([cakeshop, "--size", "tall"], capture_output=True, text=True)
+    check(result.returncode == 2 and "--size" in result.stderr, "bad usage exits 2 with a reason")
+
+
+def check_window_matches_headless(cakeshop, headless_work):
+    xvfb = shutil.which("xvfb-run")
+    check(xvfb is not None, "xvfb-run is installed")
+    if not xvfb:
+        return
+    work = tempfile.mkdtemp(prefix="window-")
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    script = os.path.join(work, "script.txt")
+    with open(script, "w") as f:
+        f.write(f"goto-scene 1\nframes 2\nshot {work}/window.png\nquit\n")
+    result = subprocess.run([xvfb, "-a", "-s", "-screen 0 1280x1024x24", cakeshop, "--script", script,
+                             "--data-dir", os.path.join(work, "data"), "--size", SIZE],
+                            capture_output=True, text=True, timeout=240, env=env)
+    check(result.returncode == 0, f"the window host runs under Xvfb ({result.returncode}: {result.stderr.strip()})")
+    shot = os.path.join(work, "window.png")
+    if os.path.exists(shot):
+        d = difference(shot, os.path.join(headless_work, "screen-1.png"))
+        check(d <= TOLERANCE, f"the window shows what headless draws (mean difference {d:.2f})")
+    else:
+        check(False, "the window host saved its screenshot")
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__)
+        return 2
+    cakeshop = sys.argv[1]
+    update = "--update" in sys.argv
+    headless_work = check_screens(cakeshop, update)
+    if not update:
+        check_determinism(cakeshop)
+        check_record_and_replay(cakeshop)
+        check_exit_codes(cakeshop)
+        check_window_matches_headless(cakeshop, headless_work)
+    print(f"{'FAILED' if failures else 'passed'}: {len(failures)} failure(s)")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
