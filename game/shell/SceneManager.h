@@ -1,0 +1,82 @@
+#pragma once
+
+#include "game/util/Singleton.h"
+
+#include "engine/base/base.h"
+
+#include <functional>
+
+// The steps of the route; -1 for none.
+enum SCENE_MANAGER_SHOW_TYPE : int {
+    SCENE_MANAGER_SHOW_NONE = -1,
+    SCENE_MANAGER_SHOW_MAIN = 0,
+    SCENE_MANAGER_SHOW_SECOND_LOADING = 1,
+    SCENE_MANAGER_SHOW_GATE = 2,
+    SCENE_MANAGER_SHOW_SELECT_MATERIAL = 3,
+    SCENE_MANAGER_SHOW_CUT_FRUIT = 4,
+    SCENE_MANAGER_SHOW_STIR = 5,
+    SCENE_MANAGER_SHOW_SELECT_CAKE_MOLD = 6,
+    SCENE_MANAGER_SHOW_MAKE = 7,
+    SCENE_MANAGER_SHOW_SELECT_SAUCER = 8,
+    SCENE_MANAGER_SHOW_DECORATIVE = 9,
+    SCENE_MANAGER_SHOW_SELECT_CANDLE = 10,
+    SCENE_MANAGER_SHOW_PHOTO = 11,
+    SCENE_MANAGER_SHOW_EAT = 12,
+};
+
+// The route from the title (0) to eating (12). A step change removes every registered window
+// and shows the windows of the new step inside the one title scene; only step 0 replaces the
+// running engine scene. Also binds the mini-game toolkit's sound and ad hooks (constructor).
+class SceneManager : public qor::Singleton<SceneManager, engine::Ref> {
+public:
+    static constexpr int LAST_SCENE = SCENE_MANAGER_SHOW_EAT;
+
+    SceneManager();
+
+    virtual SCENE_MANAGER_SHOW_TYPE getComeFormScene() const { return comeFromScene_; }
+    virtual void setComeFormScene(SCENE_MANAGER_SHOW_TYPE scene) { comeFromScene_ = scene; }
+    virtual int getNextScene() const { return nextScene_; }
+    virtual void setNextScene(int scene) { nextScene_ = scene; }
+    virtual int getPreScene() const { return preScene_; }
+    virtual void setPreScene(int scene) { preScene_ = scene; }
+    virtual int getCurScene() const { return curScene_; }
+    virtual void setCurScene(int scene) { curScene_ = scene; }
+
+    // Scene 0..12; any other index (negative included) changes nothing.
+    void showScene(int index);
+    // Come-from becomes the scene just left (its previous / next field).
+    void showNextScene();
+    void showPreScene();
+    // Empties the ingredient registry when leaving the gate (2) or ingredient selection (3).
+    void beforeChangeScene();
+
+    // Preloads the title window's sheet and replaces the running scene with a new title scene.
+    void showMainScene();
+    // Each shows the windows of one step; the scene fields are left alone.
+    void showSecondLoadingScene();
+    void showGateScene();
+    void showSelectMaterialScene();
+    void showCutFruitScene();
+    void showStirScene();
+    void showSelectCakeMoldScene();
+    void showMakeScnene();
+    void showSelectSaucerScene();
+    void showDecorative();
+    void showSelectCandleScene();
+    void showPhototScene();
+    void showEatScene();
+
+    // Hook until the ingredient registry exists: called where the registry is emptied (leaving
+    // scene 2 or 3). Empty by default.
+    static void setClearMaterialHook(std::function<void()> hook);
+
+private:
+    static bool isIngredientScene(int scene);
+    void clearMaterialsIfLeavingIngredients();
+    void bindMiniGameHooks();
+
+    SCENE_MANAGER_SHOW_TYPE comeFromScene_ = SCENE_MANAGER_SHOW_NONE;
+    int nextScene_ = -1;
+    int preScene_ = -1;
+    int curScene_ = -1;
+};

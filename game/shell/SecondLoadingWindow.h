@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/shell/LoadingWindow.h"
+
+// Scene 1, between the title and the gate: the bar fills over 125 frames while the host may show
+// a native ad in the upper half, then the route moves on.
+class SecondLoadingWindow : public LoadingWindow {
+public:
+    static constexpr const char* BAR_BG_NAME = "Image_LoadingBarBg";
+    // Design units the bar background and the animation move down to make room for an ad.
+    static constexpr float BAR_BG_AD_DROP = 300.0f;
+    static constexpr float ANI_AD_DROP = 350.0f;
+
+    SecondLoadingWindow();
+    ~SecondLoadingWindow() override;
+    bool init() override;
+
+    void growUpLoadingBar(float dt) override;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/shell/WindowIndex.h"
+#include "game/util/Singleton.h"
+
+#include "engine/base/base.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+class RenderTexture;
+}
+class MessageBoxWindow;
+class WindowBase;
+
+// The windows in use, by window index. Creates each window on first request and removes them all
+// at a step change. The registry does not own the windows (the node tree does): a window that
+// getWindow creates must be attached in the same frame, or the frame's release pool destroys it.
+class WindowsManager : public qor::Singleton<WindowsManager, engine::Ref> {
+public:
+    static constexpr const char* LOG_FILE_NAME = "log.txt";
+    // Local z-orders of the windows that float over the stations.
+    static constexpr int MENU_Z_ORDER = 10;
+    static constexpr int SHARE_Z_ORDER = 11;
+    static constexpr int MESSAGE_BOX_Z_ORDER = 15;
+
+    WindowsManager() = default;
+
+    // The registered window, or a new one registered under index (tag and window type = index,
+    // not attached to any parent). Null for an index without a window class or a failed init.
+    WindowBase* getWindow(int index);
+    // The registered window; never creates one.
+    WindowBase* findWindow(int index) const;
+    // Attaches the window to the running scene (or makes it visible), then checkPlayAd() when the
+    // player came from a step, then update().
+    void showWindow(int index);
+    void hideWindow(int index);
+    void hideAllWindow();
+    // Unregisters the window and removes it from its parent at once.
+    void clearWindow(int index);
+    // Every registered window removes itself at the next action step (a frame later); the
+    // registry is empty at once.
+    void clearAllWindow();
+
+    void updateData(int index);
+    // update() on every registered window, in index order.
+    void updateDataAllWindow();
+    void hideMenuWindowMenuList();
+    void showMenuWindowMenuList();
+    // Touch of every window's root layout, message boxes excepted.
+    void setWindowsTouchEnabled(bool enabled);
+    // The picture render textures of the registered windows, in index order, each given its
+    // window's local z-order.
+    std::vector<engine::RenderTexture*> getRenderTextures();
+
+    // Writes the texture cache's report to LOG_FILE_NAME in the writable folder.
+    void saveLog();
+
+    // A new message box over everything (not registered); it removes itself when answered. Null
+    // until the message box exists.
+    MessageBoxWindow* showMsgBox(const std::string& text, int type);
+
+    // The registered indices, in order.
+    std::vector<int> getWindowIndices() const;
+
+private:
+    // The one place that knows which class each window index is.
+    static WindowBase* createWindowOfIndex(int index);
+
+    std::map<int, WindowBase*> windows_;
+    std::vector<engine::RenderTexture*> renderTextures_;
+};
