@@ -58,7 +58,7 @@ void logOnce(const std::string& key, const std::string& text)
     }
 }
 
-std::string findInFontFolders(const std::string& fileName)
+std::string searchFontFolders(const std::string& fileName)
 {
     std::error_code error;
     for (const char* folder : FONT_FOLDERS) {
@@ -79,6 +79,17 @@ std::string findInFontFolders(const std::string& fileName)
         error.clear();
     }
     return "";
+}
+
+// Installed fonts do not come and go while the game runs; labels ask on every change of text.
+std::string findInFontFolders(const std::string& fileName)
+{
+    static std::map<std::string, std::string> found;
+    auto it = found.find(fileName);
+    if (it == found.end()) {
+        it = found.emplace(fileName, searchFontFolders(fileName)).first;
+    }
+    return it->second;
 }
 
 int nextPowerOfTwo(int value)

@@ -54,6 +54,20 @@ TEST_P(LabelWordTest, WordIsDrawnInsideItsContentBox)
 
 INSTANTIATE_TEST_SUITE_P(Words, LabelWordTest, ::testing::Values("Hello", "Grüße", "café"));
 
+class LabelFontTest : public LabelTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LabelFontTest, FontIsFoundByNameOrPath)
+{
+    Label* label = place(Label::create("Hello", GetParam(), 40));
+    EXPECT_TRUE(label->isFontLoaded());
+    render();
+    expectInkInsideContentBox(*label, ink());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, LabelFontTest,
+                         ::testing::Values("", "DejaVuSans-Bold.ttf",
+                                           "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"));
+
 TEST_F(LabelTest, AccentIsAGlyphOfItsOwnNotAMissingGlyphBox)
 {
     // An e with an acute accent has ink above the letter with a gap between; a box has none.
