@@ -1,6 +1,7 @@
 #include "engine/scene/Label.h"
 
 #include "engine/platform/Log.h"
+#include "engine/scene/FontAtlas.h"
 #include "tests/engine/drawing/DrawingFixture.h"
 
 #include <string>
@@ -204,6 +205,39 @@ TEST_F(LabelTest, EmptyTextHasNoSize)
     EXPECT_EQ(label->getContentSize(), Size());
     label->setString("x");
     EXPECT_GT(label->getContentSize().width, 0.0f);
+}
+
+// A phone-sized frame: 1080 x 1920 pixels show the 640 x 960 canvas at 1.6875 pixels a unit.
+class LabelOnBigScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!gl.isReady()) {
+            GTEST_SKIP() << "no headless GL ES 2.0 context";
+        }
+    }
+    test_support::HeadlessGL gl{{1080, 1920}, {640, 960}};
+};
+
+TEST_F(LabelOnBigScreenTest, BoxInDesignUnitsDoesNotDependOnTheScreen)
+{
+    Label* label = Label::create("Hello", "", 40);
+    ASSERT_TRUE(label->isFontLoaded());
+    // The box in design units is what the same text measures at one pixel a unit.
+    engine::RefPtr<engine::FontAtlas> unitAtlas = engine::FontAtlas::get(engine::FontAtlas::resolveFontPath(""), 40);
+    ASSERT_TRUE(unitAtlas);
+    float width = 0;
+    for (char32_t c : std::u32string(U"Hello")) {
+        width += unitAtlas->getGlyph(c)->advance;
+    }
+    EXPECT_NEAR(label->getContentSize().width, width, 0.01f);
+
+    engine::Scene* scene = engine::Scene::create();
+    label->setPosition(320, 480);
+    scene->addChild(label);
+    engine::Director::getInstance().runWithScene(scene);
+    gl.renderFrames(1);
+    EXPECT_NEAR(label->getContentSize().width, width, 0.01f);
 }
 
 } // namespace
