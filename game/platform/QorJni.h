@@ -57,10 +57,14 @@ public:
     bool getPopAdShowStatus() const { return m_popAdShowStatus; }
     void ResetPopAdLimit();
 
+    // Truncates toward zero as a host int; values beyond the int range are clamped and NaN is 0,
+    // so a degenerate screen size cannot make an undefined conversion.
+    static int toHostInt(double value);
+
 private:
     void callVoid(const char* method, const char* signature, const std::vector<engine::platform::HostValue>& args = {});
     bool callBool(const char* method, const char* signature);
-    // Design rectangle to device pixels of the frame, truncated.
+    // Design units to frame pixels, per axis, truncated.
     static void scaleToFrame(float x, float y, float w, float h, int out[4]);
 
     bool m_popAdShowStatus = false;
