@@ -33,6 +33,11 @@ Director::Director()
                                [actions](float dt) { actions->update(dt); });
 }
 
+void Director::setRenderer(std::unique_ptr<render::Renderer> renderer)
+{
+    renderer_ = std::move(renderer);
+}
+
 Director::~Director() = default;
 
 // ----- scenes -----

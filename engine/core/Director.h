@@ -82,11 +82,8 @@ public:
     EventDispatcher& getEventDispatcher() { return *eventDispatcher_; }
     // Null until a host with a GL context installs one; owned by the director from then on.
     render::Renderer* getRenderer() const { return renderer_.get(); }
-    // A template so that only the caller, which made the renderer, needs its full type.
-    template <class R> void setRenderer(std::unique_ptr<R> renderer)
-    {
-        renderer_ = RendererOwner(renderer.release(), [](render::Renderer* r) { delete static_cast<R*>(r); });
-    }
+    // Null removes the renderer (before its GL context goes).
+    void setRenderer(std::unique_ptr<render::Renderer> renderer);
 
 private:
     struct FrozenScene {
@@ -107,8 +104,7 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
     std::unique_ptr<EventDispatcher> eventDispatcher_;
-    using RendererOwner = std::unique_ptr<render::Renderer, void (*)(render::Renderer*)>;
-    RendererOwner renderer_{nullptr, nullptr};
+    std::unique_ptr<render::Renderer> renderer_;
     RefPtr<GLView> view_;
 
     std::vector<RefPtr<Scene>> sceneStack_;

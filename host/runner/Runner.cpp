@@ -431,7 +431,7 @@ void Runner::shutdown()
 {
     engine::Director& director = engine::Director::getInstance();
     director.reset();
-    director.setRenderer(std::unique_ptr<engine::render::Renderer>());
+    director.setRenderer(nullptr);
     director.setOpenGLView(nullptr);
     window_->headless = nullptr;
     window_->sdl = nullptr;
