@@ -192,6 +192,7 @@ void Director::reset()
     actionManager_->removeAllActions();
     scheduler_->unscheduleAll();
     scheduler_->setTimeScale(1.0f);
+    eventDispatcher_->removeAllEventListeners();
     animating_ = true;
 }
 
