@@ -205,7 +205,8 @@ void Armature::draw(render::Renderer& renderer, const AffineTransform& worldTran
                             static_cast<std::uint8_t>(displayedColor.g * alpha + 0.5f),
                             static_cast<std::uint8_t>(displayedColor.b * alpha + 0.5f), a};
         const std::size_t display = static_cast<std::size_t>(poses[i].displayIndex);
-        const AffineTransform toScreen = toWorld * transforms[i] * data_->bones[i].displays[display].transform.toTransform();
+        const AffineTransform toScreen =
+            toWorld * transforms[i] * data_->bones[i].displays[display].transform.toTransform();
         const std::array<Vec2, 4> corners = frameCorners(*frame);
         const std::array<Vec2, 4> texCoords = frameTexCoords(*frame);
         std::array<render::Vertex, 4> quad;

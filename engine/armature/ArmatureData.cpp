@@ -5,8 +5,7 @@
 namespace engine::armature {
 
 namespace {
-template <class Items>
-int indexByName(const Items& items, const std::string& name)
+template <class Items> int indexByName(const Items& items, const std::string& name)
 {
     const auto it = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.name == name; });
     return it == items.end() ? -1 : static_cast<int>(it - items.begin());

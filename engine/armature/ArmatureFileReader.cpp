@@ -1,10 +1,9 @@
 #include "engine/armature/ArmatureFileReader.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-
 #include <algorithm>
 #include <cmath>
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
 #include <set>
 
 namespace engine::armature {
@@ -98,8 +97,7 @@ bool Reader::readInt(const Value& object, const char* key, const std::string& pa
     return true;
 }
 
-bool Reader::readString(const Value& object, const char* key, const std::string& path,
-                        std::optional<std::string>& out)
+bool Reader::readString(const Value& object, const char* key, const std::string& path, std::optional<std::string>& out)
 {
     const Value* value = member(object, key);
     if (!value) {
@@ -411,8 +409,8 @@ bool Reader::readKey(const Value& object, const std::string& path, BoneKey& key)
                                                               {"easeIn", Tween::EASE_IN},
                                                               {"easeOut", Tween::EASE_OUT},
                                                               {"easeInOut", Tween::EASE_IN_OUT}};
-        const auto it = std::find_if(std::begin(names), std::end(names),
-                                     [&](const auto& entry) { return *tween == entry.first; });
+        const auto it =
+            std::find_if(std::begin(names), std::end(names), [&](const auto& entry) { return *tween == entry.first; });
         if (it == std::end(names)) {
             return fail(field(path, "tween"), "expected linear, step, easeIn, easeOut or easeInOut");
         }

@@ -19,7 +19,7 @@ struct MovementData {
     float frameRate = 24.0f; // frames per second
     int duration = 0;        // frames from the start to the end of one play
     bool loop = false;
-    int durationTo = 0;      // frames to blend from the previous pose when played with durationTo -1
+    int durationTo = 0; // frames to blend from the previous pose when played with durationTo -1
     std::vector<BoneTimeline> timelines;
     std::vector<FrameEventData> events; // sorted by frame
 

@@ -1,7 +1,6 @@
 #include "engine/armature/ArmatureFileReader.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace engine::armature {
@@ -58,8 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       fileWith(BONE, R"([{"name": "m", "timelines": {"b": [{"frame": 0, "tween": "bounce"}]}}])"),
                       "tween"},
         MalformedCase{"AnimationNamedTwice", fileWith(BONE, R"([{"name": "m"}, {"name": "m"}])"), "used twice"},
-        MalformedCase{"EventWithoutName", fileWith(BONE, R"([{"name": "m", "events": [{"frame": 1}]}])"),
-                      "events[0]"}),
+        MalformedCase{"EventWithoutName", fileWith(BONE, R"([{"name": "m", "events": [{"frame": 1}]}])"), "events[0]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ArmatureFile, ReadsBonesKeysAndEventsInFrameOrder)

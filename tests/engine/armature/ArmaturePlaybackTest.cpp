@@ -21,8 +21,7 @@ protected:
     }
     const BonePose& pose(Armature* rig, const std::string& bone)
     {
-        return rig->getAnimation()->getPoses().at(
-            static_cast<std::size_t>(rig->getArmatureData().boneIndex(bone)));
+        return rig->getAnimation()->getPoses().at(static_cast<std::size_t>(rig->getArmatureData().boneIndex(bone)));
     }
     int tick_ = 0;
 };
@@ -95,8 +94,8 @@ TEST_F(ArmaturePlayback, ALoopingMovementReportsEveryLoop)
     log.attach(rig, &tick_);
     rig->getAnimation()->playWithIndex(1);
     run(95);
-    EXPECT_THAT(log.lines, ElementsAre("1 START spin", "30 LOOP_COMPLETE spin", "60 LOOP_COMPLETE spin",
-                                       "90 LOOP_COMPLETE spin"));
+    EXPECT_THAT(log.lines,
+                ElementsAre("1 START spin", "30 LOOP_COMPLETE spin", "60 LOOP_COMPLETE spin", "90 LOOP_COMPLETE spin"));
     EXPECT_TRUE(rig->getAnimation()->isPlaying());
     // 5 frames into the fourth pass: 5/30 of a turn.
     EXPECT_NEAR(pose(rig, "arm").rotation, 60.0f, 1e-3f);
@@ -168,12 +167,13 @@ TEST_F(ArmaturePlayback, PlayingAnotherMovementFromACallbackDropsTheRestOfTheOld
     Armature* rig = addRig();
     EventLog log;
     log.attach(rig, &tick_);
-    rig->getAnimation()->setMovementEventCallFunc([&](Armature* armature, MovementEventType type, const std::string& id) {
-        log.record(EventLog::name(type) + " " + id);
-        if (type == MovementEventType::START && id == "move") {
-            armature->getAnimation()->play("spin");
-        }
-    });
+    rig->getAnimation()->setMovementEventCallFunc(
+        [&](Armature* armature, MovementEventType type, const std::string& id) {
+            log.record(EventLog::name(type) + " " + id);
+            if (type == MovementEventType::START && id == "move") {
+                armature->getAnimation()->play("spin");
+            }
+        });
     rig->getAnimation()->play("move");
     // One long frame takes "move" through its event and its end; "spin" replaced it at its start.
     ++tick_;

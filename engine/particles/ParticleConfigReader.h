@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/particles/ParticleConfig.h"
+
+#include <optional>
+#include <string>
+
+namespace engine::render {
+class PlistValue;
+}
+
+namespace engine::particles {
+
+// The emitter of a particle plist. textureFileName is resolved against `plistFolder` (ends with
+// '/' or is empty). Values a file gets wrong are repaired and reported in `warnings` (a negative
+// life becomes 0); nullopt, with `error`, when the root is not a dictionary.
+std::optional<ParticleConfig> readParticleConfig(const render::PlistValue& root, const std::string& plistFolder,
+                                                 std::string& error, std::string& warnings);
+
+} // namespace engine::particles
