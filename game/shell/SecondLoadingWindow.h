@@ -3,7 +3,7 @@
 #include "game/shell/LoadingWindow.h"
 
 // Scene 1, between the title and the gate: the bar fills over 125 frames while the host may show
-// a native ad in the upper half, then the route moves on.
+// a native ad in the upper area, then the route moves on.
 class SecondLoadingWindow : public LoadingWindow {
 public:
     static constexpr const char* BAR_BG_NAME = "Image_LoadingBarBg";
@@ -15,5 +15,9 @@ public:
     ~SecondLoadingWindow() override;
     bool init() override;
 
+    // The shared layout with an empty bar.
+    void initUI();
+    // The loading animation; with a native ad loaded, the bar and animation make room for it.
+    void initSkAni();
     void growUpLoadingBar(float dt) override;
 };

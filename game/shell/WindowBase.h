@@ -32,6 +32,9 @@ public:
     WindowBase();
     ~WindowBase() override;
     bool init() override;
+    // The back key reaches the window while it runs in the running scene.
+    void onEnter() override;
+    void onExit() override;
 
     using engine::Node::update;
     virtual void reset() {}
@@ -125,6 +128,9 @@ private:
     void onWellDoneComplete(const std::string& animationName);
     void onWellDoneEvent(const engine::skeleton::Event& event);
     void playOnce(const char* animationName);
+    // The node the window's own pieces hang from: the root layout, or the window without one.
+    engine::Node* getPartsParent();
+    void runAfterDelay(float seconds, std::function<void()> function);
     void showNativeAdOverOK();
     bool shouldShowNativeAd() const;
     void fireworksBurst();

@@ -62,6 +62,10 @@ public:
     // until the message box exists.
     MessageBoxWindow* showMsgBox(const std::string& text, int type);
 
+    // Called by a window's destructor: a window destroyed while still registered (its scene
+    // ended) leaves no dangling entry.
+    void forgetWindow(const WindowBase* window);
+
     // The registered indices, in order.
     std::vector<int> getWindowIndices() const;
 

@@ -1,0 +1,156 @@
+#include "game/shell/SceneManager.h"
+
+#include "game/app/MainScene.h"
+#include "game/minigames/MiniGTools.h"
+#include "game/platform/QorJni.h"
+#include "game/platform/SoundManage.h"
+#include "game/shell/WindowsManager.h"
+#include "game/shell/WindowsPathTbl.h"
+
+#include "engine/core/core.h"
+
+namespace {
+
+std::function<void()>& clearMaterialHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+void showWindows(std::initializer_list<EWINDOW_INDEX> indices)
+{
+    WindowsManager* windows = WindowsManager::getInstance();
+    for (EWINDOW_INDEX index : indices) {
+        windows->showWindow(index);
+    }
+}
+
+} // namespace
+
+SceneManager::SceneManager()
+{
+    bindMiniGameHooks();
+}
+
+void SceneManager::setClearMaterialHook(std::function<void()> hook)
+{
+    clearMaterialHook() = std::move(hook);
+}
+
+bool SceneManager::isIngredientScene(int scene)
+{
+    return scene == SCENE_MANAGER_SHOW_GATE || scene == SCENE_MANAGER_SHOW_SELECT_MATERIAL;
+}
+
+void SceneManager::clearMaterialsIfLeavingIngredients()
+{
+    if (!isIngredientScene(curScene_)) {
+        return;
+    }
+    // The ingredient registry: SkMaterialManager::getInstance()->clearAllMaterial() once it exists.
+    if (clearMaterialHook()) {
+        clearMaterialHook()();
+    }
+}
+
+void SceneManager::beforeChangeScene()
+{
+    clearMaterialsIfLeavingIngredients();
+}
+
+void SceneManager::showScene(int index)
+{
+    // Compared as unsigned so that negative indices count as out of range.
+    if (static_cast<unsigned>(index) > static_cast<unsigned>(LAST_SCENE)) {
+        return;
+    }
+    clearMaterialsIfLeavingIngredients();
+    WindowsManager::getInstance()->clearAllWindow();
+    nextScene_ = index + 1;
+    preScene_ = index - 1;
+
+    switch (index) {
+    case SCENE_MANAGER_SHOW_MAIN:
+        preScene_ = SCENE_MANAGER_SHOW_NONE;
+        showMainScene();
+        break;
+    case SCENE_MANAGER_SHOW_SECOND_LOADING: showSecondLoadingScene(); break;
+    case SCENE_MANAGER_SHOW_GATE: showGateScene(); break;
+    case SCENE_MANAGER_SHOW_SELECT_MATERIAL: showSelectMaterialScene(); break;
+    case SCENE_MANAGER_SHOW_CUT_FRUIT: showCutFruitScene(); break;
+    case SCENE_MANAGER_SHOW_STIR: showStirScene(); break;
+    case SCENE_MANAGER_SHOW_SELECT_CAKE_MOLD: showSelectCakeMoldScene(); break;
+    case SCENE_MANAGER_SHOW_MAKE: showMakeScnene(); break;
+    case SCENE_MANAGER_SHOW_SELECT_SAUCER: showSelectSaucerScene(); break;
+    case SCENE_MANAGER_SHOW_DECORATIVE: showDecorative(); break;
+    case SCENE_MANAGER_SHOW_SELECT_CANDLE: showSelectCandleScene(); break;
+    case SCENE_MANAGER_SHOW_PHOTO:
+        // The route ends at the photo; its next step is the title.
+        nextScene_ = SCENE_MANAGER_SHOW_MAIN;
+        showPhototScene();
+        break;
+    case SCENE_MANAGER_SHOW_EAT: showEatScene(); break;
+    default: break;
+    }
+    curScene_ = index;
+}
+
+void SceneManager::showNextScene()
+{
+    showScene(nextScene_);
+    comeFromScene_ = static_cast<SCENE_MANAGER_SHOW_TYPE>(preScene_);
+}
+
+void SceneManager::showPreScene()
+{
+    showScene(preScene_);
+    comeFromScene_ = static_cast<SCENE_MANAGER_SHOW_TYPE>(nextScene_);
+}
+
+void SceneManager::showMainScene()
+{
+    WindowsPathTbl::getInstance()->loadImgByWindowIndex(EWINDOW_MAIN);
+    engine::Director& director = engine::Director::getInstance();
+    engine::Scene* scene = MainScene::createScene();
+    if (director.getSceneCount() == 0) {
+        director.runWithScene(scene);
+    } else {
+        director.replaceScene(scene);
+    }
+}
+
+void SceneManager::showSecondLoadingScene() { showWindows({EWINDOW_SECOND_LOADING}); }
+void SceneManager::showGateScene() { showWindows({EWINDOW_GATE, EWINDOW_MENU}); }
+void SceneManager::showSelectMaterialScene() { showWindows({EWINDOW_SELECT_MATERIAL, EWINDOW_MENU}); }
+void SceneManager::showCutFruitScene() { showWindows({EWINDOW_CUT_FRUIT}); }
+void SceneManager::showStirScene() { showWindows({EWINDOW_STIR, EWINDOW_MENU}); }
+void SceneManager::showSelectCakeMoldScene() { showWindows({EWINDOW_SELECT_CAKE_MOLD}); }
+void SceneManager::showMakeScnene() { showWindows({EWINDOW_MAKE, EWINDOW_MENU}); }
+void SceneManager::showSelectSaucerScene() { showWindows({EWINDOW_SELECT_SAUCER}); }
+void SceneManager::showDecorative() { showWindows({EWINDOW_DECORATIVE}); }
+void SceneManager::showSelectCandleScene() { showWindows({EWINDOW_SELECT_CANDLE}); }
+void SceneManager::showPhototScene() { showWindows({EWINDOW_PHOTO}); }
+void SceneManager::showEatScene() { showWindows({EWINDOW_EAT}); }
+
+void SceneManager::bindMiniGameHooks()
+{
+    MiniGTools* tools = MiniGTools::getInstance();
+    tools->soundEnabledCallback = [] { return SoundManage::getInstance()->isSoundOn(); };
+    tools->nativeAdLoadedCallback = [] { return QorJni::getInstance()->HaveNativeAd(); };
+    tools->showNativeAdCallback = [](const engine::Rect& rect) { QorJni::getInstance()->showNativeWithRect(rect); };
+    tools->hideNativeAdCallback = [] { QorJni::getInstance()->HideNativeAd(); };
+    tools->showLoadingNativeAdCallback = [] { QorJni::getInstance()->ShowNativeAdForLoading(); };
+    tools->rejectPopAndNativeCallback = [] { return !QorJni::getInstance()->IsNativeWithPop(); };
+    tools->randomPopAvailableCallback = [] { return QorJni::getInstance()->CheckPopAdShow(); };
+    // The pop-ups themselves are the host's business; only the limiter is reset on confirmation.
+    tools->showPop1Callback = [] {};
+    tools->showPop2Callback = [] {};
+    tools->showNormalPopAdCallback = [] {};
+    tools->pop2ConfirmCallback = [] {
+        QorJni* jni = QorJni::getInstance();
+        if (jni->getPopAdShowStatus()) {
+            jni->ResetPopAdLimit();
+        }
+    };
+    tools->hidePopAdCallback = [] { QorJni::getInstance()->ExitAD(); };
+}

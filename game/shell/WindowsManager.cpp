@@ -1,0 +1,201 @@
+#include "game/shell/WindowsManager.h"
+
+#include "game/shell/LoadingWindow.h"
+#include "game/shell/SceneManager.h"
+#include "game/shell/SecondLoadingWindow.h"
+#include "game/shell/WindowBase.h"
+
+#include "engine/core/core.h"
+#include "engine/platform/platform.h"
+#include "engine/render/render.h"
+#include "engine/scene/scene.h"
+
+namespace {
+
+constexpr const char* LOG_TAG = "WindowsManager";
+
+int zOrderOfIndex(int index)
+{
+    switch (index) {
+    case EWINDOW_MENU: return WindowsManager::MENU_Z_ORDER;
+    case EWINDOW_SHARE: return WindowsManager::SHARE_Z_ORDER;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+WindowBase* WindowsManager::createWindowOfIndex(int index)
+{
+    // Every window class of the game has its case here; an index without one has no window.
+    switch (index) {
+    case EWINDOW_LOADING: return engine::createAutoreleased<LoadingWindow>();
+    case EWINDOW_SECOND_LOADING: return engine::createAutoreleased<SecondLoadingWindow>();
+    default: return nullptr;
+    }
+}
+
+WindowBase* WindowsManager::getWindow(int index)
+{
+    if (WindowBase* registered = findWindow(index)) {
+        return registered;
+    }
+    WindowBase* window = createWindowOfIndex(index);
+    if (window == nullptr) {
+        return nullptr;
+    }
+    window->setLocalZOrder(zOrderOfIndex(index));
+    window->setTag(index);
+    window->setWindowType(static_cast<EWINDOW_TYPE>(index));
+    windows_[index] = window;
+    return window;
+}
+
+WindowBase* WindowsManager::findWindow(int index) const
+{
+    const auto found = windows_.find(index);
+    return found == windows_.end() ? nullptr : found->second;
+}
+
+void WindowsManager::showWindow(int index)
+{
+    WindowBase* window = getWindow(index);
+    if (window == nullptr) {
+        return;
+    }
+    if (window->getParent() != nullptr) {
+        window->setVisible(true);
+    } else if (engine::Scene* scene = engine::Director::getInstance().getRunningScene()) {
+        scene->addChild(window);
+    } else {
+        // Nothing would hold the window past this frame; keep no pointer to it.
+        engine::platform::logf(LOG_TAG, "showWindow %d: no running scene", index);
+        windows_.erase(index);
+        return;
+    }
+    if (SceneManager::getInstance()->getComeFormScene() != SCENE_MANAGER_SHOW_NONE) {
+        window->checkPlayAd();
+    }
+    window->update();
+}
+
+void WindowsManager::hideWindow(int index)
+{
+    if (WindowBase* window = getWindow(index)) {
+        window->setVisible(false);
+    }
+}
+
+void WindowsManager::hideAllWindow()
+{
+    for (auto& [index, window] : windows_) {
+        window->setVisible(false);
+    }
+}
+
+void WindowsManager::clearWindow(int index)
+{
+    const auto found = windows_.find(index);
+    if (found == windows_.end()) {
+        return;
+    }
+    WindowBase* window = found->second;
+    windows_.erase(found);
+    window->removeFromParentAndCleanup(true);
+}
+
+void WindowsManager::clearAllWindow()
+{
+    // Taken out first: a window destroyed below must not find itself still registered.
+    std::map<int, WindowBase*> leaving;
+    leaving.swap(windows_);
+    for (auto& [index, window] : leaving) {
+        window->runAction(engine::RemoveSelf::create(true));
+    }
+}
+
+void WindowsManager::forgetWindow(const WindowBase* window)
+{
+    if (window == nullptr) {
+        return;
+    }
+    const auto found = windows_.find(window->getTag());
+    if (found != windows_.end() && found->second == window) {
+        windows_.erase(found);
+    }
+}
+
+void WindowsManager::updateData(int) {}
+
+void WindowsManager::updateDataAllWindow()
+{
+    for (auto& [index, window] : windows_) {
+        window->update();
+    }
+}
+
+void WindowsManager::hideMenuWindowMenuList()
+{
+    // The menu overlay's list: static_cast<MenuWindow*>(getWindow(EWINDOW_MENU))->hideMenuList() once
+    // the overlay exists; until then window 14 has no class and there is nothing to hide.
+    getWindow(EWINDOW_MENU);
+}
+
+void WindowsManager::showMenuWindowMenuList()
+{
+    // As hideMenuWindowMenuList, with showMenuList().
+    getWindow(EWINDOW_MENU);
+}
+
+void WindowsManager::setWindowsTouchEnabled(bool enabled)
+{
+    for (auto& [index, window] : windows_) {
+        if (window->getWindowType() == EWINDOW_MESSAGE_BOX) {
+            continue;
+        }
+        if (engine::ui::Widget* layout = window->getMLayout()) {
+            layout->setTouchEnabled(enabled);
+        }
+    }
+}
+
+std::vector<engine::RenderTexture*> WindowsManager::getRenderTextures()
+{
+    renderTextures_.clear();
+    for (auto& [index, window] : windows_) {
+        if (engine::RenderTexture* picture = window->getPictureRender()) {
+            picture->setLocalZOrder(window->getLocalZOrder());
+            renderTextures_.push_back(picture);
+        }
+    }
+    return renderTextures_;
+}
+
+void WindowsManager::saveLog()
+{
+    const engine::platform::FileUtils& files = engine::platform::FileUtils::getInstance();
+    const std::string path = files.getWritablePath() + LOG_FILE_NAME;
+    engine::platform::logf(LOG_TAG, "save file path = %s", path.c_str());
+    const std::string report = engine::render::TextureCache::getInstance().getCachedTextureInfo();
+    if (!files.writeStringToFile(report, path)) {
+        engine::platform::log(LOG_TAG, "save file error.");
+    }
+}
+
+MessageBoxWindow* WindowsManager::showMsgBox(const std::string& text, int type)
+{
+    // The message box: a new MessageBoxWindow, init, added to the running scene at
+    // MESSAGE_BOX_Z_ORDER (or made visible), then showMsg(text, type). Until that class exists
+    // there is no box to show.
+    engine::platform::logf(LOG_TAG, "showMsgBox (type %d): no message box window: %s", type, text.c_str());
+    return nullptr;
+}
+
+std::vector<int> WindowsManager::getWindowIndices() const
+{
+    std::vector<int> indices;
+    for (const auto& [index, window] : windows_) {
+        indices.push_back(index);
+    }
+    return indices;
+}
