@@ -67,9 +67,11 @@ bool Armature::init()
 
 bool Armature::init(const std::string& name)
 {
-    data_ = ArmatureDataManager::getInstance().getArmatureData(name);
+    data_ = name.empty() ? nullptr : ArmatureDataManager::getInstance().getArmatureData(name);
     if (!data_) {
-        platform::log("armature", "no armature named \"" + name + "\" is loaded; it draws nothing");
+        if (!name.empty()) {
+            platform::log("armature", "no armature named \"" + name + "\" is loaded; it draws nothing");
+        }
         data_ = emptyArmatureData();
     }
     animation_ = std::make_unique<ArmatureAnimation>(*this, *data_);

@@ -21,10 +21,8 @@ armature's prefix: the sprite-frame cache is shared by every sheet. Same descrip
 """
 
 import copy
-import importlib.util
 import json
 import os
-import runpy
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -33,21 +31,21 @@ ART = os.path.join(REPO, "tools", "art")
 sys.path.insert(0, ART)
 from pyenv import ensure_pillow_and_numpy  # noqa: E402
 
+sys.path.insert(0, os.path.join(REPO, "tools", "particles"))
+from descriptions import DescriptionError, load_description, load_module, run  # noqa: E402
+
 DEFAULT_OUT = os.path.join(REPO, "Resources")
 TWEENS = ("linear", "step", "easeIn", "easeOut", "easeInOut")
 POSE_KEYS = {"x", "y", "scale", "scaleX", "scaleY", "rotation", "opacity", "display", "z"}
 
 
-class ArmatureError(Exception):
+class ArmatureError(DescriptionError):
     """A description that cannot be built; the message says where and why."""
 
 
 def _art_builder():
     # tools/art/build.py shares its module name with this file: load it under its own name.
-    spec = importlib.util.spec_from_file_location("art_build", os.path.join(ART, "build.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    return load_module("art_build", os.path.join(ART, "build.py"))
 
 
 def _check_number(value, context, low=None, high=None, whole=False):
@@ -132,26 +130,13 @@ def _armature(armature, pictures, context):
     return {"name": armature["name"], "bones": bones_out, "animations": movements}
 
 
-def load_description(filename):
-    if filename.endswith(".py"):
-        namespace = runpy.run_path(filename)
-        if "ARMATURES" not in namespace:
-            raise ArmatureError(f"{filename}: a Python description defines ARMATURES")
-        return namespace["ARMATURES"]
-    try:
-        with open(filename, encoding="utf-8") as f:
-            return json.load(f)
-    except json.JSONDecodeError as error:
-        raise ArmatureError(f"{filename}: not valid JSON: {error}") from None
-
-
 def build(filename, out_root=DEFAULT_OUT):
     """Writes the armature file and its sheet; returns the written paths."""
     ensure_pillow_and_numpy()
     art = _art_builder()
     from pack_sheet import PackError, write_sheet
 
-    d = load_description(filename)
+    d = load_description(filename, "ARMATURES", ArmatureError)
     if not isinstance(d, dict):
         raise ArmatureError(f"{filename}: expected an object with 'file', 'pictures' and 'armatures'")
     unknown = set(d) - {"folder", "file", "colors", "pictures", "armatures", "about"}
@@ -185,20 +170,7 @@ def build(filename, out_root=DEFAULT_OUT):
 
 
 def main(argv):
-    import argparse
-
-    parser = argparse.ArgumentParser(description="Build armature files and their sprite sheets.")
-    parser.add_argument("descriptions", nargs="+")
-    parser.add_argument("--out", default=DEFAULT_OUT, help="the Resources folder to write into")
-    args = parser.parse_args(argv)
-    try:
-        for filename in args.descriptions:
-            for path in build(filename, args.out):
-                print(os.path.relpath(path))
-    except ArmatureError as error:
-        print(f"armature: {error}", file=sys.stderr)
-        return 1
-    return 0
+    return run(argv, build, "armature", "Build armature files and their sprite sheets.", DEFAULT_OUT)
 
 
 if __name__ == "__main__":

@@ -6,7 +6,6 @@
 
 import copy
 import filecmp
-import importlib.util
 import json
 import os
 import plistlib
@@ -20,15 +19,11 @@ from pyenv import ensure_pillow_and_numpy  # noqa: E402
 
 ensure_pillow_and_numpy()
 
-
-def _load(name, path):
-    spec = importlib.util.spec_from_file_location(name, path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "particles"))
+from descriptions import load_module  # noqa: E402
 
 
-armature = _load("armature_build", os.path.join(HERE, "build.py"))
+armature = load_module("armature_build", os.path.join(HERE, "build.py"))
 REPO = armature.REPO
 COMMITTED = [
     (os.path.join(HERE, "sets", "shownext.py"), os.path.join(REPO, "Resources"), "gallery/armature", "ShowNext"),

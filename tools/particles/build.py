@@ -32,17 +32,18 @@ Same description, same bytes: textures are drawn with numpy and Pillow without a
 time-dependent input, and plists are written with sorted keys.
 """
 
-import json
 import math
 import os
 import plistlib
-import runpy
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(REPO, "tools", "art"))
 from pyenv import ensure_pillow_and_numpy  # noqa: E402
+
+sys.path.insert(0, HERE)
+from descriptions import DescriptionError, load_description, run  # noqa: E402
 
 DEFAULT_OUT = os.path.join(REPO, "Resources")
 TEXTURE_SIZE = 64
@@ -86,7 +87,7 @@ KINDS = {
 EFFECT_KEYS = set().union(*KINDS.values()) | {"kind", "fade_to", "about"}
 
 
-class EffectError(Exception):
+class EffectError(DescriptionError):
     """A description that cannot be built; the message says where and why."""
 
 
@@ -281,19 +282,6 @@ def emitter(name, effect, folder_context):
     return d, texture
 
 
-def load_description(filename):
-    if filename.endswith(".py"):
-        namespace = runpy.run_path(filename)
-        if "EFFECTS" not in namespace:
-            raise EffectError(f"{filename}: a Python description defines EFFECTS")
-        return namespace["EFFECTS"]
-    try:
-        with open(filename, encoding="utf-8") as f:
-            return json.load(f)
-    except json.JSONDecodeError as error:
-        raise EffectError(f"{filename}: not valid JSON: {error}") from None
-
-
 def safe_folder(folder, context):
     if not isinstance(folder, str) or not folder or folder.startswith("/") or ".." in folder.split("/"):
         raise EffectError(f"{context}.folder: expected a folder inside Resources/, not {folder!r}")
@@ -305,7 +293,7 @@ def build(filename, out_root=DEFAULT_OUT):
     ensure_pillow_and_numpy()
     import painter
 
-    description = load_description(filename)
+    description = load_description(filename, "EFFECTS", EffectError)
     if not isinstance(description, dict) or not isinstance(description.get("effects"), dict):
         raise EffectError(f"{filename}: expected {{'folder': ..., 'effects': {{name: effect}}}}")
     folder = os.path.join(out_root, safe_folder(description.get("folder"), filename))
@@ -329,20 +317,7 @@ def build(filename, out_root=DEFAULT_OUT):
 
 
 def main(argv):
-    import argparse
-
-    parser = argparse.ArgumentParser(description="Build particle effects (plist + texture) from descriptions.")
-    parser.add_argument("descriptions", nargs="+")
-    parser.add_argument("--out", default=DEFAULT_OUT, help="the Resources folder to write into")
-    args = parser.parse_args(argv)
-    try:
-        for filename in args.descriptions:
-            for path in build(filename, args.out):
-                print(os.path.relpath(path))
-    except EffectError as error:
-        print(f"particles: {error}", file=sys.stderr)
-        return 1
-    return 0
+    return run(argv, build, "particles", "Build particle effects (plist + texture) from descriptions.", DEFAULT_OUT)
 
 
 if __name__ == "__main__":

@@ -5,7 +5,6 @@
 """
 
 import filecmp
-import importlib.util
 import os
 import plistlib
 import sys
@@ -18,17 +17,13 @@ from pyenv import ensure_pillow_and_numpy  # noqa: E402
 
 ensure_pillow_and_numpy()
 
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "particles"))
+from descriptions import load_module  # noqa: E402
+
 from PIL import Image  # noqa: E402
 
 
-def _load(name, path):
-    spec = importlib.util.spec_from_file_location(name, path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-particles = _load("particles_build", os.path.join(HERE, "build.py"))
+particles = load_module("particles_build", os.path.join(HERE, "build.py"))
 GALLERY = os.path.join(HERE, "effects", "gallery.py")
 COMMITTED = os.path.join(particles.REPO, "Resources", "gallery", "particles")
 

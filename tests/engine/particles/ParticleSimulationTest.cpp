@@ -103,12 +103,19 @@ TEST(ParticleSimulation, TheGlobalSeedRestartsTheSequenceOfSystemSeeds)
     EXPECT_NE(ParticleRandom::nextSystemSeed(), first);
 }
 
-TEST(ParticleSimulation, GravityModeFliesAlongTheAngleAndFalls)
+// One particle, emitted in the first frame.
+ParticleConfig singleParticle(float life)
 {
     ParticleConfig config = steadyConfig();
     config.totalParticles = 1;
     config.emissionRate = 1000;
-    config.life = 10;
+    config.life = life;
+    return config;
+}
+
+TEST(ParticleSimulation, GravityModeFliesAlongTheAngleAndFalls)
+{
+    ParticleConfig config = singleParticle(10);
     config.angle = 90; // up
     config.gravity = {0, -100};
     ParticleSimulation simulation(config);
@@ -122,11 +129,8 @@ TEST(ParticleSimulation, GravityModeFliesAlongTheAngleAndFalls)
 
 TEST(ParticleSimulation, RadiusModeCirclesTheCentreWhileTheRadiusChanges)
 {
-    ParticleConfig config = steadyConfig();
+    ParticleConfig config = singleParticle(1);
     config.mode = EmitterMode::RADIUS;
-    config.totalParticles = 1;
-    config.emissionRate = 1000;
-    config.life = 1.0f;
     config.angle = 0;
     config.startRadius = 100;
     config.endRadius = 0;
@@ -142,10 +146,7 @@ TEST(ParticleSimulation, RadiusModeCirclesTheCentreWhileTheRadiusChanges)
 
 TEST(ParticleSimulation, ColourAndSizeMoveFromStartToFinishOverTheLife)
 {
-    ParticleConfig config = steadyConfig();
-    config.totalParticles = 1;
-    config.emissionRate = 1000;
-    config.life = 1.0f;
+    ParticleConfig config = singleParticle(1);
     config.startColor = {1, 0, 0, 1};
     config.endColor = {0, 0, 1, 0};
     config.startSize = 40;
