@@ -1,10 +1,12 @@
 #include "engine/particles/ParticleBatchNode.h"
 
+#include "engine/particles/ParticleConfigReader.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace engine::particles {
@@ -18,11 +20,18 @@ std::uint8_t scaled(std::uint8_t value, std::uint8_t by)
 }
 } // namespace
 
-ParticleBatchNode* ParticleBatchNode::create(const std::string& textureFile, int capacity)
+ParticleBatchNode* ParticleBatchNode::create(const std::string& file, int capacity)
 {
-    render::Texture2D* texture = render::TextureCache::getInstance().addImage(textureFile);
+    std::string textureFile = file;
+    if (file.ends_with(".plist")) {
+        // The batch of an effect: the texture its emitter file names.
+        const std::optional<ParticleConfig> config = loadParticleConfig(file);
+        textureFile = config ? config->textureFile : std::string();
+    }
+    render::Texture2D* texture =
+        textureFile.empty() ? nullptr : render::TextureCache::getInstance().addImage(textureFile);
     if (!texture) {
-        platform::log("particles", "batch texture " + textureFile + " not loaded");
+        platform::log("particles", "no texture for the batch of " + file);
     }
     return createAutoreleased<ParticleBatchNode>(texture, capacity);
 }

@@ -21,9 +21,10 @@ class ParticleSystem;
 // draw without children of their own.
 class ParticleBatchNode : public Node {
 public:
-    // textureFile through the TextureCache (missing: logged; the batch still draws its systems).
-    // capacity: particles to make room for up front (the batch grows as needed).
-    static ParticleBatchNode* create(const std::string& textureFile, int capacity = 500);
+    // file: a picture, or an emitter plist whose texture the batch takes; through the caches
+    // (missing: logged; the batch still draws its systems). capacity: particles to make room for
+    // up front (the batch grows as needed).
+    static ParticleBatchNode* create(const std::string& file, int capacity = 500);
     static ParticleBatchNode* createWithTexture(render::Texture2D* texture, int capacity = 500);
     ParticleBatchNode();
     ~ParticleBatchNode() override;

@@ -1,5 +1,7 @@
 #include "engine/particles/ParticleConfigReader.h"
 
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Plist.h"
 
 #include <algorithm>
@@ -11,6 +13,12 @@ namespace {
 
 // More would only cost frames; a file asking for more gets this many.
 constexpr int MAX_PARTICLES = 10000;
+
+std::string folderOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
 
 class Fields {
 public:
@@ -139,6 +147,24 @@ std::optional<ParticleConfig> readParticleConfig(const render::PlistValue& root,
         c.textureFile = texture.front() == '/' ? texture : plistFolder + texture;
     }
     return c;
+}
+
+std::optional<ParticleConfig> loadParticleConfig(const std::string& plistFile)
+{
+    const std::optional<render::PlistValue> root = render::parsePlistFile(plistFile);
+    if (!root) {
+        return std::nullopt;
+    }
+    const std::string fullPath = platform::FileUtils::getInstance().fullPathForFilename(plistFile);
+    std::string error, warnings;
+    std::optional<ParticleConfig> config = readParticleConfig(*root, folderOf(fullPath), error, warnings);
+    if (!warnings.empty()) {
+        platform::log("particles", plistFile + ": " + warnings);
+    }
+    if (!config) {
+        platform::log("particles", plistFile + " skipped: " + error);
+    }
+    return config;
 }
 
 } // namespace engine::particles

@@ -17,4 +17,8 @@ namespace engine::particles {
 std::optional<ParticleConfig> readParticleConfig(const render::PlistValue& root, const std::string& plistFolder,
                                                  std::string& error, std::string& warnings);
 
+// The emitter of a plist file (through the resource search paths); problems are logged, and a
+// missing or broken file gives nullopt.
+std::optional<ParticleConfig> loadParticleConfig(const std::string& plistFile);
+
 } // namespace engine::particles

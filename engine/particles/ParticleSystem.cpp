@@ -1,10 +1,8 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include "engine/particles/ParticleConfigReader.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Image.h"
-#include "engine/render/Plist.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 
@@ -46,12 +44,6 @@ render::Texture2D* softDotTexture()
     return cache.addImage(image, key);
 }
 
-std::string folderOf(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 std::uint8_t toByte(float value)
 {
     return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -79,18 +71,7 @@ bool ParticleSystem::init()
 
 bool ParticleSystem::init(const std::string& plistFile)
 {
-    std::optional<ParticleConfig> config;
-    if (std::optional<render::PlistValue> root = render::parsePlistFile(plistFile)) {
-        const std::string fullPath = platform::FileUtils::getInstance().fullPathForFilename(plistFile);
-        std::string error, warnings;
-        config = readParticleConfig(*root, folderOf(fullPath), error, warnings);
-        if (!warnings.empty()) {
-            platform::log("particles", plistFile + ": " + warnings);
-        }
-        if (!config) {
-            platform::log("particles", plistFile + " skipped: " + error);
-        }
-    }
+    const std::optional<ParticleConfig> config = loadParticleConfig(plistFile);
     if (!config) {
         // Nothing to show: a system that has already finished.
         ParticleConfig empty;

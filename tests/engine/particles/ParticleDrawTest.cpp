@@ -52,7 +52,8 @@ protected:
 
 TEST_F(ParticleDraw, ABatchDrawsAllItsSystemsInOneCall)
 {
-    ParticleBatchNode* batch = ParticleBatchNode::create(GALLERY + "particle_spark.png", 500);
+    // Made from the effect's file, the batch takes the texture that file names.
+    ParticleBatchNode* batch = ParticleBatchNode::create(GALLERY + "firework.plist", 500);
     ASSERT_NE(batch->getTexture(), nullptr);
     scene_->addChild(batch);
     const Vec2 places[] = {{160, 300}, {480, 300}, {320, 700}};
