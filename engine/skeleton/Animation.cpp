@@ -10,17 +10,15 @@ namespace engine::skeleton {
 namespace {
 
 // The index of the last key at or before `time`; -1 before the first key.
-template <class Key>
-int keyAtOrBefore(const std::vector<Key>& keys, float time)
+template <class Key> int keyAtOrBefore(const std::vector<Key>& keys, float time)
 {
-    const auto after = std::upper_bound(keys.begin(), keys.end(), time,
-                                        [](float t, const Key& key) { return t < key.time; });
+    const auto after =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& key) { return t < key.time; });
     return static_cast<int>(after - keys.begin()) - 1;
 }
 
 // Eased progress between key i and key i + 1 at `time`.
-template <class Key>
-float progressBetween(const std::vector<Key>& keys, int i, float time)
+template <class Key> float progressBetween(const std::vector<Key>& keys, int i, float time)
 {
     const Key& from = keys[static_cast<std::size_t>(i)];
     const Key& to = keys[static_cast<std::size_t>(i) + 1];
@@ -108,7 +106,9 @@ Color4F colorAt(const ColorTimeline& timeline, int i, float time)
 
 } // namespace
 
-Animation::Animation(std::string name) : name_(std::move(name)) {}
+Animation::Animation(std::string name) : name_(std::move(name))
+{
+}
 
 void Animation::extendDuration(float time)
 {

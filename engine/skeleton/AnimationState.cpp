@@ -14,7 +14,9 @@ constexpr long MAX_LOOPS_REPORTED_PER_UPDATE = 100;
 
 } // namespace
 
-AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
+AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data))
+{
+}
 
 AnimationState::Track* AnimationState::trackFor(int trackIndex)
 {
@@ -180,7 +182,9 @@ void AnimationState::advance(TrackEntry& entry, double trackTime, bool ending)
         return;
     }
     const auto loopOf = [&](double t) { return static_cast<long>(std::floor((t + TIME_EPSILON) / duration)); };
-    const auto timeInLoop = [&](double t, long loop) { return std::max(0.0, t - static_cast<double>(loop) * duration); };
+    const auto timeInLoop = [&](double t, long loop) {
+        return std::max(0.0, t - static_cast<double>(loop) * duration);
+    };
     const long fromLoop = loopOf(from);
     const long toLoop = loopOf(to);
     if (fromLoop == toLoop) {

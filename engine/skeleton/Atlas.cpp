@@ -148,7 +148,8 @@ private:
         } else if (key == "filter") {
             const auto comma = value.find(',');
             page.minFilter = std::string(trim(value.substr(0, comma)));
-            page.magFilter = comma == std::string_view::npos ? page.minFilter : std::string(trim(value.substr(comma + 1)));
+            page.magFilter =
+                comma == std::string_view::npos ? page.minFilter : std::string(trim(value.substr(comma + 1)));
         } else if (key == "repeat") {
             page.repeatX = value == "x" || value == "xy";
             page.repeatY = value == "y" || value == "xy";

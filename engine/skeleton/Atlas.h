@@ -13,8 +13,8 @@ namespace engine::skeleton {
 struct AtlasPage {
     std::string name; // file name, relative to the atlas file's folder
     int width = 0, height = 0;
-    std::string format;                      // e.g. "RGBA8888"; informational
-    std::string minFilter = "Linear";        // informational: the texture cache decides filtering
+    std::string format;               // e.g. "RGBA8888"; informational
+    std::string minFilter = "Linear"; // informational: the texture cache decides filtering
     std::string magFilter = "Linear";
     bool repeatX = false, repeatY = false;
 };
@@ -24,8 +24,8 @@ struct AtlasRegion {
     std::string name;
     int pageIndex = 0;
     int x = 0, y = 0;
-    int width = 0, height = 0;   // the picture upright (before any rotation on the page)
-    bool rotated = false;        // stored a quarter turn counter-clockwise: it covers height x width pixels
+    int width = 0, height = 0; // the picture upright (before any rotation on the page)
+    bool rotated = false;      // stored a quarter turn counter-clockwise: it covers height x width pixels
     int originalWidth = 0, originalHeight = 0; // before transparent borders were trimmed
     float offsetX = 0.0f, offsetY = 0.0f;      // trimmed picture's bottom-left inside the original, y up
     int index = -1;

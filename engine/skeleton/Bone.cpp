@@ -33,8 +33,12 @@ AffineTransform Bone::localTransform() const
     // Doubles keep quarter turns clean (cos 90 degrees ~ 1e-17 rather than 4e-8).
     const double xAxis = (double(rotation_) + shearX_) * RADIANS_PER_DEGREE;
     const double yAxis = (double(rotation_) + 90.0 + shearY_) * RADIANS_PER_DEGREE;
-    return {float(std::cos(xAxis) * scaleX_), float(std::sin(xAxis) * scaleX_), float(std::cos(yAxis) * scaleY_),
-            float(std::sin(yAxis) * scaleY_), x_, y_};
+    return {float(std::cos(xAxis) * scaleX_),
+            float(std::sin(xAxis) * scaleX_),
+            float(std::cos(yAxis) * scaleY_),
+            float(std::sin(yAxis) * scaleY_),
+            x_,
+            y_};
 }
 
 void Bone::updateWorldTransform()

@@ -242,8 +242,7 @@ bool SkeletonAnimation::setAttachment(const std::string& slotName, const std::st
     return skeleton_->setAttachment(slotName, attachmentName);
 }
 
-const Attachment* SkeletonAnimation::getAttachment(const std::string& slotName,
-                                                   const std::string& attachmentName) const
+const Attachment* SkeletonAnimation::getAttachment(const std::string& slotName, const std::string& attachmentName) const
 {
     return skeleton_->getAttachment(slotName, attachmentName);
 }

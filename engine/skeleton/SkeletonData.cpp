@@ -6,8 +6,7 @@ namespace engine::skeleton {
 
 namespace {
 
-template <class Items>
-auto findByName(const Items& items, const std::string& name)
+template <class Items> auto findByName(const Items& items, const std::string& name)
 {
     return std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.name == name; });
 }

@@ -2,13 +2,12 @@
 
 #include "engine/skeleton/Atlas.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
 
 namespace engine::skeleton {
 
@@ -408,7 +407,8 @@ private:
                 return false;
             }
             const float influences = numbers[i++];
-            if (influences < 1.0f || influences > 64.0f || i + static_cast<std::size_t>(influences) * 4 > numbers.size()) {
+            if (influences < 1.0f || influences > 64.0f ||
+                i + static_cast<std::size_t>(influences) * 4 > numbers.size()) {
                 return false;
             }
             std::vector<BoneWeight> weights;
@@ -417,7 +417,8 @@ private:
                 if (bone < 0.0f || bone >= static_cast<float>(boneCount)) {
                     return false;
                 }
-                weights.push_back({static_cast<int>(bone), Vec2{numbers[i + 1], numbers[i + 2]} * scale_, numbers[i + 3]});
+                weights.push_back(
+                    {static_cast<int>(bone), Vec2{numbers[i + 1], numbers[i + 2]} * scale_, numbers[i + 3]});
             }
             box.weightedVertices.push_back(std::move(weights));
         }
@@ -523,8 +524,7 @@ private:
         return std::max(0.0f, number(key, "time", 0.0f, where));
     }
 
-    template <class Key>
-    static void sortKeys(std::vector<Key>& keys)
+    template <class Key> static void sortKeys(std::vector<Key>& keys)
     {
         std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
     }
@@ -619,8 +619,8 @@ private:
                     ColorTimeline timeline;
                     timeline.slotIndex = slotIndex;
                     for (const Value& key : timelineEntry.value.GetArray()) {
-                        timeline.keys.push_back(
-                            {keyTime(key, timelineWhere), color(key, "color", timelineWhere), curve(key, timelineWhere)});
+                        timeline.keys.push_back({keyTime(key, timelineWhere), color(key, "color", timelineWhere),
+                                                 curve(key, timelineWhere)});
                     }
                     sortKeys(timeline.keys);
                     animation.addColorTimeline(std::move(timeline));
@@ -668,7 +668,9 @@ private:
 
 } // namespace
 
-SkeletonJson::SkeletonJson(const Atlas* atlas, float scale) : atlas_(atlas), scale_(scale) {}
+SkeletonJson::SkeletonJson(const Atlas* atlas, float scale) : atlas_(atlas), scale_(scale)
+{
+}
 
 std::shared_ptr<SkeletonData> SkeletonJson::readSkeletonData(const std::string& jsonText)
 {

@@ -2,6 +2,8 @@
 
 namespace engine::skeleton {
 
-Slot::Slot(const SlotData& data, Bone& bone) : data_(&data), bone_(&bone), color_(data.color) {}
+Slot::Slot(const SlotData& data, Bone& bone) : data_(&data), bone_(&bone), color_(data.color)
+{
+}
 
 } // namespace engine::skeleton

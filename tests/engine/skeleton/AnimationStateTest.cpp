@@ -1,9 +1,9 @@
 #include "engine/skeleton/AnimationState.h"
-#include "engine/skeleton/Skeleton.h"
+
 #include "SkeletonTestData.h"
+#include "engine/skeleton/Skeleton.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -26,8 +26,8 @@ protected:
         state_.setCompleteListener(record("complete"));
         state_.setEndListener(record("end"));
         state_.setEventListener([this](int track, const std::string& name, const Event& event) {
-            log_.push_back(std::to_string(frame_) + ": event " + std::to_string(track) + " " + name + " " +
-                           event.name + "=" + std::to_string(event.intValue));
+            log_.push_back(std::to_string(frame_) + ": event " + std::to_string(track) + " " + name + " " + event.name +
+                           "=" + std::to_string(event.intValue));
         });
     }
 
@@ -64,10 +64,10 @@ TEST_F(StateRun, LoopFiresCompleteAndEventsEveryLoop)
 {
     state_.setAnimation(0, "wave", true);
     frames(120);
-    EXPECT_EQ(log_, (Log{"1: start 0 wave", "1: event 0 wave sound=1", "30: event 0 wave sound=7",
-                         "60: event 0 wave sound=1", "60: complete 0 wave", "60: event 0 wave sound=1",
-                         "90: event 0 wave sound=7", "120: event 0 wave sound=1", "120: complete 0 wave",
-                         "120: event 0 wave sound=1"}));
+    EXPECT_EQ(log_,
+              (Log{"1: start 0 wave", "1: event 0 wave sound=1", "30: event 0 wave sound=7", "60: event 0 wave sound=1",
+                   "60: complete 0 wave", "60: event 0 wave sound=1", "90: event 0 wave sound=7",
+                   "120: event 0 wave sound=1", "120: complete 0 wave", "120: event 0 wave sound=1"}));
 }
 
 TEST_F(StateRun, UpdateOfZeroFiresStartAndTheEventsAtZero)
@@ -82,10 +82,10 @@ TEST_F(StateRun, ABigStepFiresEverythingItPassesInOrder)
 {
     state_.setAnimation(0, "wave", true);
     frames(1, 2.25f);
-    EXPECT_EQ(log_, (Log{"1: start 0 wave", "1: event 0 wave sound=1", "1: event 0 wave sound=7",
-                         "1: event 0 wave sound=1", "1: complete 0 wave", "1: event 0 wave sound=1",
-                         "1: event 0 wave sound=7", "1: event 0 wave sound=1", "1: complete 0 wave",
-                         "1: event 0 wave sound=1"}));
+    EXPECT_EQ(log_,
+              (Log{"1: start 0 wave", "1: event 0 wave sound=1", "1: event 0 wave sound=7", "1: event 0 wave sound=1",
+                   "1: complete 0 wave", "1: event 0 wave sound=1", "1: event 0 wave sound=7",
+                   "1: event 0 wave sound=1", "1: complete 0 wave", "1: event 0 wave sound=1"}));
 }
 
 TEST_F(StateRun, QueuedAnimationStartsWhenTheFirstCompletes)

@@ -1,8 +1,7 @@
 #include "engine/skeleton/Atlas.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 
@@ -44,7 +43,8 @@ TEST(Atlas, ReadsPagesAndRegions)
     EXPECT_EQ(open->width, 20);
     EXPECT_FALSE(open->rotated);
     // bottom-left, bottom-right, top-left, top-right; v = 0 is the page's top row
-    expectCorners(*open, {Vec2{2 / 64.f, 12 / 32.f}, {22 / 64.f, 12 / 32.f}, {2 / 64.f, 2 / 32.f}, {22 / 64.f, 2 / 32.f}});
+    expectCorners(*open,
+                  {Vec2{2 / 64.f, 12 / 32.f}, {22 / 64.f, 12 / 32.f}, {2 / 64.f, 2 / 32.f}, {22 / 64.f, 2 / 32.f}});
 
     const AtlasRegion* closed = atlas->findRegion("closed");
     ASSERT_TRUE(closed);
@@ -54,7 +54,8 @@ TEST(Atlas, ReadsPagesAndRegions)
     EXPECT_FLOAT_EQ(closed->offsetX, 2.0f);
     EXPECT_FLOAT_EQ(closed->offsetY, 3.0f);
     // Stored turned: 4 x 16 pixels at (30, 2); the picture's bottom edge runs up the stored right edge.
-    expectCorners(*closed, {Vec2{34 / 64.f, 18 / 32.f}, {34 / 64.f, 2 / 32.f}, {30 / 64.f, 18 / 32.f}, {30 / 64.f, 2 / 32.f}});
+    expectCorners(*closed,
+                  {Vec2{34 / 64.f, 18 / 32.f}, {34 / 64.f, 2 / 32.f}, {30 / 64.f, 18 / 32.f}, {30 / 64.f, 2 / 32.f}});
     EXPECT_EQ(atlas->findRegion("nothing"), nullptr);
 }
 
@@ -81,14 +82,14 @@ TEST(Atlas, RejectsTextThatIsNotAnAtlas)
     const char* cases[] = {
         "",
         "\n\n\n",
-        "page.png\n",                                  // no size
-        "page.png\nsize: 0,10\n",                       // empty page
-        "page.png\nsize: 8\n",                          // one number
-        "page.png\nsize: 8,8\nr\n  xy: 1\n",            // one coordinate
-        "page.png\nsize: 8,8\nr\n  size: -1, 2\n",      // negative size
+        "page.png\n",                              // no size
+        "page.png\nsize: 0,10\n",                  // empty page
+        "page.png\nsize: 8\n",                     // one number
+        "page.png\nsize: 8,8\nr\n  xy: 1\n",       // one coordinate
+        "page.png\nsize: 8,8\nr\n  size: -1, 2\n", // negative size
         "page.png\nsize: 8,8\nr\n  rotate: maybe\n",
         "page.png\nsize: 8,8\nr\n  index: one\n",
-        "\x89PNG\r\n\x1a\n\0\0\0\rIHDR",               // a picture, not its atlas
+        "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", // a picture, not its atlas
     };
     for (const char* text : cases) {
         std::string error;

@@ -1,8 +1,7 @@
 #include "engine/skeleton/Polygon.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace engine::skeleton {
 namespace {

@@ -1,12 +1,12 @@
+#include "engine/skeleton/SkeletonJson.h"
+
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonBounds.h"
-#include "engine/skeleton/SkeletonJson.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 
@@ -221,7 +221,8 @@ TEST(SkeletonJson, RejectsFilesThatDoNotHoldTogether)
     for (const auto& c : cases) {
         SkeletonJson reader(nullptr);
         EXPECT_EQ(reader.readSkeletonData(c.json), nullptr) << c.json.substr(0, 60);
-        EXPECT_NE(reader.getError().find(c.reason), std::string::npos) << c.json.substr(0, 60) << ": " << reader.getError();
+        EXPECT_NE(reader.getError().find(c.reason), std::string::npos)
+            << c.json.substr(0, 60) << ": " << reader.getError();
     }
 }
 
@@ -241,7 +242,8 @@ TEST(SkeletonJson, SkipsSmallFaultsWithAWarning)
          "matches neither"},
         {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
             "skins": {"default": {"s": {"b": {"type": "boundingbox", "vertexCount": 3,
-            "vertices": [1, 5, 0, 0, 1, 1, 0, 1, 0, 1, 1, 0, 0, 1, 1]}}}}})", "matches neither"},
+            "vertices": [1, 5, 0, 0, 1, 1, 0, 1, 0, 1, 1, 0, 0, 1, 1]}}}}})",
+         "matches neither"},
         {R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"ghost": {"rotate": []}}}}})",
          "bone \"ghost\" does not exist"},
         {R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"flip": []}}}}})", "unknown timeline"},

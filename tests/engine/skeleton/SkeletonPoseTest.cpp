@@ -1,12 +1,11 @@
+#include "SkeletonTestData.h"
 #include "engine/skeleton/Animation.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonBounds.h"
-#include "SkeletonTestData.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace engine::skeleton {
@@ -25,12 +24,24 @@ const ChainCase CHAIN_CASES[] = {
     {"unrotated parent", R"("x": 5, "y": 5)", R"("x": 100)", {105, 5}, 0, 1},
     {"parent turned a quarter", R"("x": 10, "rotation": 90)", R"("x": 100)", {10, 100}, 90, 1},
     {"parent turned and scaled", R"("x": 10, "rotation": 90, "scaleX": 2)", R"("x": 100)", {10, 200}, 90, 2},
-    {"child turned on a half-turned parent", R"("rotation": 180)", R"("x": 50, "y": 20, "rotation": 45)",
-     {-50, -20}, -135, 1},
-    {"child scaled on a scaled parent", R"("scaleX": 3, "scaleY": 0.5)", R"("x": 10, "y": 10, "scaleX": 2)",
-     {30, 5}, 0, 6},
-    {"translation only ignores the parent's turn", R"("rotation": 90, "scaleX": 4)",
-     R"("x": 100, "transform": "onlyTranslation")", {0, 400}, 0, 1},
+    {"child turned on a half-turned parent",
+     R"("rotation": 180)",
+     R"("x": 50, "y": 20, "rotation": 45)",
+     {-50, -20},
+     -135,
+     1},
+    {"child scaled on a scaled parent",
+     R"("scaleX": 3, "scaleY": 0.5)",
+     R"("x": 10, "y": 10, "scaleX": 2)",
+     {30, 5},
+     0,
+     6},
+    {"translation only ignores the parent's turn",
+     R"("rotation": 90, "scaleX": 4)",
+     R"("x": 100, "transform": "onlyTranslation")",
+     {0, 400},
+     0,
+     1},
 };
 
 TEST(SkeletonPose, ChildWorldTransformFollowsTheParent)
@@ -83,8 +94,8 @@ TEST_F(AnimatedPose, BoneTimelinesInterpolateBetweenKeys)
         float rotation;
         float x;
     } cases[] = {
-        {"wave", 0.0f, 0.0f, 0.0f},  {"wave", 0.25f, 45.0f, 0.0f}, {"wave", 0.5f, 90.0f, 0.0f},
-        {"wave", 0.75f, 45.0f, 0.0f}, {"wave", 5.0f, 0.0f, 0.0f},  {"idle", 1.0f, 0.0f, 5.0f},
+        {"wave", 0.0f, 0.0f, 0.0f},   {"wave", 0.25f, 45.0f, 0.0f}, {"wave", 0.5f, 90.0f, 0.0f},
+        {"wave", 0.75f, 45.0f, 0.0f}, {"wave", 5.0f, 0.0f, 0.0f},   {"idle", 1.0f, 0.0f, 5.0f},
     };
     for (const auto& c : cases) {
         skeleton_.setToSetupPose();

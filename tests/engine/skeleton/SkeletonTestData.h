@@ -4,7 +4,6 @@
 #include "engine/skeleton/SkeletonJson.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
