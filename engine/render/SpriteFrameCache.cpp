@@ -135,8 +135,11 @@ bool SpriteFrameCache::addFramesFromPlist(const std::string& fullPlistPath, cons
         if (frames_.count(name)) {
             continue; // the first sheet that named it keeps it
         }
-        frames_[name] = SpriteFrame::create(texture, geometry->rect, geometry->rotated, geometry->offset,
-                                            geometry->originalSize);
+        // Not autoreleased, so the cache's reference is the only one (see removeUnusedSpriteFrames).
+        auto* frame = new SpriteFrame();
+        frame->init(texture, geometry->rect, geometry->rotated, geometry->offset, geometry->originalSize);
+        frames_[name] = frame;
+        frame->release();
         added.push_back(name);
     }
     return true;

@@ -2,7 +2,6 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Image.h"
-#include "engine/render/LogOnce.h"
 
 #include <cstdio>
 #include <vector>
@@ -35,8 +34,8 @@ Texture2D* TextureCache::addImage(const std::string& path)
     }
     Image image;
     if (!image.initWithImageFile(key)) {
+        // The image logged why; later calls stay quiet.
         failedPaths_.insert(key);
-        logRender("texture not loaded: " + path);
         return nullptr;
     }
     return addImage(image, key);
@@ -47,11 +46,15 @@ Texture2D* TextureCache::addImage(const Image& image, const std::string& key)
     if (auto it = textures_.find(key); it != textures_.end()) {
         return it->second.get();
     }
-    Texture2D* texture = Texture2D::createWithImage(image);
-    if (!texture) {
+    // Not autoreleased: the cache's reference is the only one, so an unused texture counts as
+    // unused at once, not only after the frame's pool drains.
+    auto* texture = new Texture2D();
+    if (!texture->init(image)) {
+        delete texture;
         return nullptr;
     }
     textures_[key] = texture;
+    texture->release();
     failedPaths_.erase(key);
     return texture;
 }

@@ -57,7 +57,10 @@ void Animate::update(float t)
     } else {
         loopProgress = 1.0f;
     }
-    const auto index = std::min(count - 1, std::size_t(std::max(0.0f, loopProgress * float(count))));
+    // A frame boundary reached up to float rounding counts as reached.
+    constexpr float boundarySlack = 1e-4f;
+    const auto index =
+        std::min(count - 1, std::size_t(std::max(0.0f, loopProgress * float(count) + boundarySlack)));
     const int signedIndex = int(index);
     if (signedIndex != lastFrameIndex_ || t >= 1.0f) {
         sprite->setSpriteFrame(frames[index].get());

@@ -8,6 +8,7 @@
 #include <GLES2/gl2.h>
 
 #include <atomic>
+#include <utility>
 
 namespace engine {
 
@@ -31,6 +32,8 @@ void deliverInLaterFrame(Scheduler& scheduler, std::uint64_t frame, std::functio
 struct RenderTexture::SaveState {
     std::string path;
     SaveCallback callback;
+    // Retained on the main thread when the save starts, released there once it has answered.
+    RenderTexture* owner = nullptr;
     bool ok = false;
     std::atomic<bool> done{false};
 };
@@ -47,13 +50,11 @@ RenderTexture* RenderTexture::create(int width, int height)
 
 RenderTexture::~RenderTexture()
 {
-    *alive_ = false;
+    // Every save has answered by now (each kept this node alive); the workers are ending.
     for (SaveJob& job : saveJobs_) {
         if (job.worker.joinable()) {
             job.worker.join();
         }
-        // Dropped here, on the main thread, as callbacks may hold references to nodes.
-        job.state->callback = nullptr;
     }
 }
 
@@ -188,16 +189,19 @@ void RenderTexture::saveToFile(const std::string& path, render::Image::Format fo
     auto state = std::make_shared<SaveState>();
     state->path = path;
     state->callback = std::move(callback);
+    state->owner = this;
+    retain();
     Scheduler& scheduler = Director::getInstance().getScheduler();
     const std::uint64_t frame = Director::getInstance().getTotalFrames();
-    const std::weak_ptr<bool> alive = alive_;
-    auto answer = [&scheduler, frame, alive, state] {
-        deliverInLaterFrame(scheduler, frame, [alive, state] {
+    // Runs on the main thread; callback and owner are only ever touched there.
+    auto answer = [&scheduler, frame, state] {
+        deliverInLaterFrame(scheduler, frame, [state] {
             SaveCallback callback = std::move(state->callback);
             state->callback = nullptr;
-            if (alive.lock() && callback) {
+            if (callback) {
                 callback(state->ok, state->path);
             }
+            std::exchange(state->owner, nullptr)->release();
         });
     };
     render::Image image = newImage();

@@ -8,7 +8,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,8 +52,8 @@ public:
     using SaveCallback = std::function<void(bool ok, const std::string& path)>;
     // Reads the pixels now and encodes them on a worker thread; `callback` (optional) is called
     // on the main thread in a later frame with the outcome. A path that cannot be written gives
-    // a logged reason and callback(false, path). The callback is dropped if this node is
-    // destroyed first (the file is still finished: destruction waits for the worker).
+    // a logged reason and callback(false, path). The save keeps this node alive until it has
+    // answered, so a temporary render texture can be saved and forgotten.
     void saveToFile(const std::string& path, render::Image::Format format, SaveCallback callback = {});
     // The format by extension (".jpg"/".jpeg" JPEG, else PNG).
     void saveToFile(const std::string& path, SaveCallback callback = {});
@@ -69,9 +68,11 @@ private:
     struct FramebufferDeleter {
         void operator()(unsigned name) const;
     };
+    // Shared by the main thread and one worker; the callback is only touched on the main thread.
+    struct SaveState;
     struct SaveJob {
         std::thread worker;
-        std::shared_ptr<std::atomic<bool>> done;
+        std::shared_ptr<SaveState> state;
     };
     void joinFinishedJobs();
 
@@ -82,8 +83,6 @@ private:
     render::GLHandle<FramebufferDeleter> framebuffer_;
     int beginDepth_ = 0;
     std::vector<SaveJob> saveJobs_;
-    // Cleared on destruction so late callbacks are dropped.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace engine

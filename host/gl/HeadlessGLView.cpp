@@ -30,9 +30,12 @@ bool hasExtension(const char* extensions, const char* name)
 }
 
 // One EGL context serves every headless view of the process, so textures cached while one
-// view lived stay valid for the next; it goes when the last view goes.
+// view lived stay valid for the next; it goes when the last view goes. The display stays
+// initialised for the life of the process: terminating it unloads Mesa's driver, whose one-time
+// allocations would then count as leaks, and a later view would pay for loading it again.
 struct SharedContext {
     EGLDisplay display = EGL_NO_DISPLAY;
+    bool surfaceless = false;
     EGLContext context = EGL_NO_CONTEXT;
     EGLSurface surface = EGL_NO_SURFACE; // a 1x1 pbuffer where surfaceless contexts are missing
     int users = 0;
@@ -68,8 +71,9 @@ EGLDisplay openDisplay(bool& surfaceless)
 
 bool SharedContext::open()
 {
-    bool surfaceless = false;
-    display = openDisplay(surfaceless);
+    if (display == EGL_NO_DISPLAY) {
+        display = openDisplay(surfaceless);
+    }
     if (display == EGL_NO_DISPLAY) {
         engine::platform::log("gl", "no EGL display (surfaceless or default)");
         return false;
@@ -115,14 +119,13 @@ void SharedContext::close()
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (surface != EGL_NO_SURFACE) {
         eglDestroySurface(display, surface);
+        surface = EGL_NO_SURFACE;
     }
     if (context != EGL_NO_CONTEXT) {
         eglDestroyContext(display, context);
+        context = EGL_NO_CONTEXT;
         engine::render::notifyGLContextDestroyed();
     }
-    eglTerminate(display);
-    eglReleaseThread();
-    *this = SharedContext{};
 }
 
 } // namespace

@@ -1,0 +1,230 @@
+// Texture and sprite-frame caches, and what broken or missing files do.
+#include "engine/core/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/HeadlessGL.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+using namespace engine;
+using render_test::colorNear;
+
+namespace {
+
+constexpr Color4B RED{255, 0, 0, 255};
+constexpr Color4B GREEN{0, 255, 0, 255};
+
+std::string framesPlist(const std::string& texture, const std::vector<std::pair<std::string, std::string>>& frames)
+{
+    std::string entries;
+    for (const auto& [name, rect] : frames) {
+        entries += "<key>" + name + "</key><dict><key>frame</key><string>" + rect +
+                   "</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/></dict>";
+    }
+    return "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>" + entries +
+           "</dict><key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key>"
+           "<string>" +
+           texture + "</string></dict></dict></plist>";
+}
+
+class CacheTest : public test_support::HeadlessGLTest {
+protected:
+    void SetUp() override
+    {
+        HeadlessGLTest::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        scene = Scene::create();
+        Director::getInstance().runWithScene(scene);
+        render_test::writePng(dir, "UI/red.png", render_test::solidImage(16, 8, RED));
+        render_test::writePng(dir, "UI/green.png", render_test::solidImage(8, 8, GREEN));
+    }
+    render::TextureCache& textures() { return render::TextureCache::getInstance(); }
+    render::SpriteFrameCache& frames() { return render::SpriteFrameCache::getInstance(); }
+
+    render_test::TempDir dir;
+    render_test::ResourceRootScope root{dir.path().string()};
+    Scene* scene = nullptr;
+};
+
+TEST_F(CacheTest, RelativeAndFullNamesShareOneTexture)
+{
+    render::Texture2D* relative = textures().addImage("UI/red.png");
+    ASSERT_NE(relative, nullptr);
+    EXPECT_EQ(textures().addImage(dir.file("UI/red.png")), relative);
+    EXPECT_EQ(textures().getTextureForKey("UI/red.png"), relative);
+    EXPECT_EQ(textures().getTextureCount(), 1u);
+    EXPECT_EQ(relative->getContentSize(), (Size{16, 8}));
+
+    textures().removeTextureForKey("UI/red.png");
+    EXPECT_EQ(textures().getTextureForKey(dir.file("UI/red.png")), nullptr);
+}
+
+TEST_F(CacheTest, RemovingUnusedTexturesKeepsTheRetainedOnes)
+{
+    Sprite* holder = Sprite::create("UI/red.png");
+    scene->addChild(holder);
+    textures().addImage("UI/green.png");
+    textures().removeUnusedTextures();
+    EXPECT_NE(textures().getTextureForKey("UI/red.png"), nullptr);
+    EXPECT_EQ(textures().getTextureForKey("UI/green.png"), nullptr);
+
+    // A sprite keeps drawing a texture the cache has dropped.
+    textures().removeAllTextures();
+    holder->setPosition(50, 50);
+    gl.renderFrames(1);
+    EXPECT_TRUE(colorNear(gl.pixelAt(50, 50), RED));
+}
+
+TEST_F(CacheTest, CachedTextureInfoListsEveryTextureAndATotal)
+{
+    textures().addImage("UI/red.png");
+    textures().addImage("UI/green.png");
+    const std::string info = textures().getCachedTextureInfo();
+    EXPECT_NE(info.find("\"" + dir.file("UI/red.png") + "\""), std::string::npos) << info;
+    EXPECT_NE(info.find("16 x 8"), std::string::npos) << info;
+    EXPECT_NE(info.find("8 x 8"), std::string::npos) << info;
+    EXPECT_NE(info.find("2 textures"), std::string::npos) << info;
+}
+
+TEST_F(CacheTest, SheetFramesComeAndGoWithTheirFile)
+{
+    dir.write("UI/a.plist", framesPlist("red.png", {{"a1.png", "{{0,0},{8,8}}"}, {"shared.png", "{{8,0},{8,8}}"}}));
+    dir.write("UI/b.plist", framesPlist("green.png", {{"b1.png", "{{0,0},{4,4}}"}, {"shared.png", "{{0,0},{8,8}}"}}));
+    ASSERT_TRUE(frames().addSpriteFramesWithFile("UI/a.plist"));
+    ASSERT_TRUE(frames().addSpriteFramesWithFile("UI/b.plist"));
+    EXPECT_TRUE(frames().isSpriteFramesWithFileLoaded("UI/a.plist"));
+    EXPECT_EQ(frames().getSpriteFrameCount(), 3u);
+    // The first sheet that names a frame keeps it.
+    EXPECT_EQ(frames().getSpriteFrameByName("shared.png")->getTexture(), textures().getTextureForKey("UI/red.png"));
+    // Loading again adds nothing.
+    ASSERT_TRUE(frames().addSpriteFramesWithFile(dir.file("UI/a.plist")));
+    EXPECT_EQ(frames().getSpriteFrameCount(), 3u);
+
+    // b did not add "shared.png", so removing b leaves a's.
+    frames().removeSpriteFramesFromFile("UI/b.plist");
+    EXPECT_FALSE(frames().isSpriteFramesWithFileLoaded("UI/b.plist"));
+    EXPECT_EQ(frames().getSpriteFrameByName("b1.png"), nullptr);
+    EXPECT_NE(frames().getSpriteFrameByName("shared.png"), nullptr);
+    frames().removeSpriteFramesFromFile("UI/a.plist");
+    EXPECT_EQ(frames().getSpriteFrameCount(), 0u);
+}
+
+TEST_F(CacheTest, FramesOutsideTheirTextureAreSkippedAndTheRestLoad)
+{
+    dir.write("UI/c.plist", framesPlist("green.png", {{"inside.png", "{{0,0},{8,8}}"}, {"outside.png", "{{4,4},{8,8}}"},
+                                                      {"garbled.png", "{{0,0},{8"}}));
+    ASSERT_TRUE(frames().addSpriteFramesWithFile("UI/c.plist"));
+    EXPECT_NE(frames().getSpriteFrameByName("inside.png"), nullptr);
+    EXPECT_EQ(frames().getSpriteFrameByName("outside.png"), nullptr);
+    EXPECT_EQ(frames().getSpriteFrameByName("garbled.png"), nullptr);
+}
+
+// ----- broken and missing files -----
+
+std::string truncatedPng(const render_test::TempDir& dir)
+{
+    std::ifstream in(dir.file("UI/red.png"), std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return bytes.substr(0, bytes.size() / 2);
+}
+
+struct BrokenPicture {
+    const char* name;
+    const char* file;
+    std::function<std::string(const render_test::TempDir&)> content; // null: no file at all
+};
+
+class BrokenPictureTest : public CacheTest, public ::testing::WithParamInterface<BrokenPicture> {};
+
+TEST_P(BrokenPictureTest, GivesAnEmptySpriteLoggedOnceAndDrawsNothing)
+{
+    const BrokenPicture& c = GetParam();
+    if (c.content) {
+        dir.write(c.file, c.content(dir));
+    }
+    render_test::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        Sprite* sprite = Sprite::create(c.file);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getTexture(), nullptr);
+        EXPECT_EQ(sprite->getContentSize(), (Size{}));
+        scene->addChild(sprite);
+    }
+    EXPECT_EQ(textures().addImage(c.file), nullptr);
+    EXPECT_EQ(log.count(c.file), 1u) << "logged once, not per use";
+    gl.renderFrames(1);
+    EXPECT_EQ(gl.renderer().getFrameStats().drawCalls, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenPictureTest,
+    ::testing::Values(BrokenPicture{"missing", "UI/none.png", nullptr},
+                      BrokenPicture{"truncated", "UI/half.png", truncatedPng},
+                      BrokenPicture{"notAPicture", "UI/text.png",
+                                    [](const render_test::TempDir&) { return std::string("just some words"); }},
+                      BrokenPicture{"empty", "UI/empty.png", [](const render_test::TempDir&) { return std::string(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BrokenSheet {
+    const char* name;
+    std::string content;
+};
+
+class BrokenSheetTest : public CacheTest, public ::testing::WithParamInterface<BrokenSheet> {};
+
+TEST_P(BrokenSheetTest, IsRefusedAndNothingIsLoaded)
+{
+    dir.write("UI/broken.plist", GetParam().content);
+    EXPECT_FALSE(frames().addSpriteFramesWithFile("UI/broken.plist"));
+    EXPECT_FALSE(frames().isSpriteFramesWithFileLoaded("UI/broken.plist"));
+    EXPECT_EQ(frames().getSpriteFrameCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenSheetTest,
+    ::testing::Values(BrokenSheet{"notXml", "this is not a plist"},
+                      BrokenSheet{"otherXml", "<html><body/></html>"},
+                      BrokenSheet{"cutShort", framesPlist("red.png", {{"a.png", "{{0,0},{8,8}}"}}).substr(0, 120)},
+                      BrokenSheet{"noFrames", "<plist><dict><key>metadata</key><dict/></dict></plist>"},
+                      BrokenSheet{"missingTexture", framesPlist("nowhere.png", {{"a.png", "{{0,0},{8,8}}"}})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CacheTest, MissingSheetAndUnknownFrameNamesGiveNothing)
+{
+    EXPECT_FALSE(frames().addSpriteFramesWithFile("UI/none.plist"));
+    EXPECT_EQ(Sprite::createWithSpriteFrameName("none.png"), nullptr);
+    EXPECT_EQ(Sprite::createWithTexture(nullptr), nullptr);
+    EXPECT_EQ(Sprite::createWithSpriteFrame(nullptr), nullptr);
+}
+
+// A texture made while no GL context exists (a test without a view) knows its size and uploads
+// when a context arrives.
+TEST(TextureWithoutContextTest, KeepsItsPixelsUntilAContextIsThere)
+{
+    const RefPtr<render::Texture2D> texture(render::Texture2D::createWithImage(render_test::solidImage(6, 4, GREEN)));
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->getContentSize(), (Size{6, 4}));
+    test_support::HeadlessGL gl({64, 64}, {64, 64});
+    if (!gl.isReady()) {
+        GTEST_SKIP() << "no headless GL";
+    }
+    Scene* scene = Scene::create();
+    Director::getInstance().runWithScene(scene);
+    Sprite* sprite = Sprite::createWithTexture(texture.get());
+    sprite->setPosition(32, 32);
+    scene->addChild(sprite);
+    gl.renderFrames(1);
+    EXPECT_TRUE(colorNear(gl.pixelAt(32, 32), GREEN));
+}
+
+} // namespace
