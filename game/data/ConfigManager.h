@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/util/Singleton.h"
-
 #include "engine/base/base.h"
+#include "game/util/Singleton.h"
 
 // Loads every configuration table once at start-up, in a fixed order.
 class ConfigManager : public qor::Singleton<ConfigManager, engine::Ref> {

@@ -2,10 +2,9 @@
 
 #include "game/util/Singleton.h"
 
-#include <rapidjson/document.h>
-
 #include <map>
 #include <memory>
+#include <rapidjson/document.h>
 #include <string>
 
 // UTF-8, memory-pool allocator with 64 KiB chunks, a parse stack starting at 1024 bytes.

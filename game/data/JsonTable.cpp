@@ -1,8 +1,7 @@
 #include "game/data/JsonTable.h"
 
-#include "game/data/JsonReader.h"
-
 #include "engine/platform/platform.h"
+#include "game/data/JsonReader.h"
 
 namespace qor {
 namespace {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <rapidjson/document.h>
-
 #include <functional>
 #include <map>
 #include <memory>
+#include <rapidjson/document.h>
 #include <string>
 
 namespace qor {
@@ -31,8 +30,7 @@ bool forEachJsonRow(const std::string& path, const char* keyName,
 
 // The row map every configuration table owns: ordered by the integer key, one immutable Info row
 // per key. Info is built from one JSON object (by default with Info(const rapidjson::Value&)).
-template <class Info>
-class JsonTable {
+template <class Info> class JsonTable {
 public:
     using MakeRow = std::function<std::unique_ptr<Info>(const rapidjson::Value& object)>;
     using RowMap = std::map<int, std::unique_ptr<Info>>;

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/base/base.h"
 #include "game/data/SaveMapping.h"
 #include "game/util/Singleton.h"
-
-#include "engine/base/base.h"
 
 // Typed access to the persistent settings in the engine's key/value store. Nothing is cached:
 // every read goes to the store, every write is flushed to disk at once (so call the setters on

@@ -63,6 +63,12 @@ int QorJni::toHostInt(double value)
     return static_cast<int>(value);
 }
 
+int QorJni::toDevicePixels(double value)
+{
+    constexpr double FLOAT_NOISE_PIXELS = 1e-3;
+    return toHostInt(value + (value >= 0.0 ? FLOAT_NOISE_PIXELS : -FLOAT_NOISE_PIXELS));
+}
+
 void QorJni::scaleToFrame(float x, float y, float w, float h, int out[4])
 {
     const engine::Director& director = engine::Director::getInstance();
@@ -70,16 +76,31 @@ void QorJni::scaleToFrame(float x, float y, float w, float h, int out[4])
     const engine::Size window = director.getWinSize();
     const float ratioX = frameRatio(frame.width, window.width);
     const float ratioY = frameRatio(frame.height, window.height);
-    out[0] = toHostInt(x * ratioX);
-    out[1] = toHostInt(y * ratioY);
-    out[2] = toHostInt(w * ratioX);
-    out[3] = toHostInt(h * ratioY);
+    out[0] = toDevicePixels(double(x) * ratioX);
+    out[1] = toDevicePixels(double(y) * ratioY);
+    out[2] = toDevicePixels(double(w) * ratioX);
+    out[3] = toDevicePixels(double(h) * ratioY);
 }
 
-void QorJni::showBannerAD() { callVoid("showBannerAD", "()V"); }
-void QorJni::hideBannerAD() { callVoid("hideBannerAD", "()V"); }
-void QorJni::share() { callVoid("share", "()V"); }
-void QorJni::comment() { callVoid("comment", "()V"); }
+void QorJni::showBannerAD()
+{
+    callVoid("showBannerAD", "()V");
+}
+
+void QorJni::hideBannerAD()
+{
+    callVoid("hideBannerAD", "()V");
+}
+
+void QorJni::share()
+{
+    callVoid("share", "()V");
+}
+
+void QorJni::comment()
+{
+    callVoid("comment", "()V");
+}
 
 void QorJni::shareToEmail(const char* text)
 {
@@ -97,8 +118,15 @@ void QorJni::ShowUmEvent(const std::string& name)
     callVoid("censusEventTimes", "(Ljava/lang/String;)V", {name});
 }
 
-void QorJni::showPopAD() { callVoid("showPopAD", "()V"); }
-bool QorJni::IsNativeWithPop() { return callBool("isNativeWithPop", "()Z"); }
+void QorJni::showPopAD()
+{
+    callVoid("showPopAD", "()V");
+}
+
+bool QorJni::IsNativeWithPop()
+{
+    return callBool("isNativeWithPop", "()Z");
+}
 
 void QorJni::showNativeWithRect(const engine::Rect& rect)
 {
@@ -112,17 +140,35 @@ void QorJni::ShowNativeAdWithRect(int x, int y, int w, int h, int flag)
     callVoid("showNativeAdWithRect", "(IIIII)V", {x, y, w, h, flag});
 }
 
-bool QorJni::HaveNativeAd() { return callBool("isNativeLoaded", "()Z"); }
-void QorJni::ShowNativeAdForLoading() { callVoid("showNativeAdForLoading", "()V"); }
-void QorJni::HideNativeAd() { callVoid("hideNativeAd", "()V"); }
-void QorJni::ExitAD() { callVoid("ExitAD", "()V"); }
+bool QorJni::HaveNativeAd()
+{
+    return callBool("isNativeLoaded", "()Z");
+}
+
+void QorJni::ShowNativeAdForLoading()
+{
+    callVoid("showNativeAdForLoading", "()V");
+}
+
+void QorJni::HideNativeAd()
+{
+    callVoid("hideNativeAd", "()V");
+}
+
+void QorJni::ExitAD()
+{
+    callVoid("ExitAD", "()V");
+}
 
 void QorJni::FlushCapturePicture(const char* path)
 {
     callVoid("flushCameraEnviroment", "(Ljava/lang/String;)V", {textOrEmpty(path)});
 }
 
-bool QorJni::CanShowOptAD() { return callBool("canShowOptAD", "()Z"); }
+bool QorJni::CanShowOptAD()
+{
+    return callBool("canShowOptAD", "()Z");
+}
 
 void QorJni::showOptAD(int x, int y, int w, int h)
 {
@@ -131,9 +177,20 @@ void QorJni::showOptAD(int x, int y, int w, int h)
     callVoid("showOptAD", "(IIII)V", {pixels[0], pixels[1], pixels[2], pixels[3]});
 }
 
-void QorJni::hideOptAD() { callVoid("hideOptAD", "()V"); }
-void QorJni::showParentsMail() { callVoid("showParentsMail", "()V"); }
-void QorJni::showOnLoadAd() { callVoid("showOnLoadAds", "()V"); }
+void QorJni::hideOptAD()
+{
+    callVoid("hideOptAD", "()V");
+}
+
+void QorJni::showParentsMail()
+{
+    callVoid("showParentsMail", "()V");
+}
+
+void QorJni::showOnLoadAd()
+{
+    callVoid("showOnLoadAds", "()V");
+}
 
 bool QorJni::CheckPopAdShow()
 {

@@ -1,10 +1,8 @@
 #include "game/platform/SoundManage.h"
 
-#include "game/data/SaveManage.h"
-
 #include "engine/audio/audio.h"
 #include "engine/platform/platform.h"
-
+#include "game/data/SaveManage.h"
 #include "game/shell/SceneManager.h"
 
 namespace {
@@ -20,8 +18,7 @@ engine::audio::AudioEngine& audio()
 
 } // namespace
 
-SoundManage::SoundManage()
-    : m_soundOn(SaveManage::getInstance()->getBoolSave(IS_SOUND_ON, true))
+SoundManage::SoundManage() : m_soundOn(SaveManage::getInstance()->getBoolSave(IS_SOUND_ON, true))
 {
     audio().preloadBackgroundMusic(SoundMapping::getSoundPath(RES_SOUND_ID_MUSIC_MIAN));
     audio().preloadBackgroundMusic(SoundMapping::getSoundPath(RES_SOUND_ID_MUSIC_PLAY));

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/base/base.h"
 #include "game/platform/SoundMapping.h"
 #include "game/util/Singleton.h"
-
-#include "engine/base/base.h"
 
 // Music and sound effects of the game over the engine's audio engine, with the player's sound
 // switch (remembered across launches). Every sound is preloaded when the manager is first made.

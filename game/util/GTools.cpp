@@ -1,11 +1,10 @@
 #include "game/util/GTools.h"
 
-#include "game/app/DesignMetrics.h"
-#include "game/platform/QorJni.h"
-
 #include "engine/core/core.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/ui.h"
+#include "game/app/DesignMetrics.h"
+#include "game/platform/QorJni.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -129,7 +128,9 @@ void GTools::screenSplash()
     flash->runAction(engine::Sequence::create({engine::FadeOut::create(SPLASH_SECONDS), engine::RemoveSelf::create()}));
 }
 
-void GTools::adjustLayoutPostion(engine::Node* node) {}
+void GTools::adjustLayoutPostion(engine::Node* node)
+{
+}
 
 void GTools::setWidgetZOrder(engine::Node* root, const std::string& name, int z)
 {
@@ -179,21 +180,30 @@ std::vector<int> GTools::randomIndexFromList(const std::vector<int>& list, int c
 void GTools::showNativeAd(int type, bool unused)
 {
     const engine::Size window = engine::Director::getInstance().getWinSize();
-    const int halfHeight = QorJni::toHostInt(window.height * 0.5f * GAME_DESTINY_Y);
-    const int halfWidth = QorJni::toHostInt(window.width * 0.5f * GAME_DESTINY_X);
+    const int halfHeight = QorJni::toDevicePixels(double(window.height) * 0.5 * GAME_DESTINY_Y);
+    const int halfWidth = QorJni::toDevicePixels(double(window.width) * 0.5 * GAME_DESTINY_X);
     switch (type) {
-    case 0: QorJni::getInstance()->ShowNativeAdWithRect(-1, halfHeight, -1, halfHeight, 0); break;
-    case 1: QorJni::getInstance()->ShowNativeAdWithRect(-1, 0, -1, halfHeight, 0); break;
-    case 2: QorJni::getInstance()->ShowNativeAdWithRect(0, 0, halfWidth, -1, 0); break;
-    case 3: QorJni::getInstance()->ShowNativeAdWithRect(halfWidth, 0, halfWidth, -1, 0); break;
-    default: break;
+    case 0:
+        QorJni::getInstance()->ShowNativeAdWithRect(-1, halfHeight, -1, halfHeight, 0);
+        break;
+    case 1:
+        QorJni::getInstance()->ShowNativeAdWithRect(-1, 0, -1, halfHeight, 0);
+        break;
+    case 2:
+        QorJni::getInstance()->ShowNativeAdWithRect(0, 0, halfWidth, -1, 0);
+        break;
+    case 3:
+        QorJni::getInstance()->ShowNativeAdWithRect(halfWidth, 0, halfWidth, -1, 0);
+        break;
+    default:
+        break;
     }
 }
 
 void GTools::showNativeWithRect(const engine::Rect& rect, bool full)
 {
-    const int x = full ? -1 : QorJni::toHostInt(rect.origin.x * GAME_DESTINY_X);
-    QorJni::getInstance()->ShowNativeAdWithRect(x, QorJni::toHostInt(rect.origin.y * GAME_DESTINY_Y),
-                                                QorJni::toHostInt(rect.size.width * GAME_DESTINY_X),
-                                                QorJni::toHostInt(rect.size.height * GAME_DESTINY_Y), 0);
+    const int x = full ? -1 : QorJni::toDevicePixels(double(rect.origin.x) * GAME_DESTINY_X);
+    QorJni::getInstance()->ShowNativeAdWithRect(x, QorJni::toDevicePixels(double(rect.origin.y) * GAME_DESTINY_Y),
+                                                QorJni::toDevicePixels(double(rect.size.width) * GAME_DESTINY_X),
+                                                QorJni::toDevicePixels(double(rect.size.height) * GAME_DESTINY_Y), 0);
 }

@@ -10,9 +10,15 @@
 
 namespace {
 
-std::string_view view(const char* s) { return s != nullptr ? std::string_view(s) : std::string_view(); }
+std::string_view view(const char* s)
+{
+    return s != nullptr ? std::string_view(s) : std::string_view();
+}
 
-bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
+bool isDigitChar(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The text, cut to fit; built apart first so that dst may be src.
 char* store(char* dst, std::size_t size, std::string_view text)

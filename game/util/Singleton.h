@@ -12,8 +12,7 @@ public:
 // managers, tables and bridges are reached from anywhere until the process ends, so none of
 // them may depend on the order of static destruction. B is engine::Ref or SingletonBase.
 // Main thread only; callers ask getInstance() at each use instead of keeping the pointer.
-template <class T, class B = SingletonBase>
-class Singleton : public B {
+template <class T, class B = SingletonBase> class Singleton : public B {
 public:
     static T* getInstance()
     {
