@@ -1,6 +1,7 @@
 #include "game/shell/WindowBase.h"
 
 #include "game/app/DesignMetrics.h"
+#include "game/data/Player.h"
 #include "game/minigames/MiniGTools.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
@@ -12,21 +13,6 @@
 
 #include <cstdlib>
 #include <vector>
-
-#if __has_include("game/data/Player.h")
-#include "game/data/Player.h"
-namespace {
-void setMiniFlag(bool flag) { Player::getInstance()->setMiniFlag(flag); }
-bool getMiniFlag() { return Player::getInstance()->getMiniFlag(); }
-} // namespace
-#else
-// Until the player state exists the trip flag lives here.
-namespace {
-bool g_miniFlag = false;
-void setMiniFlag(bool flag) { g_miniFlag = flag; }
-bool getMiniFlag() { return g_miniFlag; }
-} // namespace
-#endif
 
 namespace {
 
@@ -525,7 +511,7 @@ void WindowBase::setMiniGameSceneLoader(std::function<engine::Scene*(bool fromGa
 void WindowBase::gotoMiniGameScene()
 {
     runAfterDelay(NEXT_SCENE_DELAY, [this] {
-        setMiniFlag(true);
+        Player::getInstance()->setMiniFlag(true);
         // Held by the callback so that a window removed during the trip is still there to hear it.
         engine::RefPtr<WindowBase> self(this);
         MiniGTools::getInstance()->SetResultCallback([self](int) {
@@ -552,9 +538,10 @@ void WindowBase::onMiniGameResult(engine::Ref*)
     SoundManage* sound = SoundManage::getInstance();
     sound->stopMusic();
     sound->playMusic(RES_SOUND_ID_MUSIC_PLAY);
-    if (!getMiniFlag()) {
+    Player* player = Player::getInstance();
+    if (!player->getMiniFlag()) {
         return;
     }
-    setMiniFlag(false);
+    player->setMiniFlag(false);
     runAfterDelay(AFTER_MINI_GAME_DELAY, [] { SceneManager::getInstance()->showNextScene(); });
 }
