@@ -242,27 +242,17 @@ void AnimationState::deliverNotifications()
     // Listeners may queue more notifications (and replace themselves): copy each one before calling.
     for (std::size_t i = 0; i < notifications_.size(); ++i) {
         const Notification notification = notifications_[i];
-        switch (notification.type) {
-        case NotificationType::START:
-            if (auto listener = startListener_) {
-                listener(notification.trackIndex, notification.animationName);
-            }
-            break;
-        case NotificationType::END:
-            if (auto listener = endListener_) {
-                listener(notification.trackIndex, notification.animationName);
-            }
-            break;
-        case NotificationType::COMPLETE:
-            if (auto listener = completeListener_) {
-                listener(notification.trackIndex, notification.animationName);
-            }
-            break;
-        case NotificationType::EVENT:
+        if (notification.type == NotificationType::EVENT) {
             if (auto listener = eventListener_) {
                 listener(notification.trackIndex, notification.animationName, notification.event);
             }
-            break;
+            continue;
+        }
+        const Listener& current = notification.type == NotificationType::START ? startListener_
+                                  : notification.type == NotificationType::END ? endListener_
+                                                                               : completeListener_;
+        if (auto listener = current) {
+            listener(notification.trackIndex, notification.animationName);
         }
     }
     notifications_.clear();

@@ -76,6 +76,13 @@ def _color(value, context):
     return text.lower()
 
 
+def _unique_name(item, taken, kind, context):
+    name = item.get("name")
+    if not isinstance(name, str) or not name or name in taken:
+        _fail(context, f"every {kind} needs its own name, got {name!r}")
+    return name
+
+
 def _curve(value, context):
     if value in (None, "linear"):
         return None
@@ -173,10 +180,8 @@ class SkeletonBuilder:
         for index, bone in enumerate(bones):
             context = f"{self.source}: bones[{index}]"
             _check_keys(bone, BONE_KEYS, context)
-            name = bone.get("name")
-            if not isinstance(name, str) or not name or name in self.bone_names:
-                _fail(context, f"every bone needs its own name, got {name!r}")
-            if index > 0 and bone.get("parent") not in self.bone_names:
+            name = _unique_name(bone, self.bone_names, "bone", context)
+            if (index > 0 or "parent" in bone) and bone.get("parent") not in self.bone_names:
                 _fail(context, f"parent {bone.get('parent')!r} must be a bone listed before '{name}'")
             item = {"name": name}
             if "parent" in bone:
@@ -198,9 +203,7 @@ class SkeletonBuilder:
         for index, slot in enumerate(slots):
             context = f"{self.source}: slots[{index}]"
             _check_keys(slot, SLOT_KEYS, context)
-            name = slot.get("name")
-            if not isinstance(name, str) or not name or name in self.slot_names:
-                _fail(context, f"every slot needs its own name, got {name!r}")
+            name = _unique_name(slot, self.slot_names, "slot", context)
             if slot.get("bone") not in self.bone_names:
                 _fail(context, f"bone {slot.get('bone')!r} does not exist")
             item = {"name": name, "bone": slot["bone"]}

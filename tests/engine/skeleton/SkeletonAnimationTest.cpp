@@ -3,9 +3,9 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/core/Director.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonBounds.h"
+#include "tests/engine/platform/LogCapture.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -21,32 +21,7 @@ namespace {
 constexpr float FRAME = 1.0f / 60.0f;
 const std::string SAMPLE = std::string(CAKESHOP_SOURCE_DIR) + "/Resources/gallery/skeleton/cupcake";
 
-// Collects the skeleton log lines while a test runs.
-class LogCapture {
-public:
-    LogCapture()
-    {
-        previous_ = platform::Log::setSink([this](std::string_view tag, std::string_view text) {
-            if (tag == "skeleton") {
-                lines_.emplace_back(text);
-            }
-        });
-    }
-    ~LogCapture() { platform::Log::setSink(previous_); }
-    bool contains(const std::string& part) const
-    {
-        for (const std::string& line : lines_) {
-            if (line.find(part) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    platform::Log::Sink previous_;
-    std::vector<std::string> lines_;
-};
+using engine::testing::LogCapture;
 
 class SkeletonNode : public ::testing::Test {
 protected:
