@@ -1,0 +1,6 @@
+#include "game/data/DecorativeInfo.h"
+
+DecorativeInfo* DecorativeInfo::create()
+{
+    return engine::createAutoreleased<DecorativeInfo>();
+}
