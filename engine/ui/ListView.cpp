@@ -4,6 +4,17 @@
 
 namespace engine::ui {
 
+namespace {
+// Where an item `length` long sits across a list `space` wide: at its start, at its end, or centred.
+float placeAcross(bool atStart, bool atEnd, float space, float length)
+{
+    if (atStart) {
+        return 0.0f;
+    }
+    return atEnd ? space - length : (space - length) * 0.5f;
+}
+} // namespace
+
 ListView* ListView::create()
 {
     return createAutoreleased<ListView>();
@@ -40,23 +51,11 @@ void ListView::setContentSize(const Size& size)
 
 // ----- items -----
 
-void ListView::pruneItems() const
-{
-    Layout* inner = getInnerContainer();
-    std::erase_if(items_, [inner](const RefPtr<Widget>& item) { return item->getParent() != inner; });
-}
-
 void ListView::addItem(Widget* item, int index)
 {
-    if (!item || item->getParent()) {
-        return;
+    if (insertOrderedWidget(item, index) >= 0) {
+        doLayout();
     }
-    pruneItems();
-    const auto count = static_cast<int>(items_.size());
-    const int at = std::clamp(index, 0, count);
-    items_.insert(items_.begin() + at, RefPtr<Widget>(item));
-    getInnerContainer()->addChild(item, item->getLocalZOrder());
-    doLayout();
 }
 
 void ListView::pushBackCustomItem(Widget* item)
@@ -86,40 +85,6 @@ void ListView::removeAllItems()
     removeAllChildrenWithCleanup(true);
 }
 
-std::vector<Widget*> ListView::getItems() const
-{
-    pruneItems();
-    std::vector<Widget*> items;
-    items.reserve(items_.size());
-    for (const RefPtr<Widget>& item : items_) {
-        items.push_back(item.get());
-    }
-    return items;
-}
-
-Widget* ListView::getItem(int index) const
-{
-    pruneItems();
-    if (index < 0 || index >= static_cast<int>(items_.size())) {
-        return nullptr;
-    }
-    return items_[static_cast<std::size_t>(index)].get();
-}
-
-int ListView::getIndex(const Widget* item) const
-{
-    pruneItems();
-    const auto it = std::find_if(items_.begin(), items_.end(),
-                                 [item](const RefPtr<Widget>& candidate) { return candidate.get() == item; });
-    return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
-}
-
-std::size_t ListView::getItemCount() const
-{
-    pruneItems();
-    return items_.size();
-}
-
 void ListView::pushBackDefaultItem()
 {
     if (itemModel_) {
@@ -136,49 +101,10 @@ void ListView::insertDefaultItem(int index)
 
 // ----- children are items -----
 
-void ListView::addChild(Node* child)
+bool ListView::adoptChildWidget(Widget* widget)
 {
-    addChild(child, child ? child->getLocalZOrder() : 0);
-}
-
-void ListView::addChild(Node* child, int localZOrder)
-{
-    if (auto* item = dynamic_cast<Widget*>(child); item && !item->getParent()) {
-        item->setLocalZOrder(localZOrder);
-        pushBackCustomItem(item);
-    } else {
-        ScrollView::addChild(child, localZOrder);
-    }
-}
-
-void ListView::addChild(Node* child, int localZOrder, int tag)
-{
-    if (child && !child->getParent()) {
-        child->setTag(tag);
-    }
-    addChild(child, localZOrder);
-}
-
-void ListView::addChild(Node* child, int localZOrder, const std::string& name)
-{
-    if (child && !child->getParent()) {
-        child->setName(name);
-    }
-    addChild(child, localZOrder);
-}
-
-void ListView::removeChild(Node* child, bool cleanup)
-{
-    ScrollView::removeChild(child, cleanup);
-    pruneItems();
-    doLayout();
-}
-
-void ListView::removeAllChildrenWithCleanup(bool cleanup)
-{
-    items_.clear();
-    ScrollView::removeAllChildrenWithCleanup(cleanup);
-    doLayout();
+    pushBackCustomItem(widget);
+    return true;
 }
 
 // ----- placing -----
@@ -188,34 +114,12 @@ Vec2 ListView::itemPosition(const Widget* item, float along, const Size& inner) 
     const Rect box = item->getBoundingBox();
     // Where the item's box sits relative to its position (anchor, scale and rotation included).
     const Vec2 offset = box.origin - item->getPosition();
-    Vec2 corner;
-    if (getDirection() == Direction::HORIZONTAL) {
-        corner.x = along;
-        switch (gravity_) {
-        case Gravity::BOTTOM:
-            corner.y = 0.0f;
-            break;
-        case Gravity::TOP:
-            corner.y = inner.height - box.size.height;
-            break;
-        default:
-            corner.y = (inner.height - box.size.height) * 0.5f;
-            break;
-        }
-    } else {
-        corner.y = inner.height - along - box.size.height;
-        switch (gravity_) {
-        case Gravity::LEFT:
-            corner.x = 0.0f;
-            break;
-        case Gravity::RIGHT:
-            corner.x = inner.width - box.size.width;
-            break;
-        default:
-            corner.x = (inner.width - box.size.width) * 0.5f;
-            break;
-        }
-    }
+    const Vec2 corner = getDirection() == Direction::HORIZONTAL
+                            ? Vec2{along, placeAcross(gravity_ == Gravity::BOTTOM, gravity_ == Gravity::TOP,
+                                                      inner.height, box.size.height)}
+                            : Vec2{placeAcross(gravity_ == Gravity::LEFT, gravity_ == Gravity::RIGHT, inner.width,
+                                               box.size.width),
+                                   inner.height - along - box.size.height};
     return corner - offset;
 }
 
@@ -225,22 +129,22 @@ void ListView::doLayout()
         return;
     }
     layingOut_ = true;
-    pruneItems();
+    const std::vector<Widget*> items = getOrderedWidgets();
     const bool horizontal = getDirection() == Direction::HORIZONTAL;
     float total = 0.0f;
-    for (const RefPtr<Widget>& item : items_) {
+    for (const Widget* item : items) {
         const Size size = item->getBoundingBox().size;
         total += horizontal ? size.width : size.height;
     }
-    if (items_.size() > 1) {
-        total += itemsMargin_ * static_cast<float>(items_.size() - 1);
+    if (items.size() > 1) {
+        total += itemsMargin_ * static_cast<float>(items.size() - 1);
     }
     const Size& view = getContentSize();
     setInnerContainerSize(horizontal ? Size{total, view.height} : Size{view.width, total});
     const Size& inner = getInnerContainerSize();
     float along = 0.0f;
-    for (const RefPtr<Widget>& item : items_) {
-        item->setPosition(itemPosition(item.get(), along, inner));
+    for (Widget* item : items) {
+        item->setPosition(itemPosition(item, along, inner));
         const Size size = item->getBoundingBox().size;
         along += (horizontal ? size.width : size.height) + itemsMargin_;
     }
@@ -262,20 +166,6 @@ void ListView::copySpecialProperties(const Widget* model)
         itemsMargin_ = list->itemsMargin_;
         itemModel_ = list->itemModel_ ? RefPtr<Widget>(list->itemModel_->clone()) : RefPtr<Widget>();
     }
-}
-
-void ListView::copyClonedWidgetChildren(const Widget* model)
-{
-    const auto* list = dynamic_cast<const ListView*>(model);
-    if (!list) {
-        return;
-    }
-    for (Widget* item : list->getItems()) {
-        if (Widget* copy = item->clone()) {
-            pushBackCustomItem(copy);
-        }
-    }
-    setInnerContainerPosition(list->getInnerContainerPosition());
 }
 
 } // namespace engine::ui

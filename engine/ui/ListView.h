@@ -34,12 +34,12 @@ public:
     void removeLastItem();
     void removeAllItems();
     // Items in list order.
-    std::vector<Widget*> getItems() const;
+    std::vector<Widget*> getItems() const { return getOrderedWidgets(); }
     // nullptr when out of range.
-    Widget* getItem(int index) const;
+    Widget* getItem(int index) const { return getOrderedWidget(index); }
     // -1 when not an item of this list.
-    int getIndex(const Widget* item) const;
-    std::size_t getItemCount() const;
+    int getIndex(const Widget* item) const { return indexOfOrderedWidget(item); }
+    std::size_t getItemCount() const { return getOrderedWidgetCount(); }
 
     // A model that pushBackDefaultItem / insertDefaultItem clone (retained).
     void setItemModel(Widget* model) { itemModel_ = model; }
@@ -52,25 +52,18 @@ public:
     void forceDoLayout() { doLayout(); }
 
     void setContentSize(const Size& size) override;
-    void addChild(Node* child) override;
-    void addChild(Node* child, int localZOrder) override;
-    void addChild(Node* child, int localZOrder, int tag) override;
-    void addChild(Node* child, int localZOrder, const std::string& name) override;
-    void removeChild(Node* child, bool cleanup = true) override;
-    void removeAllChildrenWithCleanup(bool cleanup) override;
 
 protected:
+    bool adoptChildWidget(Widget* widget) override;
+    void onContentRemoved() override { doLayout(); }
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* model) override;
-    void copyClonedWidgetChildren(const Widget* model) override;
+    std::vector<Widget*> getContentWidgets() const override { return getItems(); }
 
 private:
-    // Forgets items that were taken out of the inner container behind the list's back.
-    void pruneItems() const;
     void addItem(Widget* item, int index);
     Vec2 itemPosition(const Widget* item, float along, const Size& inner) const;
 
-    mutable std::vector<RefPtr<Widget>> items_;
     RefPtr<Widget> itemModel_;
     Gravity gravity_ = Gravity::CENTER_HORIZONTAL;
     float itemsMargin_ = 0.0f;

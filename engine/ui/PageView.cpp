@@ -30,12 +30,6 @@ bool PageView::init()
 
 // ----- pages -----
 
-void PageView::prunePages() const
-{
-    Layout* inner = getInnerContainer();
-    std::erase_if(pages_, [inner](const RefPtr<Widget>& page) { return page->getParent() != inner; });
-}
-
 void PageView::addPage(Widget* page)
 {
     insertPage(page, static_cast<int>(getPageCount()));
@@ -43,16 +37,13 @@ void PageView::addPage(Widget* page)
 
 void PageView::insertPage(Widget* page, int index)
 {
-    if (!page || page->getParent()) {
+    const int at = insertOrderedWidget(page, index);
+    if (at < 0) {
         return;
     }
-    prunePages();
-    const int at = std::clamp(index, 0, static_cast<int>(pages_.size()));
-    pages_.insert(pages_.begin() + at, RefPtr<Widget>(page));
-    getInnerContainer()->addChild(page, page->getLocalZOrder());
     if (currentPageIndex_ < 0) {
         currentPageIndex_ = 0;
-    } else if (at <= currentPageIndex_ && pages_.size() > 1) {
+    } else if (at <= currentPageIndex_ && getOrderedWidgetCount() > 1) {
         ++currentPageIndex_; // the page on show stays on show
     }
     layoutPages();
@@ -75,38 +66,10 @@ void PageView::removeAllPages()
     removeAllChildrenWithCleanup(true);
 }
 
-std::vector<Widget*> PageView::getPages() const
-{
-    prunePages();
-    std::vector<Widget*> pages;
-    pages.reserve(pages_.size());
-    for (const RefPtr<Widget>& page : pages_) {
-        pages.push_back(page.get());
-    }
-    return pages;
-}
-
-std::size_t PageView::getPageCount() const
-{
-    prunePages();
-    return pages_.size();
-}
-
-Widget* PageView::getItem(int index) const
-{
-    prunePages();
-    if (index < 0 || index >= static_cast<int>(pages_.size())) {
-        return nullptr;
-    }
-    return pages_[static_cast<std::size_t>(index)].get();
-}
-
 int PageView::clampIndex(int index) const
 {
-    if (pages_.empty()) {
-        return -1;
-    }
-    return std::clamp(index, 0, static_cast<int>(pages_.size()) - 1);
+    const auto count = static_cast<int>(getOrderedWidgetCount());
+    return count == 0 ? -1 : std::clamp(index, 0, count - 1);
 }
 
 Vec2 PageView::positionOfPage(int index) const
@@ -120,17 +83,17 @@ void PageView::layoutPages()
         return;
     }
     layingOut_ = true;
-    prunePages();
+    const std::vector<Widget*> pages = getOrderedWidgets();
     const Size& view = getContentSize();
-    for (std::size_t i = 0; i < pages_.size(); ++i) {
-        Widget* page = pages_[i].get();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        Widget* page = pages[i];
         if (dynamic_cast<Layout*>(page)) {
             page->setContentSize(view);
         }
         const Vec2 offset = page->getBoundingBox().origin - page->getPosition();
         page->setPosition(Vec2{static_cast<float>(i) * view.width, 0.0f} - offset);
     }
-    setInnerContainerSize({view.width * static_cast<float>(pages_.size()), view.height});
+    setInnerContainerSize({view.width * static_cast<float>(pages.size()), view.height});
     currentPageIndex_ = clampIndex(currentPageIndex_);
     if (!isAutoScrolling() && !isDragging()) {
         setInnerContainerPosition(positionOfPage(currentPageIndex_));
@@ -148,13 +111,11 @@ void PageView::setContentSize(const Size& size)
 
 int PageView::getCurrentPageIndex() const
 {
-    prunePages();
     return clampIndex(currentPageIndex_);
 }
 
 void PageView::setCurrentPageIndex(int index)
 {
-    prunePages();
     stopAutoScroll();
     turning_ = false;
     currentPageIndex_ = clampIndex(index);
@@ -163,20 +124,18 @@ void PageView::setCurrentPageIndex(int index)
 
 void PageView::scrollToPage(int index)
 {
-    prunePages();
     const float distance = std::fabs(getInnerContainerPosition().x - positionOfPage(clampIndex(index)).x);
     glideTo(index, distance / GLIDE_SPEED);
 }
 
 void PageView::scrollToPage(int index, float seconds)
 {
-    prunePages();
     glideTo(index, seconds);
 }
 
 void PageView::glideTo(int index, float seconds)
 {
-    if (pages_.empty()) {
+    if (getOrderedWidgetCount() == 0) {
         return;
     }
     currentPageIndex_ = clampIndex(index);
@@ -186,8 +145,7 @@ void PageView::glideTo(int index, float seconds)
 
 void PageView::handleDragEnded()
 {
-    prunePages();
-    if (pages_.empty()) {
+    if (getOrderedWidgetCount() == 0) {
         return;
     }
     const float width = getContentSize().width;
@@ -226,55 +184,19 @@ void PageView::onAutoScrollFinished()
 
 // ----- children are pages -----
 
-void PageView::addChild(Node* child)
+bool PageView::adoptChildWidget(Widget* widget)
 {
-    addChild(child, child ? child->getLocalZOrder() : 0);
-}
-
-void PageView::addChild(Node* child, int localZOrder)
-{
-    if (auto* page = dynamic_cast<Widget*>(child); page && !page->getParent()) {
-        page->setLocalZOrder(localZOrder);
-        addPage(page);
-    } else {
-        ScrollView::addChild(child, localZOrder);
-    }
-}
-
-void PageView::addChild(Node* child, int localZOrder, int tag)
-{
-    if (child && !child->getParent()) {
-        child->setTag(tag);
-    }
-    addChild(child, localZOrder);
-}
-
-void PageView::addChild(Node* child, int localZOrder, const std::string& name)
-{
-    if (child && !child->getParent()) {
-        child->setName(name);
-    }
-    addChild(child, localZOrder);
+    addPage(widget);
+    return true;
 }
 
 void PageView::removeChild(Node* child, bool cleanup)
 {
-    prunePages();
-    const auto it = std::find_if(pages_.begin(), pages_.end(),
-                                 [child](const RefPtr<Widget>& page) { return page.get() == child; });
-    if (it != pages_.end() && static_cast<int>(it - pages_.begin()) < currentPageIndex_) {
+    const int index = indexOfOrderedWidget(dynamic_cast<const Widget*>(child));
+    if (index >= 0 && index < currentPageIndex_) {
         --currentPageIndex_; // the page on show stays on show
     }
     ScrollView::removeChild(child, cleanup);
-    layoutPages();
-}
-
-void PageView::removeAllChildrenWithCleanup(bool cleanup)
-{
-    pages_.clear();
-    ScrollView::removeAllChildrenWithCleanup(cleanup);
-    currentPageIndex_ = -1;
-    layoutPages();
 }
 
 // ----- cloning -----
@@ -294,16 +216,10 @@ void PageView::copySpecialProperties(const Widget* model)
 
 void PageView::copyClonedWidgetChildren(const Widget* model)
 {
-    const auto* view = dynamic_cast<const PageView*>(model);
-    if (!view) {
-        return;
+    ScrollView::copyClonedWidgetChildren(model);
+    if (const auto* view = dynamic_cast<const PageView*>(model)) {
+        setCurrentPageIndex(view->getCurrentPageIndex());
     }
-    for (Widget* page : view->getPages()) {
-        if (Widget* copy = page->clone()) {
-            addPage(copy);
-        }
-    }
-    setCurrentPageIndex(view->getCurrentPageIndex());
 }
 
 } // namespace engine::ui

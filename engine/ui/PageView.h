@@ -29,10 +29,10 @@ public:
     void removePage(Widget* page);
     void removePageAtIndex(int index);
     void removeAllPages();
-    std::vector<Widget*> getPages() const;
-    std::size_t getPageCount() const;
+    std::vector<Widget*> getPages() const { return getOrderedWidgets(); }
+    std::size_t getPageCount() const { return getOrderedWidgetCount(); }
     // nullptr when out of range.
-    Widget* getItem(int index) const;
+    Widget* getItem(int index) const { return getOrderedWidget(index); }
     Widget* getPage(int index) const { return getItem(index); }
 
     // -1 while there are no pages.
@@ -51,28 +51,24 @@ public:
     float getCustomScrollThreshold() const { return turnThreshold_; }
 
     void setContentSize(const Size& size) override;
-    void addChild(Node* child) override;
-    void addChild(Node* child, int localZOrder) override;
-    void addChild(Node* child, int localZOrder, int tag) override;
-    void addChild(Node* child, int localZOrder, const std::string& name) override;
     void removeChild(Node* child, bool cleanup = true) override;
-    void removeAllChildrenWithCleanup(bool cleanup) override;
 
 protected:
     Widget* createCloneInstance() const override;
     void copySpecialProperties(const Widget* model) override;
     void copyClonedWidgetChildren(const Widget* model) override;
+    std::vector<Widget*> getContentWidgets() const override { return getPages(); }
     void handleDragEnded() override;
     void onAutoScrollFinished() override;
+    bool adoptChildWidget(Widget* widget) override;
+    void onContentRemoved() override { layoutPages(); }
 
 private:
-    void prunePages() const;
     void layoutPages();
     int clampIndex(int index) const;
     Vec2 positionOfPage(int index) const;
     void glideTo(int index, float seconds);
 
-    mutable std::vector<RefPtr<Widget>> pages_;
     int currentPageIndex_ = -1;
     float turnThreshold_ = 0.15f;
     bool turning_ = false;

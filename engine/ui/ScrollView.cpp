@@ -460,36 +460,45 @@ void ScrollView::cleanup()
 
 // ----- children -----
 
-void ScrollView::addChild(Node* child)
-{
-    innerContainer_->addChild(child);
-}
-
 void ScrollView::addChild(Node* child, int localZOrder)
 {
+    if (auto* widget = dynamic_cast<Widget*>(child); widget && !widget->getParent()) {
+        widget->setLocalZOrder(localZOrder);
+        if (adoptChildWidget(widget)) {
+            return;
+        }
+    }
     innerContainer_->addChild(child, localZOrder);
 }
 
 void ScrollView::addChild(Node* child, int localZOrder, int tag)
 {
-    innerContainer_->addChild(child, localZOrder, tag);
+    if (child && !child->getParent()) {
+        child->setTag(tag);
+    }
+    addChild(child, localZOrder);
 }
 
 void ScrollView::addChild(Node* child, int localZOrder, const std::string& name)
 {
-    innerContainer_->addChild(child, localZOrder, name);
+    if (child && !child->getParent()) {
+        child->setName(name);
+    }
+    addChild(child, localZOrder);
 }
 
 void ScrollView::removeChild(Node* child, bool cleanup)
 {
     if (child != innerContainer_) {
         innerContainer_->removeChild(child, cleanup);
+        onContentRemoved();
     }
 }
 
 void ScrollView::removeAllChildrenWithCleanup(bool cleanup)
 {
     innerContainer_->removeAllChildrenWithCleanup(cleanup);
+    onContentRemoved();
 }
 
 const std::vector<Node*>& ScrollView::getChildren() const
@@ -510,6 +519,60 @@ Node* ScrollView::getChildByTag(int tag) const
 Node* ScrollView::getChildByName(const std::string& name) const
 {
     return innerContainer_->getChildByName(name);
+}
+
+// ----- ordered content -----
+
+void ScrollView::pruneOrderedWidgets() const
+{
+    std::erase_if(orderedWidgets_,
+                  [this](const RefPtr<Widget>& widget) { return widget->getParent() != innerContainer_; });
+}
+
+std::vector<Widget*> ScrollView::getOrderedWidgets() const
+{
+    pruneOrderedWidgets();
+    std::vector<Widget*> widgets;
+    widgets.reserve(orderedWidgets_.size());
+    for (const RefPtr<Widget>& widget : orderedWidgets_) {
+        widgets.push_back(widget.get());
+    }
+    return widgets;
+}
+
+std::size_t ScrollView::getOrderedWidgetCount() const
+{
+    pruneOrderedWidgets();
+    return orderedWidgets_.size();
+}
+
+Widget* ScrollView::getOrderedWidget(int index) const
+{
+    pruneOrderedWidgets();
+    if (index < 0 || index >= static_cast<int>(orderedWidgets_.size())) {
+        return nullptr;
+    }
+    return orderedWidgets_[static_cast<std::size_t>(index)].get();
+}
+
+int ScrollView::indexOfOrderedWidget(const Widget* widget) const
+{
+    pruneOrderedWidgets();
+    const auto it = std::find_if(orderedWidgets_.begin(), orderedWidgets_.end(),
+                                 [widget](const RefPtr<Widget>& candidate) { return candidate.get() == widget; });
+    return it == orderedWidgets_.end() ? -1 : static_cast<int>(it - orderedWidgets_.begin());
+}
+
+int ScrollView::insertOrderedWidget(Widget* widget, int index)
+{
+    if (!widget || widget->getParent()) {
+        return -1;
+    }
+    pruneOrderedWidgets();
+    const int at = std::clamp(index, 0, static_cast<int>(orderedWidgets_.size()));
+    orderedWidgets_.insert(orderedWidgets_.begin() + at, RefPtr<Widget>(widget));
+    innerContainer_->addChild(widget, widget->getLocalZOrder());
+    return at;
 }
 
 // ----- drawing -----
@@ -567,19 +630,29 @@ void ScrollView::copySpecialProperties(const Widget* model)
     }
 }
 
+std::vector<Widget*> ScrollView::getContentWidgets() const
+{
+    std::vector<Widget*> widgets;
+    for (Node* child : innerContainer_->getChildren()) {
+        if (auto* widget = dynamic_cast<Widget*>(child)) {
+            widgets.push_back(widget);
+        }
+    }
+    return widgets;
+}
+
 void ScrollView::copyClonedWidgetChildren(const Widget* model)
 {
     const auto* view = dynamic_cast<const ScrollView*>(model);
     if (!view) {
         return;
     }
-    for (Node* child : view->innerContainer_->getChildren()) {
-        if (const auto* widget = dynamic_cast<const Widget*>(child)) {
-            if (Widget* copy = widget->clone()) {
-                addChild(copy, widget->getLocalZOrder());
-            }
+    for (const Widget* widget : view->getContentWidgets()) {
+        if (Widget* copy = widget->clone()) {
+            addChild(copy, widget->getLocalZOrder());
         }
     }
+    setInnerContainerPosition(view->getInnerContainerPosition());
 }
 
 } // namespace engine::ui

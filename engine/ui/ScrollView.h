@@ -77,7 +77,7 @@ public:
     void setTouchEnabled(bool enabled) override;
 
     // ----- children live in the inner container -----
-    void addChild(Node* child) override;
+    void addChild(Node* child) override { addChild(child, child ? child->getLocalZOrder() : 0); }
     void addChild(Node* child, int localZOrder) override;
     void addChild(Node* child, int localZOrder, int tag) override;
     void addChild(Node* child, int localZOrder, const std::string& name) override;
@@ -110,6 +110,25 @@ protected:
     virtual void handleDragEnded();
     // Called once when a glide started by startAutoScroll lands.
     virtual void onAutoScrollFinished() {}
+    // Lists and page views take widgets added as children as their items or pages (true); the rest
+    // become plain children of the content.
+    virtual bool adoptChildWidget(Widget* widget) { return false; }
+    // After children were taken out of the content.
+    virtual void onContentRemoved() {}
+    // The widgets of the content in their order (items, pages); what clone() copies.
+    virtual std::vector<Widget*> getContentWidgets() const;
+
+    // Items or pages: widgets of the content in an order of their own, retained. Those taken out of
+    // the content behind the view's back are forgotten on the next call.
+    std::vector<Widget*> getOrderedWidgets() const;
+    std::size_t getOrderedWidgetCount() const;
+    // nullptr when out of range.
+    Widget* getOrderedWidget(int index) const;
+    // -1 when not there.
+    int indexOfOrderedWidget(const Widget* widget) const;
+    // Adds the widget to the content at the index (clamped); returns where, or -1 (nothing done)
+    // when it already has a parent.
+    int insertOrderedWidget(Widget* widget, int index);
     // Inner container position (view space) of a glide's end; duration in seconds (0 = next frame).
     void startAutoScroll(const Vec2& target, float seconds, bool attenuated);
     // The drag's speed over the last moments, view units per second.
@@ -130,6 +149,7 @@ private:
     void endDrag();
     bool isDragStale() const;
     void drawScrollBars(render::Renderer& renderer, const AffineTransform& worldTransform, std::uint8_t opacity);
+    void pruneOrderedWidgets() const;
 
     struct DragSample {
         float time;
@@ -137,6 +157,7 @@ private:
     };
 
     Layout* innerContainer_ = nullptr; // retained as a child
+    mutable std::vector<RefPtr<Widget>> orderedWidgets_;
     Direction direction_ = Direction::VERTICAL;
     bool bounceEnabled_ = false;
     bool inertiaEnabled_ = true;

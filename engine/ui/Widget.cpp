@@ -151,16 +151,6 @@ bool Widget::isVisibleInTree() const
     return true;
 }
 
-Vec2 Widget::getPositionPercent() const
-{
-    const Node* parent = getParent();
-    if (!parent || parent->getContentSize().width <= 0.0f || parent->getContentSize().height <= 0.0f) {
-        return {};
-    }
-    const Size& size = parent->getContentSize();
-    return {getPositionX() / size.width, getPositionY() / size.height};
-}
-
 Widget* Widget::getWidgetParent() const
 {
     for (Node* node = getParent(); node; node = node->getParent()) {

@@ -79,8 +79,6 @@ public:
     // Pictures of image views and buttons follow their picture's size while this is on.
     virtual void ignoreContentAdaptWithSize(bool ignore) { ignoreSize_ = ignore; }
     bool isIgnoreContentAdaptWithSize() const { return ignoreSize_; }
-    // Position of the anchor in the parent's space, as a fraction of the parent's content size.
-    Vec2 getPositionPercent() const;
 
     // ----- copies -----
     // A deep copy of the tree below and including this widget (names, tags, properties, children
