@@ -1,24 +1,28 @@
 #include "game/data/ConfigManager.h"
 
+#include "game/data/AdsTbl.h"
+#include "game/data/CandleTbl.h"
+#include "game/data/CreamShellTbl.h"
+#include "game/data/MessageTbl.h"
+#include "game/data/SkMaterialTbl.h"
 #include "game/shell/WindowsPathTbl.h"
 
 void ConfigManager::loadConfig()
 {
     WindowsPathTbl::getInstance()->loadTbl();
-    // The ingredient and content tables take these places, in this order, as they are written.
-    // TABLE SLOT: SkMaterialTbl::getInstance()->loadTbl();
-    // TABLE SLOT: MessageTbl::getInstance()->loadTbl();
-    // TABLE SLOT: AdsTbl::getInstance()->loadTbl();
-    // TABLE SLOT: CandleTbl::getInstance()->loadTbl();
-    // TABLE SLOT: CreamShellTbl::getInstance()->loadTbl();
+    SkMaterialTbl::getInstance()->loadTbl();
+    MessageTbl::getInstance()->loadTbl();
+    AdsTbl::getInstance()->loadTbl();
+    CandleTbl::getInstance()->loadTbl();
+    CreamShellTbl::getInstance()->loadTbl();
 }
 
 void ConfigManager::clearConfig()
 {
     WindowsPathTbl::getInstance()->clearTbl();
-    // TABLE SLOT: SkMaterialTbl::getInstance()->clearTbl();
-    // TABLE SLOT: MessageTbl::getInstance()->clearTbl();
-    // TABLE SLOT: AdsTbl::getInstance()->clearTbl();
-    // TABLE SLOT: CandleTbl::getInstance()->clearTbl();
-    // TABLE SLOT: CreamShellTbl::getInstance()->clearTbl();
+    SkMaterialTbl::getInstance()->clearTbl();
+    MessageTbl::getInstance()->clearTbl();
+    AdsTbl::getInstance()->clearTbl();
+    CandleTbl::getInstance()->clearTbl();
+    CreamShellTbl::getInstance()->clearTbl();
 }

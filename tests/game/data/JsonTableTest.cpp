@@ -1,7 +1,12 @@
 #include "game/data/JsonTable.h"
 
+#include "game/data/AdsTbl.h"
+#include "game/data/CandleTbl.h"
 #include "game/data/ConfigManager.h"
+#include "game/data/CreamShellTbl.h"
 #include "game/data/JsonReader.h"
+#include "game/data/MessageTbl.h"
+#include "game/data/SkMaterialTbl.h"
 #include "game/shell/WindowsPathTbl.h"
 #include "tests/engine/platform/LogCapture.h"
 #include "tests/engine/platform/TempFolder.h"
@@ -105,12 +110,23 @@ TEST_F(JsonTableTest, ReadersGiveTheMissingValueForAnythingButAnObjectWithTheMem
     EXPECT_EQ(qor::readInt(document, nullptr), 0);
 }
 
-TEST_F(JsonTableTest, TheUiPathTableLoadsAndClearsThroughTheConfigManager)
+TEST_F(JsonTableTest, EveryTableLoadsAndClearsThroughTheConfigManager)
 {
+    // Each table answers for the one row of its fixture file while loaded, and nothing after.
+    const auto rowsAnswered = [] {
+        return std::vector<bool>{
+            WindowsPathTbl::getInstance()->getWindowPath(EWINDOW_MAIN) == "UI/MainWindow.json",
+            SkMaterialTbl::getInstance()->getMaterialInfoByID(ESKMATERIAL_EGG) != nullptr,
+            MessageTbl::getInstance()->getStringByID(3) == "Go back to the title?",
+            AdsTbl::getInstance()->getAdInfoByWindowType(9) != nullptr,
+            CandleTbl::getInstance()->getCandleInfoByID(2) != nullptr,
+            CreamShellTbl::getInstance()->getCreamShellInfoByID(1) != nullptr,
+        };
+    };
     ConfigManager::getInstance()->loadConfig();
-    EXPECT_EQ(WindowsPathTbl::getInstance()->getWindowPath(EWINDOW_MAIN), "UI/MainWindow.json");
+    EXPECT_EQ(rowsAnswered(), std::vector<bool>(6, true));
     ConfigManager::getInstance()->clearConfig();
-    EXPECT_EQ(WindowsPathTbl::getInstance()->getWindowPath(EWINDOW_MAIN), "");
+    EXPECT_EQ(rowsAnswered(), std::vector<bool>(6, false));
 }
 
 class JsonReaderTest : public ::testing::Test {
