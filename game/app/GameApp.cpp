@@ -1,11 +1,10 @@
 #include "game/app/GameApp.h"
 
+#include "engine/core/core.h"
+#include "engine/platform/platform.h"
 #include "game/app/DesignMetrics.h"
 #include "game/app/LoginScene.h"
 #include "game/data/SaveManage.h"
-
-#include "engine/core/core.h"
-#include "engine/platform/platform.h"
 
 #include <memory>
 

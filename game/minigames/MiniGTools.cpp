@@ -27,11 +27,26 @@ MiniGTools* MiniGTools::getInstance()
     return instance;
 }
 
-bool MiniGTools::isSoundEnabled() const { return answer(soundEnabledCallback); }
-bool MiniGTools::isNativeAdLoaded() const { return answer(nativeAdLoadedCallback); }
-bool MiniGTools::isPopAdLoaded() const { return answer(popAdLoadedCallback); }
-bool MiniGTools::isRejectPopAndNative() const { return answer(rejectPopAndNativeCallback); }
-bool MiniGTools::isShowRandomPopAvailable() const { return answer(randomPopAvailableCallback); }
+bool MiniGTools::isSoundEnabled() const
+{
+    return answer(soundEnabledCallback);
+}
+bool MiniGTools::isNativeAdLoaded() const
+{
+    return answer(nativeAdLoadedCallback);
+}
+bool MiniGTools::isPopAdLoaded() const
+{
+    return answer(popAdLoadedCallback);
+}
+bool MiniGTools::isRejectPopAndNative() const
+{
+    return answer(rejectPopAndNativeCallback);
+}
+bool MiniGTools::isShowRandomPopAvailable() const
+{
+    return answer(randomPopAvailableCallback);
+}
 
 void MiniGTools::showNativeAd(engine::Node* node)
 {
@@ -40,14 +55,38 @@ void MiniGTools::showNativeAd(engine::Node* node)
     }
 }
 
-void MiniGTools::hideNativeAd() { call(hideNativeAdCallback); }
-void MiniGTools::showLoadingNativeAd() { call(showLoadingNativeAdCallback); }
-void MiniGTools::showPop1() { call(showPop1Callback); }
-void MiniGTools::showPop2() { call(showPop2Callback); }
-void MiniGTools::showNormalPopAd() { call(showNormalPopAdCallback); }
-void MiniGTools::hidePopAd() { call(hidePopAdCallback); }
-void MiniGTools::showBannerAd() { call(showBannerCallback); }
-void MiniGTools::hideBannerAd() { call(hideBannerCallback); }
+void MiniGTools::hideNativeAd()
+{
+    call(hideNativeAdCallback);
+}
+void MiniGTools::showLoadingNativeAd()
+{
+    call(showLoadingNativeAdCallback);
+}
+void MiniGTools::showPop1()
+{
+    call(showPop1Callback);
+}
+void MiniGTools::showPop2()
+{
+    call(showPop2Callback);
+}
+void MiniGTools::showNormalPopAd()
+{
+    call(showNormalPopAdCallback);
+}
+void MiniGTools::hidePopAd()
+{
+    call(hidePopAdCallback);
+}
+void MiniGTools::showBannerAd()
+{
+    call(showBannerCallback);
+}
+void MiniGTools::hideBannerAd()
+{
+    call(hideBannerCallback);
+}
 
 void MiniGTools::showPop2AndConfirm()
 {

@@ -1,11 +1,10 @@
 #include "game/shell/LoadingWindow.h"
 
+#include "engine/platform/platform.h"
 #include "game/app/DesignMetrics.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsPathTbl.h"
-
-#include "engine/platform/platform.h"
 
 #include <algorithm>
 

@@ -21,9 +21,9 @@ public:
     engine::RenderTexture* getPictureRender() override { return nullptr; }
 
     // Builds the shared loading layout (row 0) with a full bar.
-    void initUI();
+    virtual void initUI();
     // The looping loading animation; its "sound" events play sounds.
-    void initSkAni();
+    virtual void initSkAni();
     // One frame of the bar; at 100 % the window asks for the title scene.
     virtual void growUpLoadingBar(float dt);
 

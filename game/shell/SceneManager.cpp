@@ -1,13 +1,12 @@
 #include "game/shell/SceneManager.h"
 
+#include "engine/core/core.h"
 #include "game/app/MainScene.h"
 #include "game/minigames/MiniGTools.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/WindowsManager.h"
 #include "game/shell/WindowsPathTbl.h"
-
-#include "engine/core/core.h"
 
 namespace {
 
@@ -74,23 +73,46 @@ void SceneManager::showScene(int index)
         preScene_ = SCENE_MANAGER_SHOW_NONE;
         showMainScene();
         break;
-    case SCENE_MANAGER_SHOW_SECOND_LOADING: showSecondLoadingScene(); break;
-    case SCENE_MANAGER_SHOW_GATE: showGateScene(); break;
-    case SCENE_MANAGER_SHOW_SELECT_MATERIAL: showSelectMaterialScene(); break;
-    case SCENE_MANAGER_SHOW_CUT_FRUIT: showCutFruitScene(); break;
-    case SCENE_MANAGER_SHOW_STIR: showStirScene(); break;
-    case SCENE_MANAGER_SHOW_SELECT_CAKE_MOLD: showSelectCakeMoldScene(); break;
-    case SCENE_MANAGER_SHOW_MAKE: showMakeScnene(); break;
-    case SCENE_MANAGER_SHOW_SELECT_SAUCER: showSelectSaucerScene(); break;
-    case SCENE_MANAGER_SHOW_DECORATIVE: showDecorative(); break;
-    case SCENE_MANAGER_SHOW_SELECT_CANDLE: showSelectCandleScene(); break;
+    case SCENE_MANAGER_SHOW_SECOND_LOADING:
+        showSecondLoadingScene();
+        break;
+    case SCENE_MANAGER_SHOW_GATE:
+        showGateScene();
+        break;
+    case SCENE_MANAGER_SHOW_SELECT_MATERIAL:
+        showSelectMaterialScene();
+        break;
+    case SCENE_MANAGER_SHOW_CUT_FRUIT:
+        showCutFruitScene();
+        break;
+    case SCENE_MANAGER_SHOW_STIR:
+        showStirScene();
+        break;
+    case SCENE_MANAGER_SHOW_SELECT_CAKE_MOLD:
+        showSelectCakeMoldScene();
+        break;
+    case SCENE_MANAGER_SHOW_MAKE:
+        showMakeScnene();
+        break;
+    case SCENE_MANAGER_SHOW_SELECT_SAUCER:
+        showSelectSaucerScene();
+        break;
+    case SCENE_MANAGER_SHOW_DECORATIVE:
+        showDecorative();
+        break;
+    case SCENE_MANAGER_SHOW_SELECT_CANDLE:
+        showSelectCandleScene();
+        break;
     case SCENE_MANAGER_SHOW_PHOTO:
         // The route ends at the photo; its next step is the title.
         nextScene_ = SCENE_MANAGER_SHOW_MAIN;
         showPhototScene();
         break;
-    case SCENE_MANAGER_SHOW_EAT: showEatScene(); break;
-    default: break;
+    case SCENE_MANAGER_SHOW_EAT:
+        showEatScene();
+        break;
+    default:
+        break;
     }
     curScene_ = index;
 }
@@ -119,18 +141,54 @@ void SceneManager::showMainScene()
     }
 }
 
-void SceneManager::showSecondLoadingScene() { showWindows({EWINDOW_SECOND_LOADING}); }
-void SceneManager::showGateScene() { showWindows({EWINDOW_GATE, EWINDOW_MENU}); }
-void SceneManager::showSelectMaterialScene() { showWindows({EWINDOW_SELECT_MATERIAL, EWINDOW_MENU}); }
-void SceneManager::showCutFruitScene() { showWindows({EWINDOW_CUT_FRUIT}); }
-void SceneManager::showStirScene() { showWindows({EWINDOW_STIR, EWINDOW_MENU}); }
-void SceneManager::showSelectCakeMoldScene() { showWindows({EWINDOW_SELECT_CAKE_MOLD}); }
-void SceneManager::showMakeScnene() { showWindows({EWINDOW_MAKE, EWINDOW_MENU}); }
-void SceneManager::showSelectSaucerScene() { showWindows({EWINDOW_SELECT_SAUCER}); }
-void SceneManager::showDecorative() { showWindows({EWINDOW_DECORATIVE}); }
-void SceneManager::showSelectCandleScene() { showWindows({EWINDOW_SELECT_CANDLE}); }
-void SceneManager::showPhototScene() { showWindows({EWINDOW_PHOTO}); }
-void SceneManager::showEatScene() { showWindows({EWINDOW_EAT}); }
+void SceneManager::showSecondLoadingScene()
+{
+    showWindows({EWINDOW_SECOND_LOADING});
+}
+void SceneManager::showGateScene()
+{
+    showWindows({EWINDOW_GATE, EWINDOW_MENU});
+}
+void SceneManager::showSelectMaterialScene()
+{
+    showWindows({EWINDOW_SELECT_MATERIAL, EWINDOW_MENU});
+}
+void SceneManager::showCutFruitScene()
+{
+    showWindows({EWINDOW_CUT_FRUIT});
+}
+void SceneManager::showStirScene()
+{
+    showWindows({EWINDOW_STIR, EWINDOW_MENU});
+}
+void SceneManager::showSelectCakeMoldScene()
+{
+    showWindows({EWINDOW_SELECT_CAKE_MOLD});
+}
+void SceneManager::showMakeScnene()
+{
+    showWindows({EWINDOW_MAKE, EWINDOW_MENU});
+}
+void SceneManager::showSelectSaucerScene()
+{
+    showWindows({EWINDOW_SELECT_SAUCER});
+}
+void SceneManager::showDecorative()
+{
+    showWindows({EWINDOW_DECORATIVE});
+}
+void SceneManager::showSelectCandleScene()
+{
+    showWindows({EWINDOW_SELECT_CANDLE});
+}
+void SceneManager::showPhototScene()
+{
+    showWindows({EWINDOW_PHOTO});
+}
+void SceneManager::showEatScene()
+{
+    showWindows({EWINDOW_EAT});
+}
 
 void SceneManager::bindMiniGameHooks()
 {

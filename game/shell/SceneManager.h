@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/util/Singleton.h"
-
 #include "engine/base/base.h"
+#include "game/util/Singleton.h"
 
 #include <functional>
 

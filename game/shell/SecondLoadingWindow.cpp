@@ -1,10 +1,9 @@
 #include "game/shell/SecondLoadingWindow.h"
 
+#include "engine/platform/platform.h"
 #include "game/platform/QorJni.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsPathTbl.h"
-
-#include "engine/platform/platform.h"
 
 SecondLoadingWindow::SecondLoadingWindow()
 {
@@ -14,17 +13,6 @@ SecondLoadingWindow::SecondLoadingWindow()
 SecondLoadingWindow::~SecondLoadingWindow()
 {
     WindowsPathTbl::getInstance()->clearImgByWindowIndex(EWINDOW_SECOND_LOADING);
-}
-
-bool SecondLoadingWindow::init()
-{
-    if (!WindowBase::init()) {
-        return false;
-    }
-    initUI();
-    initSkAni();
-    scheduleBar();
-    return true;
 }
 
 void SecondLoadingWindow::initUI()

@@ -13,11 +13,10 @@ public:
 
     SecondLoadingWindow();
     ~SecondLoadingWindow() override;
-    bool init() override;
 
     // The shared layout with an empty bar.
-    void initUI();
+    void initUI() override;
     // The loading animation; with a native ad loaded, the bar and animation make room for it.
-    void initSkAni();
+    void initSkAni() override;
     void growUpLoadingBar(float dt) override;
 };

@@ -1,5 +1,7 @@
 #include "game/shell/WindowBase.h"
 
+#include "engine/particles/particles.h"
+#include "engine/platform/platform.h"
 #include "game/app/DesignMetrics.h"
 #include "game/data/Player.h"
 #include "game/minigames/MiniGTools.h"
@@ -7,9 +9,6 @@
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
-
-#include "engine/particles/particles.h"
-#include "engine/platform/platform.h"
 
 #include <cstdlib>
 #include <vector>
@@ -111,8 +110,8 @@ engine::Node* WindowBase::getPartsParent()
 
 void WindowBase::runAfterDelay(float seconds, std::function<void()> function)
 {
-    runAction(engine::Sequence::create(
-        {engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(function))}));
+    runAction(
+        engine::Sequence::create({engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(function))}));
 }
 
 // ----- standard buttons -----
@@ -145,9 +144,9 @@ void WindowBase::ButtonAction(engine::Node* node)
         return;
     }
     node->stopAllActions();
-    node->runAction(engine::Sequence::create({engine::ScaleTo::create(0.1f, 1.2f, 0.8f),
-                                              engine::ScaleTo::create(0.1f, 0.8f, 1.2f),
-                                              engine::ScaleTo::create(0.1f, 1.0f, 1.0f)}));
+    node->runAction(
+        engine::Sequence::create({engine::ScaleTo::create(0.1f, 1.2f, 0.8f), engine::ScaleTo::create(0.1f, 0.8f, 1.2f),
+                                  engine::ScaleTo::create(0.1f, 1.0f, 1.0f)}));
 }
 
 void WindowBase::hideBtnOK()
@@ -239,9 +238,8 @@ void WindowBase::initSkAni()
             onWellDoneComplete(name);
         }
     });
-    skWellDone_->setEventListener([this](int, const std::string&, const engine::skeleton::Event& event) {
-        onWellDoneEvent(event);
-    });
+    skWellDone_->setEventListener(
+        [this](int, const std::string&, const engine::skeleton::Event& event) { onWellDoneEvent(event); });
 }
 
 void WindowBase::onWellDoneComplete(const std::string& animationName)
@@ -394,36 +392,28 @@ void WindowBase::reseedRandom()
 
 void WindowBase::NodeElasticAppear(engine::Node* node, std::function<void()> callback, float delay)
 {
-    if (node == nullptr) {
-        return;
-    }
-    node->stopAllActions();
-    node->setVisible(true);
-    node->setScale(0.0f);
-    std::vector<engine::FiniteTimeAction*> steps;
-    if (delay > 0.0f) {
-        steps.push_back(engine::DelayTime::create(delay));
-    }
-    steps.push_back(genBounceShowAction());
-    if (callback) {
-        steps.push_back(engine::CallFunc::create(std::move(callback)));
-    }
-    node->runAction(engine::Sequence::create(steps));
+    runElastic(node, 0.0f, genBounceShowAction, std::move(callback), delay);
 }
 
 void WindowBase::NodeElasticDisAppear(engine::Node* node, std::function<void()> callback, float delay)
+{
+    runElastic(node, 1.0f, genBounceDisappearAction, std::move(callback), delay);
+}
+
+void WindowBase::runElastic(engine::Node* node, float startScale, engine::FiniteTimeAction* (*bounce)(),
+                            std::function<void()> callback, float delay)
 {
     if (node == nullptr) {
         return;
     }
     node->stopAllActions();
     node->setVisible(true);
-    node->setScale(1.0f);
+    node->setScale(startScale);
     std::vector<engine::FiniteTimeAction*> steps;
     if (delay > 0.0f) {
         steps.push_back(engine::DelayTime::create(delay));
     }
-    steps.push_back(genBounceDisappearAction());
+    steps.push_back(bounce());
     if (callback) {
         steps.push_back(engine::CallFunc::create(std::move(callback)));
     }
@@ -452,8 +442,7 @@ engine::FiniteTimeAction* WindowBase::genBounceDisappearAction()
     });
 }
 
-void WindowBase::PulseNode(engine::Node* node, float scaleA, float scaleB, float duration, bool forever,
-                           bool stopFirst)
+void WindowBase::PulseNode(engine::Node* node, float scaleA, float scaleB, float duration, bool forever, bool stopFirst)
 {
     if (node == nullptr) {
         return;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "game/shell/WindowIndex.h"
-
 #include "engine/core/core.h"
 #include "engine/events/events.h"
 #include "engine/scene/scene.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/ui.h"
+#include "game/shell/WindowIndex.h"
 
 #include <functional>
 #include <string>
@@ -90,9 +89,8 @@ public:
     // duration: seconds of each half.
     void PulseNode(engine::Node* node, float scaleA, float scaleB, float duration, bool forever, bool stopFirst);
     // Times in seconds; callbacks may be empty.
-    void scaleInToNodeAction(float delayBefore, std::function<void()> callbackBefore, float growTime,
-                             float shrinkTime, float delayAfter, std::function<void()> callbackAfter,
-                             engine::Node* node);
+    void scaleInToNodeAction(float delayBefore, std::function<void()> callbackBefore, float growTime, float shrinkTime,
+                             float delayAfter, std::function<void()> callbackAfter, engine::Node* node);
 
     // ----- ads and navigation -----
     void showPlayPopAD();
@@ -134,6 +132,9 @@ private:
     void showNativeAdOverOK();
     bool shouldShowNativeAd() const;
     void fireworksBurst();
+    // The elastic appear / disappear: from startScale, the bounce, then the callback.
+    static void runElastic(engine::Node* node, float startScale, engine::FiniteTimeAction* (*bounce)(),
+                           std::function<void()> callback, float delay);
     static void reseedRandom();
 
     engine::skeleton::SkeletonAnimation* skWellDone_ = nullptr;

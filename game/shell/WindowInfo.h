@@ -1,7 +1,6 @@
 #pragma once
 
 #include <rapidjson/document.h>
-
 #include <string>
 
 // One row of "Config/UIPaths.json": the layout file that builds a window and its sprite sheet.

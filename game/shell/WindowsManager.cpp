@@ -1,14 +1,13 @@
 #include "game/shell/WindowsManager.h"
 
-#include "game/shell/LoadingWindow.h"
-#include "game/shell/SceneManager.h"
-#include "game/shell/SecondLoadingWindow.h"
-#include "game/shell/WindowBase.h"
-
 #include "engine/core/core.h"
 #include "engine/platform/platform.h"
 #include "engine/render/render.h"
 #include "engine/scene/scene.h"
+#include "game/shell/LoadingWindow.h"
+#include "game/shell/SceneManager.h"
+#include "game/shell/SecondLoadingWindow.h"
+#include "game/shell/WindowBase.h"
 
 namespace {
 
@@ -17,9 +16,12 @@ constexpr const char* LOG_TAG = "WindowsManager";
 int zOrderOfIndex(int index)
 {
     switch (index) {
-    case EWINDOW_MENU: return WindowsManager::MENU_Z_ORDER;
-    case EWINDOW_SHARE: return WindowsManager::SHARE_Z_ORDER;
-    default: return 0;
+    case EWINDOW_MENU:
+        return WindowsManager::MENU_Z_ORDER;
+    case EWINDOW_SHARE:
+        return WindowsManager::SHARE_Z_ORDER;
+    default:
+        return 0;
     }
 }
 
@@ -29,9 +31,12 @@ WindowBase* WindowsManager::createWindowOfIndex(int index)
 {
     // Every window class of the game has its case here; an index without one has no window.
     switch (index) {
-    case EWINDOW_LOADING: return engine::createAutoreleased<LoadingWindow>();
-    case EWINDOW_SECOND_LOADING: return engine::createAutoreleased<SecondLoadingWindow>();
-    default: return nullptr;
+    case EWINDOW_LOADING:
+        return engine::createAutoreleased<LoadingWindow>();
+    case EWINDOW_SECOND_LOADING:
+        return engine::createAutoreleased<SecondLoadingWindow>();
+    default:
+        return nullptr;
     }
 }
 
@@ -125,7 +130,9 @@ void WindowsManager::forgetWindow(const WindowBase* window)
     }
 }
 
-void WindowsManager::updateData(int) {}
+void WindowsManager::updateData(int)
+{
+}
 
 void WindowsManager::updateDataAllWindow()
 {

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/base/base.h"
 #include "game/shell/WindowIndex.h"
 #include "game/util/Singleton.h"
-
-#include "engine/base/base.h"
 
 #include <map>
 #include <string>

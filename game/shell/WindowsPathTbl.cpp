@@ -56,7 +56,7 @@ void WindowsPathTbl::clearImgByWindowIndex(EWINDOW_INDEX index)
     releaseList_.push_back(info->getImgPath());
     // Rescheduling while scheduled only restarts the interval.
     engine::Director::getInstance().getScheduler().schedule([this](float dt) { clearImgInNextFrame(dt); }, this,
-                                                             RELEASE_INTERVAL, false, RELEASE_KEY);
+                                                            RELEASE_INTERVAL, false, RELEASE_KEY);
 }
 
 void WindowsPathTbl::clearImgInNextFrame(float)

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/base/base.h"
 #include "game/data/JsonTable.h"
 #include "game/shell/WindowIndex.h"
 #include "game/shell/WindowInfo.h"
 #include "game/util/Singleton.h"
-
-#include "engine/base/base.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "game/app/MainScene.h"
 #include "game/shell/LoadingWindow.h"
-#include "game/shell/SecondLoadingWindow.h"
-#include "tests/game/shell/ShellFixture.h"
 
 #include "engine/render/render.h"
+#include "game/app/MainScene.h"
+#include "game/shell/SecondLoadingWindow.h"
+#include "tests/game/shell/ShellFixture.h"
 
 namespace shell_test {
 namespace {

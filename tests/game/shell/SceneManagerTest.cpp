@@ -29,8 +29,8 @@ struct SceneRow {
 
 TEST_F(SceneSequenceTest, EachSceneRecordsItsNeighbours)
 {
-    const SceneRow table[] = {{0, -1, 1}, {1, 0, 2},  {2, 1, 3},   {3, 2, 4},  {4, 3, 5},   {5, 4, 6},  {6, 5, 7},
-                              {7, 6, 8},  {8, 7, 9},  {9, 8, 10},  {10, 9, 11}, {11, 10, 0}, {12, 11, 13}};
+    const SceneRow table[] = {{0, -1, 1}, {1, 0, 2}, {2, 1, 3},  {3, 2, 4},   {4, 3, 5},   {5, 4, 6},   {6, 5, 7},
+                              {7, 6, 8},  {8, 7, 9}, {9, 8, 10}, {10, 9, 11}, {11, 10, 0}, {12, 11, 13}};
     for (const SceneRow& row : table) {
         SCOPED_TRACE("scene " + std::to_string(row.scene));
         placeAt(-1, -1, -1);
@@ -115,7 +115,7 @@ TEST_F(SceneSequenceTest, LeavingTheGateOrIngredientSelectionEmptiesTheIngredien
 {
     int cleared = 0;
     SceneManager::setClearMaterialHook([&cleared] { ++cleared; });
-    const LeaveCase table[] = {{2, 3, true}, {3, 4, true}, {3, 2, true}, {4, 5, false},
+    const LeaveCase table[] = {{2, 3, true},  {3, 4, true},  {3, 2, true},  {4, 5, false},
                                {4, 3, false}, {1, 2, false}, {3, 13, false}};
     for (const LeaveCase& leave : table) {
         SCOPED_TRACE(std::to_string(leave.from) + " -> " + std::to_string(leave.to));

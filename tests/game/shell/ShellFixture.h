@@ -1,23 +1,20 @@
 #pragma once
 
+#include "engine/audio/audio.h"
+#include "engine/core/core.h"
+#include "engine/events/events.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene.h"
 #include "game/platform/QorJni.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
 #include "game/shell/WindowsPathTbl.h"
 #include "tests/support/HeadlessGL.h"
 
-#include "engine/audio/audio.h"
-#include "engine/core/core.h"
-#include "engine/events/events.h"
-#include "engine/platform/platform.h"
-#include "engine/scene/scene.h"
-
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace shell_test {

@@ -1,9 +1,9 @@
-#include "game/data/Player.h"
-#include "game/minigames/MiniGTools.h"
 #include "game/shell/WindowBase.h"
-#include "tests/game/shell/ShellFixture.h"
 
 #include "engine/ui/ui.h"
+#include "game/data/Player.h"
+#include "game/minigames/MiniGTools.h"
+#include "tests/game/shell/ShellFixture.h"
 
 namespace shell_test {
 namespace {
@@ -29,9 +29,8 @@ public:
         btnNext_ = engine::ui::Helper::seekWidgetByName(root, "Button_Next");
         btnOK_ = engine::ui::Helper::seekWidgetByName(root, "Button_OK");
         panelAd_ = engine::ui::Helper::seekWidgetByName(root, "Panel_bg");
-        btnOK_->addTouchEventListener([this](engine::Ref* sender, engine::ui::TouchEventType type) {
-            btnOKCallBack(sender, type);
-        });
+        btnOK_->addTouchEventListener(
+            [this](engine::Ref* sender, engine::ui::TouchEventType type) { btnOKCallBack(sender, type); });
         btnReturn_->addTouchEventListener([this](engine::Ref*, engine::ui::TouchEventType type) {
             returns += type == engine::ui::TouchEventType::ENDED ? 1 : 0;
         });
@@ -141,19 +140,19 @@ TEST_F(WindowBaseTest, TheOtherAnimationsMoveOnByThemselves)
 {
     struct Case {
         const char* name;
-        void (WindowBase::*play)();
+        std::function<void(WindowBase&)> play;
         int greatSounds;
     };
-    const Case table[] = {{"frozen", &WindowBase::playFrozenAni, 0},
-                          {"great", &WindowBase::playGreatAni, 1},
-                          {"not frozen", &WindowBase::playNotFrozenAni, 0}};
+    const Case table[] = {{"frozen", [](WindowBase& w) { w.playFrozenAni(); }, 0},
+                          {"great", [](WindowBase& w) { w.playGreatAni(); }, 1},
+                          {"not frozen", [](WindowBase& w) { w.playNotFrozenAni(); }, 0}};
     for (const Case& c : table) {
         SCOPED_TRACE(c.name);
         SceneManager::getInstance()->setCurScene(3);
         SceneManager::getInstance()->setNextScene(4);
         audioOps.clear();
         hostCalls.clear();
-        (window->*c.play)();
+        c.play(*window);
         EXPECT_EQ(countHostCalls("hideBannerAD"), 1);
         frames(WELL_DONE_FRAMES);
         EXPECT_EQ(currentScene(), 4);
@@ -166,8 +165,10 @@ TEST_F(WindowBaseTest, TheOtherAnimationsMoveOnByThemselves)
 TEST_F(WindowBaseTest, WithoutAutoNextAnyAnimationGivesTheButtonsBack)
 {
     window->setAutoNext(false);
-    for (void (WindowBase::*play)() : {&WindowBase::playWellDonwAni, &WindowBase::playFrozenAni}) {
-        (window->*play)();
+    const std::function<void(WindowBase&)> plays[] = {[](WindowBase& w) { w.playWellDonwAni(); },
+                                                      [](WindowBase& w) { w.playFrozenAni(); }};
+    for (const auto& play : plays) {
+        play(*window);
         frames(WELL_DONE_FRAMES);
         EXPECT_EQ(currentScene(), 3);
         EXPECT_TRUE(window->returnButton()->isVisible());
@@ -289,7 +290,8 @@ TEST_F(WindowBaseTest, ACoinNotificationWithoutATripOnlyRestartsTheMusic)
     bool playedMusic = false;
     for (const auto& op : audioOps) {
         playedMusic |= op.kind == engine::audio::AudioOperation::Kind::MUSIC &&
-                       op.op == engine::audio::AudioOperation::Op::PLAY && op.file.find("music_play") != std::string::npos;
+                       op.op == engine::audio::AudioOperation::Op::PLAY &&
+                       op.file.find("music_play") != std::string::npos;
     }
     EXPECT_TRUE(playedMusic);
 }
@@ -313,8 +315,10 @@ TEST_F(WindowBaseTest, ElasticActionsEndAtTheirScales)
     appearing->setVisible(false);
     int appeared = 0;
     int left = 0;
-    window->NodeElasticAppear(appearing, [&appeared] { ++appeared; }, 0.5f);
-    window->NodeElasticDisAppear(leaving, [&left] { ++left; }, 0.0f);
+    window->NodeElasticAppear(
+        appearing, [&appeared] { ++appeared; }, 0.5f);
+    window->NodeElasticDisAppear(
+        leaving, [&left] { ++left; }, 0.0f);
     EXPECT_TRUE(appearing->isVisible());
     EXPECT_FLOAT_EQ(appearing->getScale(), 0.0f);
     frames(30); // 0.5 s: the disappearing bounce (0.38 s) is over, the other still waits
@@ -327,7 +331,8 @@ TEST_F(WindowBaseTest, ElasticActionsEndAtTheirScales)
     EXPECT_FLOAT_EQ(appearing->getScaleX(), 1.0f);
     EXPECT_FLOAT_EQ(appearing->getScaleY(), 1.0f);
 
-    window->NodeElasticAppear(nullptr, [&appeared] { ++appeared; }, 0.0f);
+    window->NodeElasticAppear(
+        nullptr, [&appeared] { ++appeared; }, 0.0f);
     window->PulseNode(nullptr, 1.0f, 1.2f, 0.5f, true, true);
     window->ButtonAction(nullptr);
     frames(60);

@@ -1,7 +1,6 @@
+#include "engine/render/render.h"
 #include "game/shell/WindowBase.h"
 #include "tests/game/shell/ShellFixture.h"
-
-#include "engine/render/render.h"
 
 #include <fstream>
 #include <sstream>
