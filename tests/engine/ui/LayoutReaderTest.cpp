@@ -234,6 +234,36 @@ TEST_F(LayoutReaderTest, AMissingFileGivesAReasonAndNoTree)
     EXPECT_EQ(logLines_.size(), 1u);
 }
 
+TEST_F(LayoutReaderTest, CorruptedLayoutsNeverCrashAndAlwaysSayWhy)
+{
+    const std::string original = platform::FileUtils::getInstance().getStringFromFile(EVERY_WIDGET);
+    ASSERT_FALSE(original.empty());
+    // Every value of the file replaced by values of other types, and the file cut short: the
+    // reader's typed getters must never be reached with the wrong type.
+    const char* const replacements[] = {"null", "true", "-7", "1e400", "\"#12\"", "[]", "[1, \"a\"]", "{}"};
+    std::uint32_t seed = 12345;
+    int trees = 0;
+    for (int round = 0; round < 400; ++round) {
+        seed = seed * 1664525u + 1013904223u;
+        std::string text = original;
+        const std::size_t colon = text.find(':', seed % text.size());
+        if (round % 4 == 3 || colon == std::string::npos) {
+            text.resize(seed % text.size());
+        } else {
+            const std::size_t end = text.find_first_of(",}\n", colon + 1);
+            text.replace(colon + 1, end - colon - 1, replacements[(seed >> 8) % std::size(replacements)]);
+        }
+        std::string reason;
+        RefPtr<Widget> widget(LayoutReader::createWidgetFromString(text, "<mutated>", &reason));
+        if (widget) {
+            ++trees;
+        } else {
+            EXPECT_FALSE(reason.empty()) << text;
+        }
+    }
+    EXPECT_LT(trees, 400); // most corruptions are refused
+}
+
 TEST_F(LayoutReaderTest, RunawayNestingIsRefused)
 {
     std::string json;
