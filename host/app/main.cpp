@@ -1,3 +1,7 @@
+#include "host/app/CapturePaths.h"
+#include "host/app/DesktopHost.h"
+#include "host/app/GameHost.h"
+#include "host/app/HostAnswers.h"
 #include "host/gallery/Gallery.h"
 #include "host/runner/Options.h"
 #include "host/runner/Runner.h"
@@ -11,6 +15,21 @@ int main(int argc, char** argv)
         std::cerr << "cakeshop: " << parsed.error << '\n' << host::usageText() << '\n';
         return 2;
     }
-    host::Runner runner(*parsed.options);
-    return runner.run(host::Gallery::makeHooks());
+    const host::Options& options = *parsed.options;
+    if (options.gallery) {
+        host::Runner runner(options);
+        return runner.run(host::Gallery::makeHooks());
+    }
+
+    host::HostAnswers answers;
+    std::string error;
+    if (!answers.setOverrides(options.hostAnswers, error)) {
+        std::cerr << "cakeshop: " << error << '\n' << host::usageText() << '\n';
+        return 2;
+    }
+    host::DesktopHost desktop(std::move(answers), host::CapturePaths(host::CapturePaths::defaultPicturesDir()));
+    desktop.install();
+    host::Runner runner(options);
+    host::GameHost game(runner, desktop);
+    return runner.run(game.makeHooks());
 }

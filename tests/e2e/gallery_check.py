@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""End-to-end checks of the host program on the engine gallery.
+"""End-to-end checks of the host program on the engine gallery (cakeshop --gallery).
 
 usage: gallery_check.py CAKESHOP [--update]
 
@@ -39,7 +39,7 @@ def run(cakeshop, work, script_text, *extra, headless=True, env=None):
     with open(script, "w") as f:
         f.write(script_text.replace("{out}", work))
     trace = os.path.join(work, "trace.jsonl")
-    args = [cakeshop, "--script", script, "--trace", trace, "--data-dir", os.path.join(work, "data"),
+    args = [cakeshop, "--gallery", "--script", script, "--trace", trace, "--data-dir", os.path.join(work, "data"),
             "--size", SIZE, *extra]
     if headless:
         args.insert(1, "--headless")
@@ -122,7 +122,7 @@ def check_exit_codes(cakeshop):
           f"a bad line exits 2 and names line 2 ({result.returncode}: {result.stderr.strip()})")
     result, _ = run(cakeshop, work, "wait-scene 9 0.5\n")
     check(result.returncode == 3, f"an unreached wait-scene exits 3 ({result.returncode})")
-    result = subprocess.run([cakeshop, "--size", "tall"], capture_output=True, text=True)
+    result = subprocess.run([cakeshop, "--gallery", "--size", "tall"], capture_output=True, text=True)
     check(result.returncode == 2 and "--size" in result.stderr, "bad usage exits 2 with a reason")
 
 
@@ -136,7 +136,7 @@ def check_window_matches_headless(cakeshop, headless_work):
     script = os.path.join(work, "script.txt")
     with open(script, "w") as f:
         f.write(f"goto-scene 1\nframes 2\nshot {work}/window.png\nquit\n")
-    result = subprocess.run([xvfb, "-a", "-s", "-screen 0 1280x1024x24", cakeshop, "--script", script,
+    result = subprocess.run([xvfb, "-a", "-s", "-screen 0 1280x1024x24", cakeshop, "--gallery", "--script", script,
                              "--data-dir", os.path.join(work, "data"), "--size", SIZE],
                             capture_output=True, text=True, timeout=240, env=env)
     check(result.returncode == 0, f"the window host runs under Xvfb ({result.returncode}: {result.stderr.strip()})")

@@ -1,0 +1,59 @@
+#include "host/app/GameHost.h"
+
+#include "engine/core/Director.h"
+#include "game/app/GameApp.h"
+#include "game/shell/SceneManager.h"
+#include "game/shell/WindowsManager.h"
+#include "host/app/DesktopHost.h"
+#include "host/runner/Runner.h"
+
+namespace host {
+
+GameHost::GameHost(Runner& runner, DesktopHost& desktop) : runner_(runner), desktop_(desktop)
+{
+    desktop_.setQuitHandler([this] { runner_.requestQuit(); });
+    desktop_.setTitleShownQuery([] { return isTitleShown(); });
+}
+
+bool GameHost::isTitleShown()
+{
+    return SceneManager::getInstance()->getCurScene() == SCENE_MANAGER_SHOW_MAIN &&
+           WindowsManager::getInstance()->findWindow(EWINDOW_MAIN) != nullptr &&
+           engine::Director::getInstance().getSceneCount() == 1;
+}
+
+GameHooks GameHost::makeHooks()
+{
+    GameHooks hooks;
+    hooks.launch = [this] { launch(); };
+    hooks.enterBackground = [] {
+        if (GameApp* app = GameApp::getInstance()) {
+            app->applicationDidEnterBackground();
+        }
+    };
+    hooks.enterForeground = [] {
+        if (GameApp* app = GameApp::getInstance()) {
+            app->applicationWillEnterForeground();
+        }
+    };
+    hooks.gotoScene = [](int scene) { SceneManager::getInstance()->showScene(scene); };
+    hooks.currentScene = [] { return SceneManager::getInstance()->getCurScene(); };
+    hooks.afterFrame = [this](TraceWriter& trace) { afterFrame(trace); };
+    hooks.finalState = [] { return GameTrace::finalState(); };
+    return hooks;
+}
+
+void GameHost::launch()
+{
+    GameApp::nativeAppInit()->applicationDidFinishLaunching();
+    // The first window is made during the launch and gone after the first frames: trace it now.
+    trace_.observe(runner_.getTrace());
+}
+
+void GameHost::afterFrame(TraceWriter& trace)
+{
+    desktop_.afterFrame();
+    trace_.observe(trace);
+}
+
+} // namespace host

@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""Builds the content of the first windows from the descriptions beside this file.
+
+    python3 tools/content/build.py [--out DIR]      # default: Resources/
+
+- loading_window.py   pictures of the loading windows  -> UI/LoadingWindow.png + .plist
+- loading.py          the hopping cupcake skeleton     -> Ani/loading.json, .atlas, .png
+- welldone.py         the well-done banner skeleton    -> Ani/welldone.json, .atlas, .png
+- particles.py        fireworks and banner bursts      -> Particles/*.plist + textures
+
+Resources/Config/UIPaths.json and the layouts under Resources/UI/*.json are written by hand.
+Same descriptions, same bytes: rebuild and commit the outputs with the descriptions.
+"""
+
+import os
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.dirname(os.path.dirname(HERE))
+
+# (tool, description) in build order.
+STEPS = [
+    ("tools/art/build.py", "loading_window.py"),
+    ("tools/skeleton/build_skeleton.py", "loading.py"),
+    ("tools/skeleton/build_skeleton.py", "welldone.py"),
+    ("tools/particles/build.py", "particles.py"),
+]
+
+
+def build(out=None):
+    """Runs every step; returns the first failing exit status, or 0."""
+    for tool, description in STEPS:
+        command = ["/usr/bin/python3", os.path.join(REPO, tool), os.path.join(HERE, description)]
+        if out:
+            command += ["--out", out]
+        result = subprocess.run(command, capture_output=True, text=True)
+        if result.returncode != 0:
+            sys.stderr.write(f"content: {description}: {result.stderr.strip() or result.stdout.strip()}\n")
+            return result.returncode
+    return 0
+
+
+def main(argv):
+    out = None
+    if argv[:1] == ["--out"] and len(argv) == 2:
+        out = argv[1]
+    elif argv:
+        print(__doc__)
+        return 2
+    return build(out)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
