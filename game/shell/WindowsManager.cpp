@@ -5,6 +5,7 @@
 #include "engine/render/render.h"
 #include "engine/scene/scene.h"
 #include "game/shell/LoadingWindow.h"
+#include "game/shell/MainWindow.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/SecondLoadingWindow.h"
 #include "game/shell/WindowBase.h"
@@ -33,6 +34,8 @@ WindowBase* WindowsManager::createWindowOfIndex(int index)
     switch (index) {
     case EWINDOW_LOADING:
         return engine::createAutoreleased<LoadingWindow>();
+    case EWINDOW_MAIN:
+        return engine::createAutoreleased<MainWindow>();
     case EWINDOW_SECOND_LOADING:
         return engine::createAutoreleased<SecondLoadingWindow>();
     default:

@@ -1,0 +1,43 @@
+#!/usr/bin/env python3
+"""Builds the title window's content from the descriptions beside this file.
+
+    python3 tools/content/title/build.py [--out DIR]      # default: Resources/
+
+- title_window.py     the shop front and the round buttons   -> UI/MainWindow.png + .plist
+- minigame_button.py  the mini-game button                   -> Minigames/xiaoyouxi_minigame.png
+- start.py            the big start button skeleton          -> Ani/start.json, .atlas, .png
+- fengmian.py         the hanging "Cake Shop" sign skeleton  -> Ani/fengmian.json, .atlas, .png
+- particles.py        the logo's glints and the start pop    -> Particles/*.plist + textures
+
+The layout Resources/UI/MainWindow.json is written by hand.
+Same descriptions, same bytes: rebuild and commit the outputs with the descriptions.
+"""
+
+import importlib.util
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+STEPS = [
+    ("tools/art/build.py", "title_window.py"),
+    ("tools/art/build.py", "minigame_button.py"),
+    ("tools/skeleton/build_skeleton.py", "start.py"),
+    ("tools/skeleton/build_skeleton.py", "fengmian.py"),
+    ("tools/particles/build.py", "particles.py"),
+]
+
+
+def content_builder():
+    """The shared content runner (tools/content/build.py), pointed at this folder's steps."""
+    spec = importlib.util.spec_from_file_location("content_build", os.path.join(os.path.dirname(HERE), "build.py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    module.HERE = HERE
+    module.STEPS = STEPS
+    module.__doc__ = __doc__
+    return module
+
+
+if __name__ == "__main__":
+    sys.exit(content_builder().main(sys.argv[1:]))
