@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace engine::render {
@@ -104,12 +105,18 @@ struct Renderer::Impl {
     GLHandle<BufferDeleter> vertexBuffer;
     GLHandle<BufferDeleter> indexBuffer;
 
+    // Everything drawn since the last flush: one vertex and index upload, then one draw call per
+    // run of equal texture, program state and blending.
+    struct Batch {
+        RefPtr<Texture2D> texture;
+        RefPtr<ProgramState> state;
+        BlendFunc blend;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+    };
     std::vector<Vertex> vertices;
     std::vector<std::uint16_t> indices;
-    bool hasBatch = false;
-    RefPtr<Texture2D> batchTexture;
-    RefPtr<ProgramState> batchState;
-    BlendFunc batchBlend;
+    std::vector<Batch> batches;
 
     FrameStats current;
     FrameStats last;
@@ -196,63 +203,82 @@ struct Renderer::Impl {
 
     void flush()
     {
-        if (indices.empty()) {
+        if (batches.empty()) {
             return;
         }
-        Texture2D* texture = batchTexture ? batchTexture.get() : white.get();
-        const unsigned textureName = texture->getName();
-        Program* program = programFor(batchState.get());
-        // A texture or program whose context is gone draws nothing rather than garbage.
-        if (textureName != 0 && program && program->getName() != 0 && vertexBuffer.get() != 0) {
-            glUseProgram(program->getName());
-            setUniforms(*program, batchState.get(), currentTarget().projection);
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, textureName);
+        if (vertexBuffer.get() != 0 && defaultProgram && defaultProgram->getName() != 0) {
+            upload();
+            const Mat4& projection = currentTarget().projection;
             glEnable(GL_BLEND);
-            glBlendFunc(batchBlend.src, batchBlend.dst);
-
-            glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.get());
-            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(),
-                         GL_STREAM_DRAW);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.get());
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint16_t)),
-                         indices.data(), GL_STREAM_DRAW);
-            glEnableVertexAttribArray(Program::ATTRIBUTE_POSITION);
-            glEnableVertexAttribArray(Program::ATTRIBUTE_COLOR);
-            glEnableVertexAttribArray(Program::ATTRIBUTE_TEXCOORD);
-            glVertexAttribPointer(Program::ATTRIBUTE_POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                  reinterpret_cast<const void*>(offsetof(Vertex, position)));
-            glVertexAttribPointer(Program::ATTRIBUTE_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                                  reinterpret_cast<const void*>(offsetof(Vertex, color)));
-            glVertexAttribPointer(Program::ATTRIBUTE_TEXCOORD, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                  reinterpret_cast<const void*>(offsetof(Vertex, texCoord)));
-            glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_SHORT, nullptr);
-            ++current.drawCalls;
+            Program* boundProgram = nullptr;
+            const ProgramState* boundState = nullptr;
+            std::optional<BlendFunc> boundBlend;
+            for (const Batch& batch : batches) {
+                Texture2D* texture = batch.texture ? batch.texture.get() : white.get();
+                const unsigned textureName = texture->getName();
+                Program* program = programFor(batch.state.get());
+                // A texture or program whose context is gone draws nothing rather than garbage.
+                if (textureName == 0 || program->getName() == 0) {
+                    continue;
+                }
+                if (program != boundProgram || batch.state.get() != boundState) {
+                    glUseProgram(program->getName());
+                    setUniforms(*program, batch.state.get(), projection);
+                    boundProgram = program;
+                    boundState = batch.state.get();
+                }
+                if (boundBlend != batch.blend) {
+                    glBlendFunc(batch.blend.src, batch.blend.dst);
+                    boundBlend = batch.blend;
+                }
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D, textureName);
+                glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_SHORT,
+                               reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint16_t)));
+                ++current.drawCalls;
+            }
         }
         vertices.clear();
         indices.clear();
-        hasBatch = false;
-        batchTexture = RefPtr<Texture2D>();
-        batchState = RefPtr<ProgramState>();
+        batches.clear();
+    }
+
+    void upload() const
+    {
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.get());
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.get());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint16_t)), indices.data(),
+                     GL_STREAM_DRAW);
+        glEnableVertexAttribArray(Program::ATTRIBUTE_POSITION);
+        glEnableVertexAttribArray(Program::ATTRIBUTE_COLOR);
+        glEnableVertexAttribArray(Program::ATTRIBUTE_TEXCOORD);
+        glVertexAttribPointer(Program::ATTRIBUTE_POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offsetof(Vertex, position)));
+        glVertexAttribPointer(Program::ATTRIBUTE_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offsetof(Vertex, color)));
+        glVertexAttribPointer(Program::ATTRIBUTE_TEXCOORD, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offsetof(Vertex, texCoord)));
     }
 
     void append(Texture2D* texture, ProgramState* state, BlendFunc blend, std::span<const Vertex> newVertices,
                 std::span<const std::uint16_t> newIndices)
     {
-        const bool sameBatch = hasBatch && batchTexture.get() == texture && batchState.get() == state &&
-                               batchBlend == blend;
-        if (!sameBatch || vertices.size() + newVertices.size() > MAX_BATCH_VERTICES) {
+        // 16-bit indices reach 65536 vertices; past that the pending work goes out first.
+        if (vertices.size() + newVertices.size() > MAX_BATCH_VERTICES) {
             flush();
-            hasBatch = true;
-            batchTexture = texture;
-            batchState = state;
-            batchBlend = blend;
+        }
+        const bool sameBatch = !batches.empty() && batches.back().texture.get() == texture &&
+                               batches.back().state.get() == state && batches.back().blend == blend;
+        if (!sameBatch) {
+            batches.push_back({RefPtr<Texture2D>(texture), RefPtr<ProgramState>(state), blend, indices.size(), 0});
         }
         const auto base = std::uint16_t(vertices.size());
         vertices.insert(vertices.end(), newVertices.begin(), newVertices.end());
         for (const std::uint16_t index : newIndices) {
             indices.push_back(std::uint16_t(base + index));
         }
+        batches.back().indexCount += newIndices.size();
         current.triangles += newIndices.size() / 3;
     }
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
+#include "engine/render/FramebufferReader.h"
 #include "engine/render/LogOnce.h"
 #include "engine/render/Renderer.h"
 
@@ -166,16 +167,7 @@ render::Image RenderTexture::newImage()
         return image;
     }
     renderer->flush();
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.get());
-    std::vector<std::uint8_t> pixels(std::size_t(width_) * std::size_t(height_) * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
-    image.initWithRawData(width_, height_, std::move(pixels), true);
-    image.flipVertically();
-    return image;
+    return render::readFramebufferPixels(framebuffer_.get(), width_, height_);
 }
 
 void RenderTexture::saveToFile(const std::string& path, SaveCallback callback)

@@ -1,10 +1,10 @@
 #include "host/gl/FrameTarget.h"
 
 #include "engine/platform/Log.h"
+#include "engine/render/FramebufferReader.h"
 
 #include <GLES2/gl2.h>
 
-#include <vector>
 
 namespace host {
 
@@ -60,20 +60,17 @@ void FrameTarget::bind() const
 
 engine::render::Image FrameTarget::readPixels() const
 {
-    engine::render::Image image;
-    if (!framebuffer_.get()) {
-        return image;
+    return engine::render::readFramebufferPixels(framebuffer_.get(), width_, height_);
+}
+
+bool FrameTarget::saveScreenshot(const std::string& path) const
+{
+    const engine::render::Image image = readPixels();
+    if (image.isEmpty()) {
+        engine::platform::log("gl", "no frame to save to " + path);
+        return false;
     }
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    bind();
-    std::vector<std::uint8_t> pixels(std::size_t(width_) * std::size_t(height_) * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
-    image.initWithRawData(width_, height_, std::move(pixels), true);
-    image.flipVertically();
-    return image;
+    return image.saveToFile(path, engine::render::Image::formatForPath(path));
 }
 
 } // namespace host

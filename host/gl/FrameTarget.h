@@ -4,6 +4,8 @@
 #include "engine/render/GLHandle.h"
 #include "engine/render/Image.h"
 
+#include <string>
+
 namespace host {
 
 // The frame both views draw into: an RGBA8 colour texture of the frame size behind a frame
@@ -20,6 +22,8 @@ public:
     int getHeight() const { return height_; }
     // The last frame, top row first, premultiplied as drawn.
     engine::render::Image readPixels() const;
+    // PNG, or JPEG by extension; false, logged, when it cannot be written.
+    bool saveScreenshot(const std::string& path) const;
 
 private:
     struct TextureDeleter {

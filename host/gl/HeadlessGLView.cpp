@@ -201,12 +201,8 @@ engine::render::Image HeadlessGLView::readPixels()
 
 bool HeadlessGLView::saveScreenshot(const std::string& path)
 {
-    const engine::render::Image image = readPixels();
-    if (image.isEmpty()) {
-        engine::platform::log("gl", "no frame to save to " + path);
-        return false;
-    }
-    return image.saveToFile(path, engine::render::Image::formatForPath(path));
+    makeCurrent();
+    return frame_.saveScreenshot(path);
 }
 
 } // namespace host

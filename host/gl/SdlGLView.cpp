@@ -243,12 +243,8 @@ engine::render::Image SdlGLView::readPixels()
 
 bool SdlGLView::saveScreenshot(const std::string& path)
 {
-    const engine::render::Image image = readPixels();
-    if (image.isEmpty()) {
-        engine::platform::log("gl", "no frame to save to " + path);
-        return false;
-    }
-    return image.saveToFile(path, engine::render::Image::formatForPath(path));
+    makeCurrent();
+    return frame_.saveScreenshot(path);
 }
 
 } // namespace host

@@ -16,16 +16,14 @@ using namespace engine;
 
 namespace {
 
-class AnimateTest : public test_support::HeadlessGLTest {
+class AnimateTest : public render_test::SceneTest {
 protected:
     void SetUp() override
     {
-        HeadlessGLTest::SetUp();
+        SceneTest::SetUp();
         if (IsSkipped()) {
             return;
         }
-        scene = Scene::create();
-        Director::getInstance().runWithScene(scene);
         render::Texture2D* sheet =
             render::TextureCache::getInstance().addImage(render_test::solidImage(32, 8, {255, 255, 255, 255}), "s");
         for (int i = 0; i < 4; ++i) {
@@ -53,7 +51,6 @@ protected:
                                                          loops);
     }
 
-    Scene* scene = nullptr;
     Sprite* sprite = nullptr;
     std::vector<RefPtr<render::SpriteFrame>> frames;
 };

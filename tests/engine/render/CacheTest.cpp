@@ -15,12 +15,10 @@
 #include <iterator>
 
 using namespace engine;
-using render_test::colorNear;
+using namespace render_test;
 
 namespace {
 
-constexpr Color4B RED{255, 0, 0, 255};
-constexpr Color4B GREEN{0, 255, 0, 255};
 
 std::string framesPlist(const std::string& texture, const std::vector<std::pair<std::string, std::string>>& frames)
 {
@@ -35,16 +33,14 @@ std::string framesPlist(const std::string& texture, const std::vector<std::pair<
            texture + "</string></dict></dict></plist>";
 }
 
-class CacheTest : public test_support::HeadlessGLTest {
+class CacheTest : public SceneTest {
 protected:
     void SetUp() override
     {
-        HeadlessGLTest::SetUp();
+        SceneTest::SetUp();
         if (IsSkipped()) {
             return;
         }
-        scene = Scene::create();
-        Director::getInstance().runWithScene(scene);
         render_test::writePng(dir, "UI/red.png", render_test::solidImage(16, 8, RED));
         render_test::writePng(dir, "UI/green.png", render_test::solidImage(8, 8, GREEN));
     }
@@ -53,7 +49,6 @@ protected:
 
     render_test::TempDir dir;
     render_test::ResourceRootScope root{dir.path().string()};
-    Scene* scene = nullptr;
 };
 
 TEST_F(CacheTest, RelativeAndFullNamesShareOneTexture)

@@ -2,14 +2,25 @@
 
 #include "tests/engine/render/RenderTestSupport.h"
 
+#include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Scene.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <random>
 
 namespace render_test {
+
+void SceneTest::SetUp()
+{
+    if (!gl.isReady()) {
+        GTEST_SKIP() << "no headless GL ES 2.0 context";
+    }
+    scene = engine::Scene::create();
+    engine::Director::getInstance().runWithScene(scene);
+}
 
 TempDir::TempDir()
 {

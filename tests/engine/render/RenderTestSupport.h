@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Color.h"
+#include "engine/base/Size.h"
 #include "engine/render/Image.h"
+#include "tests/support/HeadlessGL.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -12,7 +14,28 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Scene;
+}
+
 namespace render_test {
+
+constexpr engine::Color4B RED{255, 0, 0, 255};
+constexpr engine::Color4B GREEN{0, 255, 0, 255};
+constexpr engine::Color4B BLUE{0, 0, 255, 255};
+constexpr engine::Color4B WHITE{255, 255, 255, 255};
+constexpr engine::Color4B BLACK{0, 0, 0, 255};
+constexpr engine::Color4B CLEAR{0, 0, 0, 0};
+
+// A headless frame (design units = pixels) with a running, empty scene; skips without GL.
+class SceneTest : public ::testing::Test {
+protected:
+    explicit SceneTest(engine::Size frame = {640, 960}) : gl(frame, frame) {}
+    void SetUp() override;
+
+    test_support::HeadlessGL gl;
+    engine::Scene* scene = nullptr;
+};
 
 // A folder under the system temp dir, removed with its content at the end of the test.
 class TempDir {

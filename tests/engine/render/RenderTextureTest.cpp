@@ -17,14 +17,10 @@
 #include <thread>
 
 using namespace engine;
-using render_test::colorNear;
+using namespace render_test;
 
 namespace {
 
-constexpr Color4B RED{255, 0, 0, 255};
-constexpr Color4B BLUE{0, 0, 255, 255};
-constexpr Color4B BLACK{0, 0, 0, 255};
-constexpr Color4B CLEAR{0, 0, 0, 0};
 
 Color4B pixel(const render::Image& image, int x, int yFromTop)
 {
@@ -32,17 +28,14 @@ Color4B pixel(const render::Image& image, int x, int yFromTop)
     return {p[0], p[1], p[2], p[3]};
 }
 
-class RenderTextureTest : public test_support::HeadlessGLTest {
+class RenderTextureTest : public SceneTest {
 protected:
     void SetUp() override
     {
-        HeadlessGLTest::SetUp();
-        if (IsSkipped()) {
-            return;
+        SceneTest::SetUp();
+        if (!IsSkipped()) {
+            gl.renderFrames(1);
         }
-        scene = Scene::create();
-        Director::getInstance().runWithScene(scene);
-        gl.renderFrames(1);
     }
 
     // A layer of the colour covering the design rectangle.
@@ -62,8 +55,6 @@ protected:
         }
         return flag;
     }
-
-    Scene* scene = nullptr;
 };
 
 TEST_F(RenderTextureTest, ReadsBackTopRowFirst)

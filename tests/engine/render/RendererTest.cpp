@@ -20,25 +20,19 @@
 #include <vector>
 
 using namespace engine;
-using render_test::colorNear;
+using namespace render_test;
 
 namespace {
 
-constexpr Color4B RED{255, 0, 0, 255};
-constexpr Color4B GREEN{0, 255, 0, 255};
-constexpr Color4B BLUE{0, 0, 255, 255};
-constexpr Color4B BLACK{0, 0, 0, 255};
 
-class RendererTest : public test_support::HeadlessGLTest {
+class RendererTest : public SceneTest {
 protected:
     void SetUp() override
     {
-        HeadlessGLTest::SetUp();
+        SceneTest::SetUp();
         if (IsSkipped()) {
             return;
         }
-        scene = Scene::create();
-        Director::getInstance().runWithScene(scene);
         sheetA = render::TextureCache::getInstance().addImage(render_test::solidImage(32, 32, RED), "sheetA");
         sheetB = render::TextureCache::getInstance().addImage(render_test::solidImage(32, 32, BLUE), "sheetB");
     }
@@ -52,7 +46,6 @@ protected:
         return sprite;
     }
 
-    Scene* scene = nullptr;
     render::Texture2D* sheetA = nullptr;
     render::Texture2D* sheetB = nullptr;
 };

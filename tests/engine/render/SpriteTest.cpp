@@ -15,15 +15,10 @@
 #include <string>
 
 using namespace engine;
-using render_test::colorNear;
+using namespace render_test;
 
 namespace {
 
-constexpr Color4B RED{255, 0, 0, 255};
-constexpr Color4B GREEN{0, 255, 0, 255};
-constexpr Color4B BLUE{0, 0, 255, 255};
-constexpr Color4B WHITE{255, 255, 255, 255};
-constexpr Color4B BLACK{0, 0, 0, 255};
 
 // 16 x 16: red top left, green top right, blue bottom left, white bottom right (as the picture
 // stands, y from its top).
@@ -37,20 +32,17 @@ render::Image quadrantImage()
     });
 }
 
-class SpriteTest : public ::testing::Test {
+class SpriteTest : public SceneTest {
 protected:
+    SpriteTest() : SceneTest({64, 64}) {}
     void SetUp() override
     {
-        if (!gl.isReady()) {
-            GTEST_SKIP() << "no headless GL";
+        SceneTest::SetUp();
+        if (!IsSkipped()) {
+            quadrants = render::TextureCache::getInstance().addImage(quadrantImage(), "quadrants");
         }
-        scene = Scene::create();
-        Director::getInstance().runWithScene(scene);
-        quadrants = render::TextureCache::getInstance().addImage(quadrantImage(), "quadrants");
     }
 
-    test_support::HeadlessGL gl{{64, 64}, {64, 64}};
-    Scene* scene = nullptr;
     render::Texture2D* quadrants = nullptr;
 };
 
