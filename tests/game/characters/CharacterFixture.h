@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/core/core.h"
+#include "engine/render/Image.h"
 #include "engine/scene/scene.h"
 #include "engine/skeleton/skeleton.h"
 #include "tests/game/data/ResourceFolder.h"
 #include "tests/support/HeadlessGL.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -47,6 +50,35 @@ protected:
         EXPECT_EQ(playing(skeleton), name);
         EXPECT_EQ(looping(skeleton), loop) << name;
         EXPECT_FALSE(skeleton->isAnimationPaused()) << name;
+    }
+    // Design-unit bounds of what the last frame drew over the empty background (the frame is
+    // 640 x 960 pixels, one pixel a unit); empty when nothing was drawn.
+    engine::Rect drawnBounds()
+    {
+        const engine::render::Image& image = gl.frameImage();
+        const std::uint8_t* data = image.getData().data();
+        const int width = image.getWidth();
+        const int height = image.getHeight();
+        auto differs = [&](int x, int y) {
+            const std::uint8_t* pixel = data + 4 * (y * width + x);
+            return pixel[0] != data[0] || pixel[1] != data[1] || pixel[2] != data[2];
+        };
+        int minX = width, maxX = -1, minRow = height, maxRow = -1;
+        for (int row = 0; row < height; ++row) {
+            for (int x = 0; x < width; ++x) {
+                if (differs(x, row)) {
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                    minRow = std::min(minRow, row);
+                    maxRow = std::max(maxRow, row);
+                }
+            }
+        }
+        if (maxX < 0) {
+            return {};
+        }
+        return {static_cast<float>(minX), static_cast<float>(height - 1 - maxRow), static_cast<float>(maxX - minX + 1),
+                static_cast<float>(maxRow - minRow + 1)};
     }
     // Seconds of a named animation of the skeleton's file; 0 when there is none.
     static float durationOf(engine::skeleton::SkeletonAnimation* skeleton, const std::string& name)

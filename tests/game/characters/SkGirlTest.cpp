@@ -108,6 +108,19 @@ TEST_F(SkGirlTest, EveryTypePlaysItsAnimationWithTheLoopOfTheTable)
     }
 }
 
+// Windows stand the girl on her position: it is the middle of her waist, her head above it.
+TEST_F(SkGirlTest, SheStandsOnHerPositionAboutThreeHundredUnitsHigh)
+{
+    const engine::Vec2 spot{320.0f, 130.0f};
+    girl->setPosition(spot);
+    frames(1);
+    const engine::Rect drawn = drawnBounds();
+    EXPECT_NEAR(drawn.getMinY(), spot.y, 6.0f);
+    EXPECT_GT(drawn.size.height, 280.0f);
+    EXPECT_LT(drawn.size.height, 360.0f);
+    EXPECT_NEAR(drawn.getMidX(), spot.x, 6.0f);
+}
+
 TEST_F(SkGirlTest, StartingAnAnimationBeginsFromTheSetupPose)
 {
     girl->playGirlAniByType(ESKGIRL_ANI_HAPPY);

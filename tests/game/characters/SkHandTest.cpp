@@ -129,6 +129,25 @@ TEST_F(SkHandTest, TheSkeletonFollowsTheScreenFactors)
     EXPECT_EQ(wide->getSkHandAni()->getParent(), wide);
 }
 
+// Windows put the hand where the child must touch: the fingertip is the hand's position.
+TEST_F(SkHandTest, TheFingertipIsAtTheHandsPositionAndTheHandIsAbout120UnitsHigh)
+{
+    hand->playReminderMoveAniFromBeginToEnd({300.0f, 480.0f}, {500.0f, 480.0f}, -1, 0.0f);
+    seconds(durationOf(skeleton, "dianxiaqu") + 0.1f); // gliding, pressed: the fingertip touches
+    const Vec2 spot = hand->getPosition();
+    ASSERT_GT(spot.x, 300.0f);
+    const engine::Rect drawn = drawnBounds();
+    EXPECT_NEAR(drawn.getMaxY(), spot.y, 8.0f);
+    EXPECT_GT(drawn.size.height, 100.0f);
+    EXPECT_LT(drawn.size.height, 140.0f);
+    EXPECT_LT(drawn.getMinX(), spot.x); // the finger leans left of the body
+    EXPECT_GT(drawn.getMaxX(), spot.x + 40.0f);
+
+    hand->stopReminderAniAndHide();
+    frames(1);
+    EXPECT_EQ(drawnBounds().size.width, 0.0f);
+}
+
 // The count says how many press-and-glides are shown and whether the hand stays at the end.
 TEST_F(SkHandTest, TheDragDemonstrationRunsAsManyCyclesAsTheCountSays)
 {

@@ -59,8 +59,10 @@ def tap_ring(start):
     }
 
 
-def ring_colour(start):
-    return [[0, "ffffff00", "stepped"], [start, "ffffffff", "ease-in"], [start + 0.3, "ffffff00"]]
+def ring_slot(start, end):
+    """Shown from the touch until it has faded out at `end`; no ring the rest of the time."""
+    return {"attachment": [[0, None], [start, "ring"], [end, None]],
+            "color": [[start, "ffffffff", "ease-in"], [end, "ffffff00"]]}
 
 
 SKELETON = {
@@ -73,7 +75,7 @@ SKELETON = {
         {"name": "hand", "parent": "root", "rotation": 22},
     ],
     "slots": [
-        {"name": "ring", "bone": "ring", "attachment": "ring", "color": "ffffff00"},
+        {"name": "ring", "bone": "ring"},
         {"name": "hand", "bone": "hand", "attachment": "hand"},
     ],
     "attachments": {
@@ -93,7 +95,7 @@ SKELETON = {
                 },
                 "ring": tap_ring(0.22),
             },
-            "slots": {"ring": {"color": ring_colour(0.22)}},
+            "slots": {"ring": ring_slot(0.22, 0.52)},
         },
         "dianxiaqu": {
             "bones": {
@@ -103,7 +105,7 @@ SKELETON = {
                 },
                 "ring": tap_ring(0.25),
             },
-            "slots": {"ring": {"color": ring_colour(0.25)[:2] + [[0.4, "ffffff00"]]}},
+            "slots": {"ring": ring_slot(0.25, 0.4)},
         },
         "taiqilai": {
             "bones": {
@@ -112,7 +114,6 @@ SKELETON = {
                     "scale": [[0, PRESSED, PRESSED, "ease-out"], [0.2, 1.03, 1.03, "ease"], [0.35, 1, 1]],
                 },
             },
-            "slots": {"ring": {"color": [[0, "ffffff00"]]}},
         },
         "zhengchang": {
             "bones": {
@@ -121,7 +122,6 @@ SKELETON = {
                                   [0.6, LIFT_X, LIFT_Y]],
                 },
             },
-            "slots": {"ring": {"color": [[0, "ffffff00"]]}},
         },
         "xiangxiazhi": {
             "bones": {
@@ -132,7 +132,6 @@ SKELETON = {
                                   [0.75, -6, 22, "ease"], [1.0, 0, 4, "ease"], [1.2, -4, 14]],
                 },
             },
-            "slots": {"ring": {"color": [[0, "ffffff00"]]}},
         },
         "huaquan": {
             "bones": {
@@ -144,7 +143,6 @@ SKELETON = {
                     "rotate": [[0, 0, "ease"], [0.3, 6, "ease"], [0.6, 0, "ease"], [0.9, -6, "ease"], [1.2, 0]],
                 },
             },
-            "slots": {"ring": {"color": [[0, "ffffff00"]]}},
         },
     },
 }
