@@ -223,6 +223,10 @@ int Runner::run(GameHooks hooks)
         std::cerr << "cakeshop: " << error << '\n';
         return 2;
     }
+    if (options_.headless) {
+        // Nobody listens to a headless run: the silent driver keeps the mixer real without a device.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
     if (!installServices(error)) {
         std::cerr << "cakeshop: " << error << '\n';
         return 1;
