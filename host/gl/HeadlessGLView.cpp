@@ -71,9 +71,9 @@ EGLDisplay openDisplay(bool& surfaceless)
 
 bool SharedContext::open()
 {
-    if (display == EGL_NO_DISPLAY) {
-        display = openDisplay(surfaceless);
-    }
+    // Initialised again each time: another user of EGL (SDL's offscreen windows) may have
+    // terminated the same display meanwhile.
+    display = openDisplay(surfaceless);
     if (display == EGL_NO_DISPLAY) {
         engine::platform::log("gl", "no EGL display (surfaceless or default)");
         return false;

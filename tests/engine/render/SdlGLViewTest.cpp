@@ -1,0 +1,115 @@
+// The window view draws the same frame as the headless view and maps window points back.
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "host/gl/SdlGLView.h"
+#include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/HeadlessGL.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace engine;
+using namespace render_test;
+
+namespace {
+
+constexpr int FRAME_WIDTH = 90;
+constexpr int FRAME_HEIGHT = 160;
+
+// A canvas of 45 x 80 design units: red bottom half, a green square in the top left.
+void runTestScene()
+{
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(RED, 45, 40));
+    LayerColor* square = LayerColor::create(GREEN, 10, 10);
+    square->setPosition(5, 65);
+    scene->addChild(square);
+    Director::getInstance().runWithScene(scene);
+}
+
+render::Image renderHeadless()
+{
+    test_support::HeadlessGL gl({FRAME_WIDTH, FRAME_HEIGHT}, {45, 80});
+    if (!gl.isReady()) {
+        return {};
+    }
+    runTestScene();
+    gl.renderFrames(2);
+    return gl.frameImage();
+}
+
+// SDL's offscreen driver gives a real SDL window and GL ES context without a display.
+class SdlGLViewTest : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("SDL_VIDEODRIVER", "offscreen", 0); }
+    // The window goes now, not in some later test's frame where it would take the GL context away.
+    void TearDown() override { AutoreleasePool::instance().drain(); }
+};
+
+TEST_F(SdlGLViewTest, WindowFrameMatchesTheHeadlessFramePixelForPixel)
+{
+    const render::Image headless = renderHeadless();
+    if (headless.isEmpty()) {
+        GTEST_SKIP() << "no headless GL";
+    }
+    const RefPtr<host::SdlGLView> view(host::SdlGLView::create("test", FRAME_WIDTH, FRAME_HEIGHT, false));
+    if (!view) {
+        GTEST_SKIP() << "no SDL window with GL ES 2.0";
+    }
+    view->setDesignResolutionSize(45, 80, ResolutionPolicy::SHOW_ALL);
+    auto& director = Director::getInstance();
+    director.setOpenGLView(view.get());
+    director.setRenderer(std::make_unique<render::Renderer>());
+    runTestScene();
+    director.mainLoop(1.0f / 60.0f);
+    director.mainLoop(1.0f / 60.0f);
+    const render::Image windowFrame = view->readPixels();
+
+    ASSERT_EQ(windowFrame.getWidth(), headless.getWidth());
+    ASSERT_EQ(windowFrame.getHeight(), headless.getHeight());
+    EXPECT_EQ(windowFrame.getData(), headless.getData());
+
+    // The presented window shows the frame: its bottom rows are red like the frame's.
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(view->getWindow(), &width, &height);
+    std::uint8_t bottomCentre[4] = {};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(width / 2, height / 8, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, bottomCentre);
+    view->makeCurrent();
+    EXPECT_TRUE(colorNear({bottomCentre[0], bottomCentre[1], bottomCentre[2], 255}, RED));
+
+    director.reset();
+    director.setRenderer(std::unique_ptr<render::Renderer>());
+    director.setOpenGLView(nullptr);
+}
+
+TEST_F(SdlGLViewTest, WindowKeepsTheFrameAspectAndMapsPointsToDesignUnits)
+{
+    const RefPtr<host::SdlGLView> view(host::SdlGLView::create("test", 1080, 1920, false));
+    if (!view) {
+        GTEST_SKIP() << "no SDL window with GL ES 2.0";
+    }
+    view->setDesignResolutionSize(640, 1138, ResolutionPolicy::SHOW_ALL);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(view->getWindow(), &width, &height);
+    EXPECT_NEAR(double(width) / double(height), 1080.0 / 1920.0, 0.01);
+    SDL_Rect display{};
+    if (SDL_GetDisplayUsableBounds(0, &display) == 0) {
+        EXPECT_LE(height, display.h);
+    }
+    const Vec2 centre = view->windowToDesign({float(width) / 2, float(height) / 2});
+    EXPECT_NEAR(centre.x, 320.0f, 1.0f);
+    EXPECT_NEAR(centre.y, 569.0f, 1.0f);
+    const Vec2 topLeft = view->windowToDesign({0, 0});
+    EXPECT_NEAR(topLeft.x, 0.0f, 1.0f);
+    EXPECT_NEAR(topLeft.y, 1138.0f, 1.5f) << "window y grows down, design y up";
+}
+
+} // namespace
