@@ -17,6 +17,13 @@ Events carry the particle file the window bursts at a bone: "effect_star" (at "b
 lands, "effect_sijian_1" ("bone2"), "effect_sijian" ("bone3"), "effect_sijian01" ("bone6").
 """
 
+import os
+import runpy
+
+# The house keys of a pop, shared with the well-done banner.
+WELL_DONE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "welldone.py")
+pop = runpy.run_path(WELL_DONE)["pop"]
+
 BOARD_W, BOARD_H = 520, 168
 BOARD_Y = -52          # the board's centre below the origin
 ROPE_TOP = 92          # where the ropes go out of sight behind the awning
@@ -85,11 +92,6 @@ def drop_in():
                   [0.8, 1, 1]],
         "rotate": [[0, -4, "ease"], [0.45, 2, "ease"], [0.7, -1, "ease"], [0.9, 0]],
     }
-
-
-def pop(start, peak=1.25):
-    return [[0, 0, 0, "stepped"], [start, 0, 0, "ease-out"], [start + 0.14, peak, peak, "ease"],
-            [start + 0.26, 0.94, 0.94, "ease"], [start + 0.36, 1, 1]]
 
 
 def particle(name):

@@ -6,11 +6,11 @@ EFFECTS = {
     "folder": "Particles",
     "effects": {
         # Glints at the sign's right star ("bone3").
-        "effect_sijian": {"kind": "sparkle", "colors": ["butter", "butter dark"], "blend": "alpha", "count": 14,
-                          "duration": 0.4, "life": 0.6, "area": [26, 26], "size": 34, "size_var": 10},
+        "effect_sijian": {"kind": "sparkle", "colors": ["butter dark", "butter"], "blend": "alpha",
+                          "count": 14, "duration": 0.4, "life": 0.6, "area": [26, 26], "size": 44, "size_var": 10},
         # Glints at the sign's left star ("bone2").
-        "effect_sijian_1": {"kind": "sparkle", "colors": ["butter", "strawberry light"], "blend": "alpha",
-                            "count": 14, "duration": 0.4, "life": 0.6, "area": [26, 26], "size": 34,
+        "effect_sijian_1": {"kind": "sparkle", "colors": ["butter dark", "strawberry light"], "blend": "alpha",
+                            "count": 14, "duration": 0.4, "life": 0.6, "area": [26, 26], "size": 44,
                             "size_var": 10},
         # A pink twinkle round the cherry on the cake ("bone6").
         "effect_sijian01": {"kind": "sparkle", "colors": ["strawberry", "strawberry light"], "blend": "alpha",

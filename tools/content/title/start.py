@@ -15,6 +15,12 @@ Animations (the window starts them by name):
 """
 
 import math
+import os
+import runpy
+
+# The house keys of a twinkle, shared with the well-done banner.
+WELL_DONE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "welldone.py")
+twinkle = runpy.run_path(WELL_DONE)["twinkle"]
 
 RADIUS = 118          # the rim, skeleton units
 BOX_CORNERS = 16
@@ -77,11 +83,6 @@ def rim_box():
              round(RADIUS * math.sin(2 * math.pi * i / BOX_CORNERS), 2)] for i in range(BOX_CORNERS)]
 
 
-def twinkle(start, length=0.4):
-    return [[0, 0, 0, "stepped"], [start, 0, 0, "ease-out"], [start + length * 0.4, 1.2, 1.2, "ease-in"],
-            [start + length, 0, 0]]
-
-
 SKELETON = {
     "name": "start",
     "folder": "Ani",
@@ -129,8 +130,8 @@ SKELETON = {
                                       [1.6, 0]]},
                 "play": {"translate": [[0, 0, 0, "ease"], [0.3, 8, 0, "ease"], [0.6, 0, 0, "stepped"], [1.6, 0, 0]],
                          "scale": [[0, 1, 1, "ease"], [0.3, 1.12, 0.92, "ease"], [0.6, 1, 1]]},
-                "glint_1": {"scale": twinkle(0.2, 0.5)},
-                "glint_2": {"scale": twinkle(0.9, 0.5)},
+                "glint_1": {"scale": twinkle(0.2)},
+                "glint_2": {"scale": twinkle(0.9)},
             },
         },
         "animation2": {
