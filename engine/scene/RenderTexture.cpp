@@ -49,6 +49,11 @@ RenderTexture* RenderTexture::create(int width, int height)
     return createAutoreleased<RenderTexture>(width, height);
 }
 
+RenderTexture* RenderTexture::create(int width, int height, PixelFormat)
+{
+    return create(width, height);
+}
+
 RenderTexture::~RenderTexture()
 {
     // Every save has answered by now (each kept this node alive); the workers are ending.

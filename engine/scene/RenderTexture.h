@@ -28,8 +28,11 @@ namespace engine {
 // end(). It needs the Director's renderer; without one (no GL) create() gives nullptr.
 class RenderTexture : public Node {
 public:
+    // The only pixel format: 8 bits per channel with alpha.
+    enum class PixelFormat { RGBA8888 };
     // Pixels = design units.
     static RenderTexture* create(int width, int height);
+    static RenderTexture* create(int width, int height, PixelFormat format);
     RenderTexture() = default;
     ~RenderTexture() override;
     bool init(int width, int height);

@@ -16,28 +16,6 @@ namespace host {
 
 namespace {
 
-// Draws the frame texture into the window: positions already in clip space.
-const char* const PRESENT_VERTEX = R"(
-attribute vec2 a_position;
-attribute vec2 a_texCoord;
-varying mediump vec2 v_texCoord;
-void main()
-{
-    gl_Position = vec4(a_position, 0.0, 1.0);
-    v_texCoord = a_texCoord;
-}
-)";
-
-const char* const PRESENT_FRAGMENT = R"(
-precision mediump float;
-uniform sampler2D u_texture;
-varying mediump vec2 v_texCoord;
-void main()
-{
-    gl_FragColor = vec4(texture2D(u_texture, v_texCoord).rgb, 1.0);
-}
-)";
-
 // The share of the display the window may take when it starts.
 constexpr float DISPLAY_FRACTION = 0.9f;
 
@@ -125,7 +103,10 @@ bool SdlGLView::init(const std::string& title, int frameWidth, int frameHeight, 
     SDL_GL_SetSwapInterval(1);
     engine::render::notifyGLContextCreated();
 
-    sdl_->present = engine::render::Program::createWithSource(PRESENT_VERTEX, PRESENT_FRAGMENT, "window present");
+    // The engine's own textured program, with an identity projection and a white vertex colour.
+    sdl_->present = engine::render::Program::createWithSource(engine::render::Program::defaultVertexSource(),
+                                                              engine::render::Program::defaultFragmentSource(),
+                                                              "window present");
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);
     sdl_->quad = engine::render::GLHandle<BufferDeleter>(buffer);
@@ -194,7 +175,9 @@ void SdlGLView::presentFrame()
     // The frame texture's first row is the frame's bottom row, as GL drew it.
     const float quad[] = {x0, y0, 0, 0, x1, y0, 1, 0, x0, y1, 0, 1, x1, y1, 1, 1};
 
+    constexpr float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     glUseProgram(sdl_->present->getName());
+    glUniformMatrix4fv(sdl_->present->getUniformLocation("u_projection"), 1, GL_FALSE, identity);
     glUniform1i(sdl_->present->getUniformLocation("u_texture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, frame_.getColorTexture());
@@ -202,6 +185,7 @@ void SdlGLView::presentFrame()
     glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STREAM_DRAW);
     glEnableVertexAttribArray(engine::render::Program::ATTRIBUTE_POSITION);
     glDisableVertexAttribArray(engine::render::Program::ATTRIBUTE_COLOR);
+    glVertexAttrib4f(engine::render::Program::ATTRIBUTE_COLOR, 1, 1, 1, 1);
     glEnableVertexAttribArray(engine::render::Program::ATTRIBUTE_TEXCOORD);
     glVertexAttribPointer(engine::render::Program::ATTRIBUTE_POSITION, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
                           nullptr);

@@ -21,7 +21,8 @@ namespace test_support {
 // A headless GL view and a renderer installed in the Director for one test. Frames run through
 // Director::mainLoop, so schedulers, actions and scene swaps behave as in the game.
 // Tearing down resets the Director and empties the texture, sprite-frame, animation and program
-// caches (their GL objects belong to this context).
+// caches (their GL objects belong to this context). A test that saves a render texture runs frames
+// until its callback has come: a callback still queued would run in the next test's first frame.
 class HeadlessGL {
 public:
     // frame: pixels; design: design units (SHOW_ALL by default).
