@@ -1,5 +1,6 @@
 #include "host/app/GameHost.h"
 
+#include "engine/base/base.h"
 #include "engine/core/Director.h"
 #include "game/app/GameApp.h"
 #include "game/shell/SceneManager.h"
@@ -39,7 +40,7 @@ GameHooks GameHost::makeHooks()
     hooks.gotoScene = [](int scene) { SceneManager::getInstance()->showScene(scene); };
     hooks.currentScene = [] { return SceneManager::getInstance()->getCurScene(); };
     hooks.afterFrame = [this](TraceWriter& trace) { afterFrame(trace); };
-    hooks.finalState = [] { return GameTrace::finalState(); };
+    hooks.finalState = [] { return endSession(); };
     return hooks;
 }
 
@@ -48,6 +49,16 @@ void GameHost::launch()
     GameApp::nativeAppInit()->applicationDidFinishLaunching();
     // The first window is made during the launch and gone after the first frames: trace it now.
     trace_.observe(runner_.getTrace());
+}
+
+TraceEvent GameHost::endSession()
+{
+    TraceEvent state = GameTrace::finalState();
+    // The windows say goodbye to the host when they go (ads hidden, the texture report written):
+    // let them go now, so that the state stays the last line of the trace.
+    engine::Director::getInstance().reset();
+    engine::AutoreleasePool::instance().drain();
+    return state;
 }
 
 void GameHost::afterFrame(TraceWriter& trace)

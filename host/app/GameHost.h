@@ -23,6 +23,8 @@ public:
 
 private:
     void launch();
+    // The final state, read while the game still runs; then the game's scenes end.
+    static TraceEvent endSession();
     void afterFrame(TraceWriter& trace);
 
     Runner& runner_;
