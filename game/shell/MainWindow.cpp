@@ -292,6 +292,8 @@ void MainWindow::onLogoEvent(const engine::skeleton::Event& event)
         }
         engine::particles::ParticleSystem* particles = engine::particles::ParticleSystem::create(event.stringValue);
         particles->setPosition(bone->getWorldX(), bone->getWorldY());
+        // The idle loop bursts again every few seconds: spent bursts must not pile up on the logo.
+        particles->setAutoRemoveOnFinish(true);
         aniLogo_->addChild(particles);
         return;
     }

@@ -5,8 +5,11 @@
 #include "game/shell/MainWindow.h"
 #include "tests/game/shell/ShellFixture.h"
 
+#include "engine/particles/particles.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -118,6 +121,50 @@ TEST_F(MainWindowTest, BuildsTheTitleFromTheRealContent)
     EXPECT_EQ(countHostCalls("showBannerAD"), 1);
 }
 
+TEST_F(MainWindowTest, LogoSparklesBurstAtTheirBonesAndDoNotPileUp)
+{
+    MainWindow* title = showTitle();
+    ASSERT_NE(title, nullptr);
+    engine::skeleton::SkeletonAnimation* logo = title->getLogoAni();
+    const std::vector<std::string> bones = {"bone", "bone2", "bone3", "bone6"};
+    // Bursts already counted are tagged, so a new one is told apart even at a reused address.
+    constexpr int COUNTED = 77;
+    int bursts = 0;
+    int atABone = 0;
+    int alive = 0;
+    // The entrance, then more than two turns of the idle loop.
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        frames(1);
+        alive = 0;
+        for (engine::Node* child : logo->getChildren()) {
+            if (dynamic_cast<engine::particles::ParticleSystem*>(child) == nullptr) {
+                continue;
+            }
+            ++alive;
+            if (child->getTag() == COUNTED) {
+                continue;
+            }
+            child->setTag(COUNTED);
+            ++bursts;
+            for (const std::string& name : bones) {
+                const engine::skeleton::Bone* bone = logo->findBone(name);
+                ASSERT_NE(bone, nullptr) << name;
+                if (std::abs(bone->getWorldX() - child->getPositionX()) < 0.01f &&
+                    std::abs(bone->getWorldY() - child->getPositionY()) < 0.01f) {
+                    ++atABone;
+                    break;
+                }
+            }
+        }
+    }
+    // Four at the entrance and three each turn of the loop.
+    EXPECT_GE(bursts, 10);
+    EXPECT_EQ(atABone, bursts);
+    EXPECT_EQ(title->getLogoAni()->getCurrentAnimationName(0), "animation02");
+    EXPECT_LE(alive, 3) << "spent bursts leave the logo";
+    EXPECT_FALSE(logged("particles:")) << "every burst names a particle file that loads";
+}
+
 TEST_F(MainWindowTest, TapDuringTheSpinInIsRefused)
 {
     MainWindow* title = showTitle();
@@ -155,6 +202,11 @@ TEST_F(MainWindowTest, TapsOutsideTheButtonChangeNothing)
     }
     EXPECT_EQ(countEffectPlays("game_start_btn"), 0);
     EXPECT_EQ(title->getMLayout()->getChildByTag(MainWindow::START_PARTICLES_TAG), nullptr);
+
+    // The misses did not use the button up: a tap inside still presses it.
+    tap(START_CENTRE);
+    frames(1);
+    EXPECT_EQ(title->getStartAni()->getCurrentAnimationName(0), "animation2");
 }
 
 TEST_F(MainWindowTest, TapInsideThePressLeadsToSceneOneThenTheGate)
