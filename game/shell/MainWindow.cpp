@@ -201,8 +201,8 @@ void MainWindow::addSkStart()
     started_ = true;
     skStart_->setScale(SPIN_IN_START_SCALE);
     skStart_->runAction(engine::Sequence::create({
-        engine::Spawn::create({engine::ScaleTo::create(SPIN_IN_TIME, 1.0f),
-                               engine::RotateBy::create(SPIN_IN_TIME, SPIN_IN_TURN)}),
+        engine::Spawn::create(
+            {engine::ScaleTo::create(SPIN_IN_TIME, 1.0f), engine::RotateBy::create(SPIN_IN_TIME, SPIN_IN_TURN)}),
         engine::CallFunc::create([this] { onStartSpunIn(); }),
     }));
 
@@ -390,8 +390,8 @@ engine::RenderTexture* MainWindow::getPictureRender()
         return nullptr;
     }
     const engine::Size size = getContentSize();
-    engine::RenderTexture* picture =
-        engine::RenderTexture::create(static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)));
+    engine::RenderTexture* picture = engine::RenderTexture::create(static_cast<int>(std::lround(size.width)),
+                                                                   static_cast<int>(std::lround(size.height)));
     if (picture == nullptr) {
         return nullptr;
     }

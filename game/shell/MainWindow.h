@@ -71,7 +71,8 @@ private:
     // The root layout, or the window itself when the layout did not load.
     engine::Node* getRootOrSelf();
     // A root child wired to handler; null when the layout has none.
-    engine::ui::Widget* wireRootButton(const char* name, void (MainWindow::*handler)(engine::Ref*, engine::ui::TouchEventType));
+    engine::ui::Widget* wireRootButton(const char* name,
+                                       void (MainWindow::*handler)(engine::Ref*, engine::ui::TouchEventType));
     // Sound on / off: shows the other button and flips the switch.
     void switchSound(bool on);
     void onStartSpunIn();

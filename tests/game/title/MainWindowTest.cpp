@@ -1,15 +1,14 @@
 // The title window driven as a child drives it: frames, touches and the back key through the
 // engine's dispatcher, over the game's real layout, skeletons and particles.
-#include "game/data/JsonReader.h"
-#include "game/platform/SoundManage.h"
 #include "game/shell/MainWindow.h"
-#include "tests/game/shell/ShellFixture.h"
 
 #include "engine/particles/particles.h"
-
-#include <gtest/gtest.h>
+#include "game/data/JsonReader.h"
+#include "game/platform/SoundManage.h"
+#include "tests/game/shell/ShellFixture.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
