@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
+#include <string_view>
 
 namespace engine::render {
 class Renderer;
@@ -51,13 +53,31 @@ private:
     std::optional<engine::render::Image> frame_;
 };
 
-// A gtest fixture with a 640 x 960 frame and canvas; tests skip when GL is unavailable.
+// True where CI runs (CI=true): there a missing GL context fails the GL tests instead of skipping them.
+inline bool isGLRequired()
+{
+    const char* ci = std::getenv("CI");
+    return ci && std::string_view(ci) == "true";
+}
+
+} // namespace test_support
+
+// Ends a test that cannot run without GL: a skip on a machine without it, a failure in CI.
+#define CAKESHOP_WITHOUT_GL(reason)                                                                                   \
+    if (::test_support::isGLRequired()) {                                                                             \
+        GTEST_FAIL() << reason;                                                                                       \
+    } else                                                                                                            \
+        GTEST_SKIP() << reason
+
+namespace test_support {
+
+// A gtest fixture with a 640 x 960 frame and canvas; without GL its tests skip (fail in CI).
 class HeadlessGLTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         if (!gl.isReady()) {
-            GTEST_SKIP() << "no headless GL ES 2.0 context";
+            CAKESHOP_WITHOUT_GL("no headless GL ES 2.0 context");
         }
     }
     HeadlessGL gl;

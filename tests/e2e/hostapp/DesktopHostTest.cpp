@@ -186,7 +186,7 @@ protected:
     {
         DesktopHostTest::SetUp();
         if (!gl_.isReady()) {
-            GTEST_SKIP() << "no headless GL ES 2.0 context";
+            CAKESHOP_WITHOUT_GL("no headless GL ES 2.0 context");
         }
         showScene();
     }

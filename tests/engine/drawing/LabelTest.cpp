@@ -213,7 +213,7 @@ protected:
     void SetUp() override
     {
         if (!gl.isReady()) {
-            GTEST_SKIP() << "no headless GL ES 2.0 context";
+            CAKESHOP_WITHOUT_GL("no headless GL ES 2.0 context");
         }
     }
     test_support::HeadlessGL gl{{1080, 1920}, {640, 960}};

@@ -211,7 +211,7 @@ TEST(TextureWithoutContextTest, KeepsItsPixelsUntilAContextIsThere)
     EXPECT_EQ(texture->getContentSize(), (Size{6, 4}));
     test_support::HeadlessGL gl({64, 64}, {64, 64});
     if (!gl.isReady()) {
-        GTEST_SKIP() << "no headless GL";
+        CAKESHOP_WITHOUT_GL("no headless GL");
     }
     Scene* scene = Scene::create();
     Director::getInstance().runWithScene(scene);

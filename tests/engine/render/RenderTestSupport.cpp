@@ -16,7 +16,7 @@ namespace render_test {
 void SceneTest::SetUp()
 {
     if (!gl.isReady()) {
-        GTEST_SKIP() << "no headless GL ES 2.0 context";
+        CAKESHOP_WITHOUT_GL("no headless GL ES 2.0 context");
     }
     scene = engine::Scene::create();
     engine::Director::getInstance().runWithScene(scene);

@@ -57,11 +57,11 @@ TEST_F(SdlGLViewTest, WindowFrameMatchesTheHeadlessFramePixelForPixel)
 {
     const render::Image headless = renderHeadless();
     if (headless.isEmpty()) {
-        GTEST_SKIP() << "no headless GL";
+        CAKESHOP_WITHOUT_GL("no headless GL");
     }
     const RefPtr<host::SdlGLView> view(host::SdlGLView::create("test", FRAME_WIDTH, FRAME_HEIGHT, false));
     if (!view) {
-        GTEST_SKIP() << "no SDL window with GL ES 2.0";
+        CAKESHOP_WITHOUT_GL("no SDL window with GL ES 2.0");
     }
     view->setDesignResolutionSize(45, 80, ResolutionPolicy::SHOW_ALL);
     auto& director = Director::getInstance();
@@ -94,7 +94,7 @@ TEST_F(SdlGLViewTest, WindowKeepsTheFrameAspectAndMapsPointsToDesignUnits)
 {
     const RefPtr<host::SdlGLView> view(host::SdlGLView::create("test", 1080, 1920, false));
     if (!view) {
-        GTEST_SKIP() << "no SDL window with GL ES 2.0";
+        CAKESHOP_WITHOUT_GL("no SDL window with GL ES 2.0");
     }
     view->setDesignResolutionSize(640, 1138, ResolutionPolicy::SHOW_ALL);
     int width = 0, height = 0;

@@ -221,7 +221,7 @@ TEST(SpriteViewportTest, DesignUnitsMapThroughTheLetterboxedViewport)
 {
     test_support::HeadlessGL gl({100, 200}, {50, 50});
     if (!gl.isReady()) {
-        GTEST_SKIP() << "no headless GL";
+        CAKESHOP_WITHOUT_GL("no headless GL");
     }
     Scene* scene = Scene::create();
     Director::getInstance().runWithScene(scene);
