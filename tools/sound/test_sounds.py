@@ -12,6 +12,7 @@ import tempfile
 import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "art"))
 from pyenv import ensure_numpy  # noqa: E402
 
 ensure_numpy()
