@@ -7,14 +7,11 @@
 - the logo has the animations and bones the window uses, and its events name particle files that exist.
 """
 
-import filecmp
 import importlib.util
 import json
 import os
 import plistlib
-import subprocess
 import sys
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
@@ -27,24 +24,13 @@ def shared_checks():
     spec = importlib.util.spec_from_file_location("test_content", path)
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
+    # Its rebuild check runs the build.py beside this file.
+    module.HERE = HERE
     return module
 
 
 shared = shared_checks()
 check = shared.check
-
-
-def check_rebuild():
-    with tempfile.TemporaryDirectory() as out:
-        result = subprocess.run(["/usr/bin/python3", os.path.join(HERE, "build.py"), "--out", out],
-                                capture_output=True, text=True)
-        check(result.returncode == 0, f"the title content builds ({result.stderr.strip()})")
-        built = [os.path.relpath(os.path.join(d, f), out) for d, _, files in os.walk(out) for f in files]
-        check(len(built) > 0, "the build writes files")
-        for name in sorted(built):
-            committed = os.path.join(RESOURCES, name)
-            check(os.path.exists(committed) and filecmp.cmp(os.path.join(out, name), committed, shallow=False),
-                  f"Resources/{name} is what its description builds")
 
 
 def check_layout():
@@ -96,7 +82,7 @@ def check_logo():
 
 
 def main():
-    check_rebuild()
+    shared.check_rebuild()
     check_layout()
     check_start()
     check_logo()
