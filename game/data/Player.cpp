@@ -1,10 +1,5 @@
 #include "game/data/Player.h"
 
-#if __has_include("game/decoration/DecorativeManager.h")
-#include "game/decoration/DecorativeManager.h"
-#define PLAYER_HAS_DECORATIVE_MANAGER 1
-#endif
-
 std::vector<DecorativeInfo*> Player::getVecDecInfo() const
 {
     std::vector<DecorativeInfo*> list;
@@ -42,7 +37,5 @@ void Player::updateDecInfo(std::vector<DecorativeInfo*> list)
 void Player::clearAllDecInfo()
 {
     vecDecInfo_.clear();
-#ifdef PLAYER_HAS_DECORATIVE_MANAGER
-    DecorativeManager::getInstance()->clearAllDec();
-#endif
+    // The decoration pieces' manager, once the decoration station exists, is emptied here too.
 }

@@ -9,11 +9,6 @@
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsPathTbl.h"
 
-#if __has_include("game/minigames/MiniGame.h")
-#include "game/minigames/MiniGame.h"
-#define CAKESHOP_HAS_MINI_GAME_HUB 1
-#endif
-
 #include <cmath>
 
 namespace {
@@ -361,12 +356,7 @@ void MainWindow::btnMiniGameCallBack(engine::Ref*, engine::ui::TouchEventType ty
 
 void MainWindow::pushMiniGameScene()
 {
-#ifdef CAKESHOP_HAS_MINI_GAME_HUB
-    if (engine::Scene* scene = MiniGame::loadMiniGame(true)) {
-        engine::Director::getInstance().pushScene(scene);
-        return;
-    }
-#endif
+    // The mini-game hub pushes its scene here once it exists.
     engine::platform::log(LOG_TAG, "the mini-game area is not there");
 }
 
