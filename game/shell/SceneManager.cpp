@@ -2,6 +2,7 @@
 
 #include "engine/core/core.h"
 #include "game/app/MainScene.h"
+#include "game/cooking/SkMaterialManager.h"
 #include "game/minigames/MiniGTools.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
@@ -46,7 +47,7 @@ void SceneManager::clearMaterialsIfLeavingIngredients()
     if (!isIngredientScene(curScene_)) {
         return;
     }
-    // The ingredient registry: SkMaterialManager::getInstance()->clearAllMaterial() once it exists.
+    SkMaterialManager::getInstance()->clearAllMaterial();
     if (clearMaterialHook()) {
         clearMaterialHook()();
     }

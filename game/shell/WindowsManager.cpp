@@ -4,6 +4,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/render.h"
 #include "engine/scene/scene.h"
+#include "game/cooking/SelectMaterial.h"
 #include "game/shell/LoadingWindow.h"
 #include "game/shell/MainWindow.h"
 #include "game/shell/SceneManager.h"
@@ -38,6 +39,8 @@ WindowBase* WindowsManager::createWindowOfIndex(int index)
         return engine::createAutoreleased<MainWindow>();
     case EWINDOW_SECOND_LOADING:
         return engine::createAutoreleased<SecondLoadingWindow>();
+    case EWINDOW_SELECT_MATERIAL:
+        return engine::createAutoreleased<SelectMaterial>();
     default:
         return nullptr;
     }

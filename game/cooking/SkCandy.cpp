@@ -1,0 +1,6 @@
+#include "game/cooking/SkCandy.h"
+
+void SkCandy::initSkAni()
+{
+    createSkeleton(false);
+}

@@ -1,0 +1,13 @@
+#include "game/cooking/SkFlour.h"
+
+void SkFlour::initSkAni()
+{
+    createSkeleton(true);
+}
+
+void SkFlour::skAniEventListener(int, const engine::skeleton::Event& event)
+{
+    if (!playSoundEvent(event) && event.name == "effect") {
+        placeSingleEffect(event);
+    }
+}

@@ -1,0 +1,13 @@
+#include "game/cooking/SkIcecream.h"
+
+void SkIcecream::initSkAni()
+{
+    createSkeleton(true);
+}
+
+void SkIcecream::skAniEventListener(int, const engine::skeleton::Event& event)
+{
+    if (!playSoundEvent(event) && event.name == "effect") {
+        placeSingleEffect(event);
+    }
+}

@@ -1,0 +1,13 @@
+#include "game/cooking/SkJam.h"
+
+void SkJam::initSkAni()
+{
+    createSkeleton(true);
+}
+
+void SkJam::skAniEventListener(int, const engine::skeleton::Event& event)
+{
+    if (!playSoundEvent(event) && event.name == "effect") {
+        placeSingleEffect(event);
+    }
+}

@@ -1,0 +1,6 @@
+#include "game/cooking/SkMango.h"
+
+void SkMango::initSkAni()
+{
+    createSkeleton(false);
+}

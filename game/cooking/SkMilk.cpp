@@ -1,0 +1,6 @@
+#include "game/cooking/SkMilk.h"
+
+void SkMilk::initSkAni()
+{
+    createSkeleton(false);
+}

@@ -1,0 +1,13 @@
+#include "game/cooking/SkWater.h"
+
+void SkWater::initSkAni()
+{
+    createSkeleton(true);
+}
+
+void SkWater::skAniEventListener(int, const engine::skeleton::Event& event)
+{
+    if (!playSoundEvent(event) && event.name == "effect") {
+        placeSingleEffect(event);
+    }
+}

@@ -1,0 +1,13 @@
+#include "game/cooking/SkYoghourt.h"
+
+void SkYoghourt::initSkAni()
+{
+    createSkeleton(true);
+}
+
+void SkYoghourt::skAniEventListener(int, const engine::skeleton::Event& event)
+{
+    if (!playSoundEvent(event) && event.name == "effect") {
+        placeSingleEffect(event);
+    }
+}
