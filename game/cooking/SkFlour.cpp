@@ -7,7 +7,5 @@ void SkFlour::initSkAni()
 
 void SkFlour::skAniEventListener(int, const engine::skeleton::Event& event)
 {
-    if (!playSoundEvent(event) && event.name == "effect") {
-        placeSingleEffect(event);
-    }
+    playSoundOrFollowEffect(event);
 }

@@ -7,7 +7,5 @@ void SkIcecream::initSkAni()
 
 void SkIcecream::skAniEventListener(int, const engine::skeleton::Event& event)
 {
-    if (!playSoundEvent(event) && event.name == "effect") {
-        placeSingleEffect(event);
-    }
+    playSoundOrFollowEffect(event);
 }

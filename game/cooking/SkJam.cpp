@@ -7,7 +7,5 @@ void SkJam::initSkAni()
 
 void SkJam::skAniEventListener(int, const engine::skeleton::Event& event)
 {
-    if (!playSoundEvent(event) && event.name == "effect") {
-        placeSingleEffect(event);
-    }
+    playSoundOrFollowEffect(event);
 }

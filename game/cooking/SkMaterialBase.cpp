@@ -215,8 +215,11 @@ engine::Vec2 SkMaterialBase::boneWorldPosition(const char* boneName)
     return bone != nullptr ? engine::Vec2{bone->getWorldX(), bone->getWorldY()} : engine::Vec2{};
 }
 
-void SkMaterialBase::placeSingleEffect(const engine::skeleton::Event& event)
+void SkMaterialBase::playSoundOrFollowEffect(const engine::skeleton::Event& event)
 {
+    if (playSoundEvent(event) || event.name != "effect") {
+        return;
+    }
     engine::Node* effect = ani_->getChildByTag(EFFECT_PARTICLE_TAG);
     if (effect == nullptr) {
         effect = engine::particles::ParticleSystem::create(event.stringValue);

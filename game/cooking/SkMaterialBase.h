@@ -125,9 +125,9 @@ protected:
     // Shared event handling of the concrete classes.
     // A "sound" event plays its integer value; true when the event was one.
     bool playSoundEvent(const engine::skeleton::Event& event);
-    // One particle system per actor (tag EFFECT_PARTICLE_TAG), made from the event's file on the
-    // first event and moved to the bone "effect" on every event.
-    void placeSingleEffect(const engine::skeleton::Event& event);
+    // A "sound" plays; an "effect" keeps one particle system per actor (tag EFFECT_PARTICLE_TAG),
+    // made from the event's file on the first one and moved to the bone "effect" on every one.
+    void playSoundOrFollowEffect(const engine::skeleton::Event& event);
     // A new particle system from the event's file at each of the bones, every time.
     void addEffectsAtBones(const engine::skeleton::Event& event, const std::vector<const char*>& bones);
 

@@ -7,7 +7,5 @@ void SkWater::initSkAni()
 
 void SkWater::skAniEventListener(int, const engine::skeleton::Event& event)
 {
-    if (!playSoundEvent(event) && event.name == "effect") {
-        placeSingleEffect(event);
-    }
+    playSoundOrFollowEffect(event);
 }

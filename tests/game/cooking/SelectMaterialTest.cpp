@@ -261,7 +261,7 @@ TEST_F(SelectMaterialTest, FivePoursFillTheBowlThenTheFruitButtonLeadsOn)
     // The fruit button: shown, sparkling from the first frame, its sound looping.
     engine::ui::Widget* fruit = window->getFruitButton();
     EXPECT_TRUE(fruit->isVisible());
-    EXPECT_EQ(countEffectPlays("item_nextaddfruitbuttonapper", true), 1);
+    EXPECT_EQ(countEffects(engine::audio::AudioOperation::Op::PLAY, "item_nextaddfruitbuttonapper", true), 1);
     frames(1);
     engine::Node* sparkle = fruit->getChildByTag(SelectMaterial::FRUIT_SPARKLE_TAG);
     ASSERT_NE(sparkle, nullptr);

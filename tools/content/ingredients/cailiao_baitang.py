@@ -1,14 +1,11 @@
 """The sugar shaker: a glass jar of sugar cubes with a steel lid of three holes; every "effect" of
 the pour scatters grains from each hole (Particles/effect_baitang.plist), with the sugar sound (30)."""
 
-import importlib.util
 import os
+import runpy
 
-# Loaded by path: a folder on sys.path would shadow the generators' own modules.
-_SPEC = importlib.util.spec_from_file_location("ingredient", os.path.join(os.path.dirname(__file__), "ingredient.py"))
-_MODULE = importlib.util.module_from_spec(_SPEC)
-_SPEC.loader.exec_module(_MODULE)
-ingredient = _MODULE.ingredient
+# Run by path: a folder on sys.path would shadow the generators' own modules.
+ingredient = runpy.run_path(os.path.join(os.path.dirname(__file__), "ingredient.py"))["ingredient"]
 
 W, H = 100, 140
 HOLES = [(32, 17), (50, 13), (68, 17)]

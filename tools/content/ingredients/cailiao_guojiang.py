@@ -1,14 +1,11 @@
 """The jam jar: a glass jar of strawberry jam with a checked cloth on its rim; pouring runs a red
 ribbon (and Particles/effect_guojiang.plist drops) with the jam sound (15)."""
 
-import importlib.util
 import os
+import runpy
 
-# Loaded by path: a folder on sys.path would shadow the generators' own modules.
-_SPEC = importlib.util.spec_from_file_location("ingredient", os.path.join(os.path.dirname(__file__), "ingredient.py"))
-_MODULE = importlib.util.module_from_spec(_SPEC)
-_SPEC.loader.exec_module(_MODULE)
-ingredient = _MODULE.ingredient
+# Run by path: a folder on sys.path would shadow the generators' own modules.
+ingredient = runpy.run_path(os.path.join(os.path.dirname(__file__), "ingredient.py"))["ingredient"]
 
 W, H = 100, 124
 

@@ -1,14 +1,11 @@
 """The flour bag: a paper sack with a folded top and a wheat label; pouring shakes out a cloud of
 flour dust (Particles/effect_mianfen.plist) with the flour sound (42)."""
 
-import importlib.util
 import os
+import runpy
 
-# Loaded by path: a folder on sys.path would shadow the generators' own modules.
-_SPEC = importlib.util.spec_from_file_location("ingredient", os.path.join(os.path.dirname(__file__), "ingredient.py"))
-_MODULE = importlib.util.module_from_spec(_SPEC)
-_SPEC.loader.exec_module(_MODULE)
-ingredient = _MODULE.ingredient
+# Run by path: a folder on sys.path would shadow the generators' own modules.
+ingredient = runpy.run_path(os.path.join(os.path.dirname(__file__), "ingredient.py"))["ingredient"]
 
 W, H = 112, 140
 

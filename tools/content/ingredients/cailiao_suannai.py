@@ -1,14 +1,11 @@
 """The yoghourt pot: a white cup with a strawberry band, full to the brim; pouring lets a thick white
 stream run out (Particles/effect_suannai.plist drops) with the pouring sound (26)."""
 
-import importlib.util
 import os
+import runpy
 
-# Loaded by path: a folder on sys.path would shadow the generators' own modules.
-_SPEC = importlib.util.spec_from_file_location("ingredient", os.path.join(os.path.dirname(__file__), "ingredient.py"))
-_MODULE = importlib.util.module_from_spec(_SPEC)
-_SPEC.loader.exec_module(_MODULE)
-ingredient = _MODULE.ingredient
+# Run by path: a folder on sys.path would shadow the generators' own modules.
+ingredient = runpy.run_path(os.path.join(os.path.dirname(__file__), "ingredient.py"))["ingredient"]
 
 W, H = 104, 130
 

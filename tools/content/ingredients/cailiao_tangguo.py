@@ -1,14 +1,11 @@
 """The candy jar: a round glass jar of bright sweets with a pink lid; it tips the sweets out with
 the sprinkling sound (30)."""
 
-import importlib.util
 import os
+import runpy
 
-# Loaded by path: a folder on sys.path would shadow the generators' own modules.
-_SPEC = importlib.util.spec_from_file_location("ingredient", os.path.join(os.path.dirname(__file__), "ingredient.py"))
-_MODULE = importlib.util.module_from_spec(_SPEC)
-_SPEC.loader.exec_module(_MODULE)
-ingredient = _MODULE.ingredient
+# Run by path: a folder on sys.path would shadow the generators' own modules.
+ingredient = runpy.run_path(os.path.join(os.path.dirname(__file__), "ingredient.py"))["ingredient"]
 
 W, H = 104, 128
 CANDIES = [(26, 98, "strawberry"), (50, 104, "mint"), (76, 98, "sky"), (36, 78, "butter"), (62, 80, "grape"),
