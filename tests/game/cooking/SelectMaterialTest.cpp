@@ -5,6 +5,7 @@
 #include "game/shell/WindowsManager.h"
 #include "tests/game/cooking/CookingFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -127,6 +128,31 @@ TEST_F(SelectMaterialTest, StartsWithTheFlourRemindedAndTheHandShowingTheDrag)
     seconds(0.6f);
     EXPECT_GT(hand->getPositionX(), widget("Image_Hand_1")->getPositionX());
     EXPECT_LT(hand->getPositionX(), widget("Image_Hand_2")->getPositionX());
+}
+
+TEST_F(SelectMaterialTest, TheLayoutHasEveryWidgetTheStationLooksUpAndOneHomePerKind)
+{
+    for (const char* name : {"bg", "Button_Return", "Button_Next", "Image_WellDone", "Panel_Collision",
+                             "Image_CurFruit", "Panel_Material_Panel", "Image_Hand_1", "Image_Hand_2", "Image_Drop_Egg",
+                             "Image_Drop_Milk", "Image_Drop_Flour"}) {
+        EXPECT_NE(widget(name), nullptr) << name;
+    }
+    std::vector<int> tags;
+    for (engine::Node* home : widget("Panel_Material_Panel")->getChildren()) {
+        tags.push_back(home->getTag());
+    }
+    std::sort(tags.begin(), tags.end());
+    EXPECT_EQ(tags, (std::vector<int>{ESKMATERIAL_EGG, ESKMATERIAL_SUGAR, ESKMATERIAL_YOGHOURT, ESKMATERIAL_FLOUR,
+                                      ESKMATERIAL_WATER}));
+    // Every resting place on the bowl lies over the drop zone's width, above its bottom.
+    engine::ui::Widget* zone = widget("Panel_Collision");
+    const engine::Rect area = zone->getBoundingBox();
+    for (int type : tags) {
+        const SkMaterialInfo* row = actor(type)->getInfo();
+        EXPECT_GT(row->getOnBowlPosX(), area.getMinX()) << type;
+        EXPECT_LT(row->getOnBowlPosX(), area.getMaxX()) << type;
+        EXPECT_GT(row->getOnBowlPosY(), area.getMinY()) << type;
+    }
 }
 
 TEST_F(SelectMaterialTest, TouchingAnIngredientThatIsNotCurrentDoesNothing)
