@@ -65,8 +65,8 @@ public:
     void showPhototScene();
     void showEatScene();
 
-    // Hook until the ingredient registry exists: called where the registry is emptied (leaving
-    // scene 2 or 3). Empty by default.
+    // Called right after the ingredient registry is emptied (leaving scene 2 or 3), so a test can
+    // see the clearing without building ingredients. Empty by default.
     static void setClearMaterialHook(std::function<void()> hook);
 
 private:
