@@ -62,14 +62,7 @@ engine::ui::Widget* SelectMaterial::widget(const char* name) const
 
 void SelectMaterial::initUI()
 {
-    const std::string path = WindowsPathTbl::getInstance()->getWindowPath(EWINDOW_SELECT_MATERIAL);
-    std::string reason;
-    engine::ui::Widget* root = engine::ui::LayoutReader::createWidgetFromFile(path, &reason);
-    if (root == nullptr) {
-        engine::platform::logf(LOG_TAG, "no layout \"%s\": %s", path.c_str(), reason.c_str());
-    } else {
-        addChild(root);
-        setMLayout(root);
+    if (engine::ui::Widget* root = loadRootLayout(EWINDOW_SELECT_MATERIAL, LOG_TAG)) {
         if (engine::Node* background = root->getChildByName("bg")) {
             background->setScale(DZ_SCALE_W, DZ_SCALE_H);
             background->setPosition(background->getPositionX() * DZ_SCALE_W, background->getPositionY() * DZ_SCALE_H);

@@ -4,7 +4,6 @@
 #include "game/app/DesignMetrics.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
-#include "game/shell/WindowsPathTbl.h"
 
 #include <algorithm>
 
@@ -33,18 +32,11 @@ void LoadingWindow::initUI()
 
 void LoadingWindow::initUIWithPercent(float percent)
 {
-    const std::string path = WindowsPathTbl::getInstance()->getWindowPath(EWINDOW_LOADING);
-    std::string reason;
-    engine::ui::Widget* root = engine::ui::LayoutReader::createWidgetFromFile(path, &reason);
-    if (root != nullptr) {
-        addChild(root);
-        setMLayout(root);
+    if (engine::ui::Widget* root = loadRootLayout(EWINDOW_LOADING, "LoadingWindow")) {
         if (engine::ui::Widget* background = engine::ui::Helper::seekWidgetByName(root, BACKGROUND_NAME)) {
             background->setScale(DZ_SCALE_W, DZ_SCALE_H);
         }
         progressBar_ = dynamic_cast<engine::ui::LoadingBar*>(engine::ui::Helper::seekWidgetByName(root, BAR_NAME));
-    } else {
-        engine::platform::logf("LoadingWindow", "no loading layout \"%s\": %s", path.c_str(), reason.c_str());
     }
     setPercent(percent);
 }

@@ -111,14 +111,8 @@ engine::ui::Widget* MainWindow::wireRootButton(const char* name,
 
 void MainWindow::initUI()
 {
-    const std::string path = WindowsPathTbl::getInstance()->getWindowPath(EWINDOW_MAIN);
-    std::string reason;
-    engine::ui::Widget* root = engine::ui::LayoutReader::createWidgetFromFile(path, &reason);
-    if (root == nullptr) {
-        engine::platform::logf(LOG_TAG, "no title layout \"%s\": %s", path.c_str(), reason.c_str());
-    } else {
-        addChild(root);
-        setMLayout(root);
+    engine::ui::Widget* root = loadRootLayout(EWINDOW_MAIN, LOG_TAG);
+    if (root != nullptr) {
         if (engine::ui::Widget* background = engine::ui::Helper::seekWidgetByName(root, "bg")) {
             background->setScale(DZ_SCALE_W, DZ_SCALE_H);
             background->setPosition(background->getPositionX() * DZ_SCALE_W, background->getPositionY() * DZ_SCALE_H);

@@ -9,6 +9,7 @@
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
+#include "game/shell/WindowsPathTbl.h"
 
 #include <cstdlib>
 #include <vector>
@@ -533,4 +534,18 @@ void WindowBase::onMiniGameResult(engine::Ref*)
     }
     player->setMiniFlag(false);
     runAfterDelay(AFTER_MINI_GAME_DELAY, [] { SceneManager::getInstance()->showNextScene(); });
+}
+
+engine::ui::Widget* WindowBase::loadRootLayout(EWINDOW_INDEX index, const char* logTag)
+{
+    const std::string path = WindowsPathTbl::getInstance()->getWindowPath(index);
+    std::string reason;
+    engine::ui::Widget* root = engine::ui::LayoutReader::createWidgetFromFile(path, &reason);
+    if (root == nullptr) {
+        engine::platform::logf(logTag, "no layout \"%s\": %s", path.c_str(), reason.c_str());
+        return nullptr;
+    }
+    addChild(root);
+    setMLayout(root);
+    return root;
 }

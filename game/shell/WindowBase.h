@@ -113,6 +113,10 @@ public:
     static void setMiniGameSceneLoader(std::function<engine::Scene*(bool fromGame)> loader);
 
 protected:
+    // Builds the widget tree of the window's row of the UI path table, adds it and keeps it as the
+    // root layout; a missing or broken layout is logged under `logTag` and answers null.
+    engine::ui::Widget* loadRootLayout(EWINDOW_INDEX index, const char* logTag);
+
     // The standard widgets of the layout; null when it has none. Not owned.
     engine::ui::Widget* btnNext_ = nullptr;
     engine::ui::Widget* btnReturn_ = nullptr;
