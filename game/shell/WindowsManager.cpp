@@ -7,6 +7,8 @@
 #include "game/cooking/SelectMaterial.h"
 #include "game/shell/LoadingWindow.h"
 #include "game/shell/MainWindow.h"
+#include "game/shell/MenuWindow.h"
+#include "game/shell/MessageBoxWindow.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/SecondLoadingWindow.h"
 #include "game/shell/WindowBase.h"
@@ -41,6 +43,8 @@ WindowBase* WindowsManager::createWindowOfIndex(int index)
         return engine::createAutoreleased<SecondLoadingWindow>();
     case EWINDOW_SELECT_MATERIAL:
         return engine::createAutoreleased<SelectMaterial>();
+    case EWINDOW_MENU:
+        return engine::createAutoreleased<MenuWindow>();
     default:
         return nullptr;
     }
@@ -149,15 +153,16 @@ void WindowsManager::updateDataAllWindow()
 
 void WindowsManager::hideMenuWindowMenuList()
 {
-    // The menu overlay's list: static_cast<MenuWindow*>(getWindow(EWINDOW_MENU))->hideMenuList() once
-    // the overlay exists; until then window 14 has no class and there is nothing to hide.
-    getWindow(EWINDOW_MENU);
+    if (auto* menu = dynamic_cast<MenuWindow*>(getWindow(EWINDOW_MENU))) {
+        menu->hideMenuList();
+    }
 }
 
 void WindowsManager::showMenuWindowMenuList()
 {
-    // As hideMenuWindowMenuList, with showMenuList().
-    getWindow(EWINDOW_MENU);
+    if (auto* menu = dynamic_cast<MenuWindow*>(getWindow(EWINDOW_MENU))) {
+        menu->showMenuList();
+    }
 }
 
 void WindowsManager::setWindowsTouchEnabled(bool enabled)
@@ -197,11 +202,22 @@ void WindowsManager::saveLog()
 
 MessageBoxWindow* WindowsManager::showMsgBox(const std::string& text, int type)
 {
-    // The message box: a new MessageBoxWindow, init, added to the running scene at
-    // MESSAGE_BOX_Z_ORDER (or made visible), then showMsg(text, type). Until that class exists
-    // there is no box to show.
-    engine::platform::logf(LOG_TAG, "showMsgBox (type %d): no message box window: %s", type, text.c_str());
-    return nullptr;
+    auto* box = engine::createAutoreleased<MessageBoxWindow>();
+    if (box == nullptr) {
+        engine::platform::logf(LOG_TAG, "showMsgBox (type %d): no message box: %s", type, text.c_str());
+        return nullptr;
+    }
+    box->setTag(EWINDOW_MESSAGE_BOX);
+    box->setWindowType(EWINDOW_MESSAGE_BOX);
+    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+    if (scene == nullptr) {
+        engine::platform::logf(LOG_TAG, "showMsgBox (type %d): no running scene: %s", type, text.c_str());
+        return nullptr;
+    }
+    scene->addChild(box, MESSAGE_BOX_Z_ORDER);
+    box->setVisible(true);
+    box->showMsg(text, static_cast<EMSG_BOX_TYPE>(type));
+    return box;
 }
 
 std::vector<int> WindowsManager::getWindowIndices() const

@@ -58,7 +58,7 @@ public:
     void saveLog();
 
     // A new message box over everything (not registered); it removes itself when answered. Null
-    // until the message box exists.
+    // without the box's layout or a running scene.
     MessageBoxWindow* showMsgBox(const std::string& text, int type);
 
     // Called by a window's destructor: a window destroyed while still registered (its scene

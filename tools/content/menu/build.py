@@ -1,0 +1,28 @@
+#!/usr/bin/env python3
+"""Builds the menu overlay's and the message box's pictures from the descriptions beside this file.
+
+    python3 tools/content/menu/build.py [--out DIR]      # default: Resources/
+
+- menu_window.py   the overlay's round list buttons and arrows  -> UI/MenuWindow.png + .plist
+- message_box.py   the card, its star trim and the answer buttons -> UI/MessageBoxWindow.png + .plist
+
+The layouts Resources/UI/MenuWindow.json and Resources/UI/MessageBoxWindow.json are written by hand.
+Same descriptions, same bytes: rebuild and commit the outputs with the descriptions.
+"""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+# The shared content runner, tools/content/build.py, ahead of this file of the same name.
+sys.path.insert(0, os.path.dirname(HERE))
+import build as content_runner  # noqa: E402
+
+STEPS = [
+    ("tools/art/build.py", "menu_window.py"),
+    ("tools/art/build.py", "message_box.py"),
+]
+
+if __name__ == "__main__":
+    content_runner.HERE, content_runner.STEPS, content_runner.__doc__ = HERE, STEPS, __doc__
+    sys.exit(content_runner.main(sys.argv[1:]))
