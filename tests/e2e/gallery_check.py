@@ -9,57 +9,26 @@ usage: gallery_check.py CAKESHOP [--update]
 - bad script lines exit 2 naming the line, an unreached wait-scene exits 3;
 - under Xvfb, the window host shows what the headless host draws.
 """
-import json
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
-from PIL import Image, ImageChops
+from cakeshop_run import HERE, SIZE, Checks, Run, difference, run_program
 
-HERE = os.path.dirname(os.path.abspath(__file__))
 REFERENCES = os.path.join(HERE, "gallery")
-SIZE = "640x960"
 # Mean absolute difference per channel (0..255) that still counts as the same picture: the
 # animation screen's particles and GL rounding may move a few pixels.
 TOLERANCE = 1.5
+GALLERY_TIMEOUT = 240  # seconds
 
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message)
+check = Checks()
 
 
-def run(cakeshop, work, script_text, *extra, headless=True, env=None):
-    script = os.path.join(work, "script.txt")
-    with open(script, "w") as f:
-        f.write(script_text.replace("{out}", work))
-    trace = os.path.join(work, "trace.jsonl")
-    args = [cakeshop, "--gallery", "--script", script, "--trace", trace, "--data-dir", os.path.join(work, "data"),
-            "--size", SIZE, *extra]
-    if headless:
-        args.insert(1, "--headless")
-    result = subprocess.run(args, capture_output=True, text=True, timeout=240, env=env)
-    lines = []
-    if os.path.exists(trace):
-        with open(trace) as f:
-            lines = [json.loads(line) for line in f if line.strip()]
-    return result, lines
-
-
-def difference(a_path, b_path):
-    a = Image.open(a_path).convert("RGB")
-    b = Image.open(b_path).convert("RGB")
-    if a.size != b.size:
-        return 255.0
-    diff = ImageChops.difference(a, b)
-    histogram = diff.histogram()
-    total = sum(value * (index % 256) for index, value in enumerate(histogram))
-    return total / (a.size[0] * a.size[1] * 3)
+def run(cakeshop, work, script_text, *extra, headless=True):
+    """A gallery run: its exit status and trace events."""
+    result = Run(cakeshop, script_text, *extra, work=work, headless=headless, gallery=True, timeout=GALLERY_TIMEOUT)
+    return result, result.events
 
 
 def gallery_script():
@@ -70,7 +39,7 @@ def gallery_script():
 def check_screens(cakeshop, update):
     work = tempfile.mkdtemp(prefix="gallery-")
     result, trace = run(cakeshop, work, gallery_script())
-    check(result.returncode == 0, f"gallery run exits 0 (got {result.returncode}: {result.stderr.strip()})")
+    check(result.status == 0, f"gallery run exits 0 (got {result.status}: {result.stderr})")
     check(trace and trace[-1]["event"] == "state" and trace[-1]["screen"] == 3,
           "the final state names the last screen")
     for screen in range(4):
@@ -118,11 +87,11 @@ def check_record_and_replay(cakeshop):
 def check_exit_codes(cakeshop):
     work = tempfile.mkdtemp(prefix="exits-")
     result, _ = run(cakeshop, work, "wait 0.1\ntap 1\n")
-    check(result.returncode == 2 and "line 2" in result.stderr,
-          f"a bad line exits 2 and names line 2 ({result.returncode}: {result.stderr.strip()})")
+    check(result.status == 2 and "line 2" in result.stderr,
+          f"a bad line exits 2 and names line 2 ({result.status}: {result.stderr})")
     result, _ = run(cakeshop, work, "wait-scene 9 0.5\n")
-    check(result.returncode == 3, f"an unreached wait-scene exits 3 ({result.returncode})")
-    result = subprocess.run([cakeshop, "--gallery", "--size", "tall"], capture_output=True, text=True)
+    check(result.status == 3, f"an unreached wait-scene exits 3 ({result.status})")
+    result = run_program([cakeshop, "--gallery", "--size", "tall"], timeout=GALLERY_TIMEOUT)
     check(result.returncode == 2 and "--size" in result.stderr, "bad usage exits 2 with a reason")
 
 
@@ -132,14 +101,8 @@ def check_window_matches_headless(cakeshop, headless_work):
     if not xvfb:
         return
     work = tempfile.mkdtemp(prefix="window-")
-    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
-    script = os.path.join(work, "script.txt")
-    with open(script, "w") as f:
-        f.write(f"goto-scene 1\nframes 2\nshot {work}/window.png\nquit\n")
-    result = subprocess.run([xvfb, "-a", "-s", "-screen 0 1280x1024x24", cakeshop, "--gallery", "--script", script,
-                             "--data-dir", os.path.join(work, "data"), "--size", SIZE],
-                            capture_output=True, text=True, timeout=240, env=env)
-    check(result.returncode == 0, f"the window host runs under Xvfb ({result.returncode}: {result.stderr.strip()})")
+    result, _ = run(cakeshop, work, "goto-scene 1\nframes 2\nshot {out}/window.png\nquit\n", headless=False)
+    check(result.status == 0, f"the window host runs under Xvfb ({result.status}: {result.stderr})")
     shot = os.path.join(work, "window.png")
     if os.path.exists(shot):
         d = difference(shot, os.path.join(headless_work, "screen-1.png"))
@@ -160,8 +123,7 @@ def main():
         check_record_and_replay(cakeshop)
         check_exit_codes(cakeshop)
         check_window_matches_headless(cakeshop, headless_work)
-    print(f"{'FAILED' if failures else 'passed'}: {len(failures)} failure(s)")
-    return 1 if failures else 0
+    return check.finish("gallery")
 
 
 if __name__ == "__main__":

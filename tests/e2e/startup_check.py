@@ -4,14 +4,15 @@ window, the desktop host's answers and ad frame, and the program's exit codes.
 
 usage: startup_check.py CAKESHOP
 """
-import json
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
-from PIL import Image, ImageStat
+from PIL import ImageStat
+
+import cakeshop_run
+from cakeshop_run import Checks, picture
 
 SMALL = "640x960"
 PHONE = "1080x1920"
@@ -19,67 +20,16 @@ CREAM = (0xFF, 0xF4, 0xE0)
 INK = (0x3D, 0x2C, 0x2E)
 AD_PANEL = (245, 245, 242)
 
-failures = []
+check = Checks()
 
 
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message)
-    return condition
+class Run(cakeshop_run.Run):
+    """A game run in a fresh folder that is also where the host saves pictures."""
 
-
-class Run:
-    """One headless run of a script: its exit status, stderr and trace."""
-
-    def __init__(self, cakeshop, script_text, *extra, size=SMALL, headless=True, env_extra=None):
-        self.work = tempfile.mkdtemp(prefix="startup-")
-        script = os.path.join(self.work, "script.txt")
-        with open(script, "w") as f:
-            f.write(script_text.replace("{out}", self.work))
-        trace = os.path.join(self.work, "trace.jsonl")
-        args = [cakeshop, "--script", script, "--trace", trace, "--data-dir", os.path.join(self.work, "data"),
-                "--size", size, *extra]
-        if headless:
-            args.insert(1, "--headless")
-        env = dict(os.environ, SDL_AUDIODRIVER="dummy", XDG_PICTURES_DIR=os.path.join(self.work, "Pictures"))
-        env.update(env_extra or {})
-        if not headless:
-            args = [shutil.which("xvfb-run"), "-a", "-s", "-screen 0 1280x1024x24", *args]
-        result = subprocess.run(args, capture_output=True, text=True, timeout=300, env=env)
-        self.status = result.returncode
-        self.stderr = result.stderr.strip()
-        self.events = []
-        if os.path.exists(trace):
-            with open(trace) as f:
-                self.events = [json.loads(line) for line in f if line.strip()]
-
-    def of(self, name, **fields):
-        return [e for e in self.events if e["event"] == name and all(e.get(k) == v for k, v in fields.items())]
-
-    def first(self, name, **fields):
-        found = self.of(name, **fields)
-        return found[0] if found else None
-
-    def position(self, event):
-        return self.events.index(event) if event in self.events else -1
-
-    def state(self):
-        return self.events[-1] if self.events and self.events[-1]["event"] == "state" else {}
-
-    def path(self, name):
-        return os.path.join(self.work, name)
-
-
-def picture(path):
-    """The screenshot as RGB, or None when it is missing or not a PNG."""
-    if not os.path.exists(path) or os.path.getsize(path) == 0:
-        return None
-    try:
-        with Image.open(path) as image:
-            return image.format == "PNG" and image.convert("RGB")
-    except OSError:
-        return None
+    def __init__(self, cakeshop, script_text, *extra, size=SMALL, headless=True):
+        work = tempfile.mkdtemp(prefix="startup-")
+        super().__init__(cakeshop, script_text, *extra, work=work, size=size, headless=headless,
+                         env_extra={"XDG_PICTURES_DIR": os.path.join(work, "Pictures")})
 
 
 def near(colour, wanted, tolerance=12):
@@ -243,8 +193,7 @@ def main():
     check_determinism(cakeshop, first)
     check_exit_flow(cakeshop, first)
     check_window_host(cakeshop)
-    print(f"{'FAILED' if failures else 'passed'}: {len(failures)} failure(s)")
-    return 1 if failures else 0
+    return check.finish("startup")
 
 
 if __name__ == "__main__":

@@ -50,8 +50,6 @@ protected:
         DesignMetrics{}.apply(); // the globals as the process starts
         ShellTest::TearDown();
     }
-
-    std::filesystem::path storeFile() const { return tempDir_ / "store.json"; }
 };
 
 TEST_F(GameAppTest, LaunchFixesTheMetricsAndShowsTheLoadingWindow)
@@ -59,7 +57,7 @@ TEST_F(GameAppTest, LaunchFixesTheMetricsAndShowsTheLoadingWindow)
     gl.view().setFrameSize({1080, 1920});
     GameApp* app = GameApp::nativeAppInit();
     ASSERT_EQ(GameApp::getInstance(), app);
-    EXPECT_TRUE(logged("main: "));
+    EXPECT_TRUE(env.logged("main: "));
     ASSERT_TRUE(app->applicationDidFinishLaunching());
 
     EXPECT_FLOAT_EQ(DZ_DEFAULT_W, 640.0f);
@@ -94,12 +92,12 @@ TEST_F(GameAppTest, OnlyTheFirstLaunchStoresTheFirstInstallFlag)
     GameApp app;
     app.initGameConfig();
     EXPECT_TRUE(SaveManage::getInstance()->getBoolSave(SAVE_ID_BOOL_IS_FIRST_INSTALL, false));
-    ASSERT_TRUE(std::filesystem::exists(storeFile()));
+    ASSERT_TRUE(std::filesystem::exists(env.storeFile()));
 
     // A later launch writes nothing: the store file stays away.
-    std::filesystem::remove(storeFile());
+    std::filesystem::remove(env.storeFile());
     app.initGameConfig();
-    EXPECT_FALSE(std::filesystem::exists(storeFile()));
+    EXPECT_FALSE(std::filesystem::exists(env.storeFile()));
     EXPECT_TRUE(SaveManage::getInstance()->getBoolSave(SAVE_ID_BOOL_IS_FIRST_INSTALL, false));
 }
 

@@ -4,7 +4,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/scene.h"
 #include "engine/skeleton/skeleton.h"
-#include "tests/game/data/ResourceFolder.h"
+#include "tests/support/GameTestEnvironment.h"
 #include "tests/support/HeadlessGL.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@
 namespace characters_test {
 
 // A running scene in a headless director over the game's real content, so the characters play
-// the skeletons the game ships. Frames are 1/60 s.
+// the skeletons the game ships, in the game test environment. Frames are 1/60 s.
 class CharacterTest : public test_support::HeadlessGLTest {
 protected:
     static constexpr float FRAME = 1.0f / 60.0f;
@@ -87,7 +87,7 @@ protected:
         return animation != nullptr ? animation->getDuration() : 0.0f;
     }
 
-    game_test::ResourceFolder resources{CAKESHOP_SOURCE_DIR "/Resources"};
+    test_support::GameTestEnvironment env{CAKESHOP_SOURCE_DIR "/Resources", {}};
     engine::Scene* scene = nullptr;
 };
 

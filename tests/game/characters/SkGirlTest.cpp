@@ -4,7 +4,6 @@
 #include "engine/platform/platform.h"
 #include "game/platform/SoundMapping.h"
 #include "tests/engine/platform/LogCapture.h"
-#include "tests/engine/platform/TempFolder.h"
 #include "tests/game/characters/CharacterFixture.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +15,7 @@ namespace {
 using characters_test::CharacterTest;
 using engine::audio::AudioOperation;
 
-// The girl in a running scene, the app's store in a fresh folder (so sound is on), and every
-// effect asked of the audio engine recorded.
+// The girl in a running scene; the environment's fresh store leaves sound on.
 class SkGirlTest : public CharacterTest {
 protected:
     void SetUp() override
@@ -26,12 +24,6 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        engine::platform::KeyValueStore::getInstance().setFilePath(folder / "store.json");
-        engine::audio::AudioEngine::getInstance().setObserver([this](const AudioOperation& operation) {
-            if (operation.kind == AudioOperation::Kind::EFFECT && operation.op == AudioOperation::Op::PLAY) {
-                effectsPlayed.push_back(operation);
-            }
-        });
         girl = SkGirl::create();
         ASSERT_NE(girl, nullptr);
         scene->addChild(girl);
@@ -41,17 +33,22 @@ protected:
         girl->setSkGirlAniYawnEventListener([this] { log.push_back("blown out"); });
         girl->setSkGirlAniYawnCompleteListener([this] { log.push_back("yawn done"); });
     }
-    void TearDown() override
-    {
-        engine::audio::AudioEngine::getInstance().setObserver({});
-        engine::audio::AudioEngine::getInstance().end();
-        engine::platform::KeyValueStore::getInstance().setFilePath("");
-    }
+    void TearDown() override { engine::audio::AudioEngine::getInstance().end(); }
 
+    std::vector<AudioOperation> effectsPlayed() const
+    {
+        std::vector<AudioOperation> played;
+        for (const AudioOperation& operation : env.audioOps) {
+            if (operation.kind == AudioOperation::Kind::EFFECT && operation.op == AudioOperation::Op::PLAY) {
+                played.push_back(operation);
+            }
+        }
+        return played;
+    }
     std::vector<std::string> filesPlayed() const
     {
         std::vector<std::string> files;
-        for (const AudioOperation& operation : effectsPlayed) {
+        for (const AudioOperation& operation : effectsPlayed()) {
             files.push_back(operation.file);
         }
         return files;
@@ -76,10 +73,8 @@ protected:
         return event;
     }
 
-    engine::testing::TempFolder folder;
     SkGirl* girl = nullptr;
     engine::skeleton::SkeletonAnimation* skeleton = nullptr;
-    std::vector<AudioOperation> effectsPlayed;
     std::vector<std::string> log;
 };
 
@@ -211,12 +206,12 @@ TEST_F(SkGirlTest, EventsByName)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        effectsPlayed.clear();
+        env.audioOps.clear();
         log.clear();
         girl->skAniEventListener(0, "haqi", c.event);
         EXPECT_EQ(filesPlayed(), c.files);
         EXPECT_EQ(log, c.calls);
-        for (const AudioOperation& operation : effectsPlayed) {
+        for (const AudioOperation& operation : effectsPlayed()) {
             EXPECT_FALSE(operation.loop);
         }
     }
@@ -229,7 +224,7 @@ TEST_F(SkGirlTest, ASoundIdThatNamesNoSoundIsSkippedWithAReason)
         girl->skAniEventListener(0, "kelian", eventNamed("sound", id));
         EXPECT_TRUE(lines.contains("unknown sound id " + std::to_string(id))) << id;
     }
-    EXPECT_TRUE(effectsPlayed.empty());
+    EXPECT_TRUE(effectsPlayed().empty());
 }
 
 TEST_F(SkGirlTest, EachAnimationPlaysTheSoundsItsSkeletonKeys)
@@ -238,7 +233,7 @@ TEST_F(SkGirlTest, EachAnimationPlaysTheSoundsItsSkeletonKeys)
     for (int type = 0; type < ESKGIRL_ANI_COUNT; ++type) {
         const std::string name = SkGirl::getAniName(type);
         SCOPED_TRACE(name);
-        effectsPlayed.clear();
+        env.audioOps.clear();
         girl->playGirlAniByType(static_cast<ESKGIRL_ANI_TYPE>(type));
         seconds(durationOf(skeleton, name) - FRAME); // one loop only
         const std::vector<std::string> expected = soundsKeyedIn(name);
@@ -261,7 +256,7 @@ TEST_F(SkGirlTest, AStoppedGirlHoldsStill)
     EXPECT_EQ(girl->getPosition(), at);
     EXPECT_DOUBLE_EQ(skeleton->getCurrent(0)->getTrackTime(), trackTime);
     EXPECT_TRUE(log.empty());
-    EXPECT_TRUE(effectsPlayed.empty());
+    EXPECT_TRUE(effectsPlayed().empty());
 
     girl->playGirlAniByType(ESKGIRL_ANI_YAWN); // playing again wakes her
     seconds(durationOf(skeleton, "haqi") + 0.1f);

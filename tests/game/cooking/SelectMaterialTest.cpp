@@ -168,7 +168,7 @@ TEST_F(SelectMaterialTest, TouchingAnIngredientThatIsNotCurrentDoesNothing)
     EXPECT_EQ(sugar->getPosition(), home);
     EXPECT_EQ(window->getHeldMaterial(), nullptr);
     EXPECT_TRUE(widget("Button_Return")->isVisible());
-    EXPECT_EQ(countEffectPlays("effect_takeprops"), 0);
+    EXPECT_EQ(env.countEffectPlays("effect_takeprops"), 0);
 }
 
 TEST_F(SelectMaterialTest, ReleasedOutsideTheBowlTheFlourGlidesHomeAndTheHandShowsAgain)
@@ -178,7 +178,7 @@ TEST_F(SelectMaterialTest, ReleasedOutsideTheBowlTheFlourGlidesHomeAndTheHandSho
     touch(TouchPhase::Began, start);
     EXPECT_EQ(flour->getSkMaterialState(), ESKMATERIAL_STATE_HELD);
     EXPECT_EQ(flour->getLocalZOrder(), SelectMaterial::HELD_Z_ORDER);
-    EXPECT_EQ(countEffectPlays("effect_takeprops"), 1);
+    EXPECT_EQ(env.countEffectPlays("effect_takeprops"), 1);
     EXPECT_FALSE(widget("Button_Return")->isVisible());
     EXPECT_FALSE(window->getHand()->isVisible());
 
@@ -251,7 +251,7 @@ TEST_F(SelectMaterialTest, FivePoursFillTheBowlThenTheFruitButtonLeadsOn)
         dropOnBowl(p.type);
         SkMaterialBase* material = actor(p.type);
         const float onBowlX = material->getPositionX();
-        const int soundsBefore = countEffectPlays(p.sound);
+        const int soundsBefore = env.countEffectPlays(p.sound);
         touch(TouchPhase::Began, grip(material));
         touch(TouchPhase::Ended, grip(material));
         EXPECT_TRUE(window->getHand()->getReminderClickComplete());
@@ -267,7 +267,7 @@ TEST_F(SelectMaterialTest, FivePoursFillTheBowlThenTheFruitButtonLeadsOn)
         ASSERT_TRUE(waitFor([material, onBowlX] { return material->getPositionX() != onBowlX; }, 4.0f));
         frames(4);
         EXPECT_EQ(material->getPositionX() < onBowlX, p.leavesLeft);
-        EXPECT_EQ(countEffectPlays(p.sound), soundsBefore + 1);
+        EXPECT_EQ(env.countEffectPlays(p.sound), soundsBefore + 1);
         ASSERT_TRUE(waitFor([&p] { return actor(p.type) == nullptr; }, 1.0f));
         if (p.type == ESKMATERIAL_FLOUR) {
             EXPECT_EQ(flourLayer->getOpacity(), 255);
@@ -287,7 +287,7 @@ TEST_F(SelectMaterialTest, FivePoursFillTheBowlThenTheFruitButtonLeadsOn)
     // The fruit button: shown, sparkling from the first frame, its sound looping.
     engine::ui::Widget* fruit = window->getFruitButton();
     EXPECT_TRUE(fruit->isVisible());
-    EXPECT_EQ(countEffects(engine::audio::AudioOperation::Op::PLAY, "item_nextaddfruitbuttonapper", true), 1);
+    EXPECT_EQ(env.countEffects(engine::audio::AudioOperation::Op::PLAY, "item_nextaddfruitbuttonapper", true), 1);
     frames(1);
     engine::Node* sparkle = fruit->getChildByTag(SelectMaterial::FRUIT_SPARKLE_TAG);
     ASSERT_NE(sparkle, nullptr);
@@ -296,12 +296,12 @@ TEST_F(SelectMaterialTest, FivePoursFillTheBowlThenTheFruitButtonLeadsOn)
     ASSERT_NE(fruit->getChildByTag(SelectMaterial::FRUIT_SPARKLE_TAG), nullptr);
     EXPECT_EQ(fruit->getChildByName("first sparkle"), nullptr);
 
-    const int stopsBefore = countEffectStops();
+    const int stopsBefore = env.countEffectStops();
     tapFruitButton();
-    EXPECT_EQ(countEffectStops(), stopsBefore + 1);
-    EXPECT_EQ(countEffectPlays("effect_button"), 1);
+    EXPECT_EQ(env.countEffectStops(), stopsBefore + 1);
+    EXPECT_EQ(env.countEffectPlays("effect_button"), 1);
     tapFruitButton();
-    EXPECT_EQ(countEffectPlays("effect_button"), 1);
+    EXPECT_EQ(env.countEffectPlays("effect_button"), 1);
     seconds(0.9f);
     EXPECT_EQ(SceneManager::getInstance()->getCurScene(), SCENE_MANAGER_SHOW_SELECT_MATERIAL);
     seconds(0.15f);

@@ -209,8 +209,8 @@ TEST_F(SkMaterialActorTest, AnimationByIndexFollowsTheRowAndIgnoresIndicesOutsid
 
     flour->playAniByAniIndex(ESKMATERIAL_ANI_EFFECT_TAKE_UP, false);
     flour->playAniByAniIndex(ESKMATERIAL_ANI_EFFECT_PUT_DOWN, false);
-    EXPECT_EQ(countEffectPlays("effect_takeprops"), 1);
-    EXPECT_EQ(countEffectPlays("effect_propsputright"), 1);
+    EXPECT_EQ(env.countEffectPlays("effect_takeprops"), 1);
+    EXPECT_EQ(env.countEffectPlays("effect_propsputright"), 1);
 }
 
 class SkMaterialNullRowTest : public CookingTest {
@@ -224,8 +224,8 @@ TEST_F(SkMaterialNullRowTest, EffectSoundsPlayEvenWithoutTheirAnimation)
     ASSERT_NE(egg, nullptr);
     egg->playAniByAniIndex(ESKMATERIAL_ANI_EFFECT_TAKE_UP, false);
     egg->playAniByAniIndex(ESKMATERIAL_ANI_EFFECT_PUT_DOWN, false);
-    EXPECT_EQ(countEffectPlays("effect_takeprops"), 1);
-    EXPECT_EQ(countEffectPlays("effect_propsputright"), 1);
+    EXPECT_EQ(env.countEffectPlays("effect_takeprops"), 1);
+    EXPECT_EQ(env.countEffectPlays("effect_propsputright"), 1);
     EXPECT_EQ(egg->getCurAniName(), "null");
     EXPECT_EQ(egg->getAni()->getCurrentAnimationName(), "idle");
     // This table has no sugar row: no actor.
@@ -257,7 +257,7 @@ TEST_F(SkMaterialActorTest, GlidesAt1200UnitsASecond)
     seconds(0.21f);
     EXPECT_EQ(arrived, 3);
     EXPECT_EQ(water->getAni()->getCurrentAnimationName(), "effect_put_down");
-    EXPECT_EQ(countEffectPlays("effect_propsputright"), 1);
+    EXPECT_EQ(env.countEffectPlays("effect_propsputright"), 1);
 }
 
 TEST_F(SkMaterialActorTest, ReminderOnTheBowlEndsPlacedAfterOnePointTwoSeconds)
@@ -310,8 +310,8 @@ TEST_F(SkMaterialActorTest, PourEventsPlaySoundsAndHangParticlesOnTheSkeleton)
         actor->playAniByAniIndex(ESKMATERIAL_ANI_POUR, false);
     }
     seconds(1.0f); // the sound, and the first "effect"
-    EXPECT_EQ(countEffectPlays("effect_spillsuger"), 1);
-    EXPECT_EQ(countEffectPlays("effect_daomianfen"), 1);
+    EXPECT_EQ(env.countEffectPlays("effect_spillsuger"), 1);
+    EXPECT_EQ(env.countEffectPlays("effect_daomianfen"), 1);
     EXPECT_EQ(countEffectParticles(sugar), 3);
     EXPECT_EQ(countEffectParticles(flour), 1);
     engine::Node* cloud = flour->getAni()->getChildByTag(SkMaterialBase::EFFECT_PARTICLE_TAG);
@@ -324,7 +324,7 @@ TEST_F(SkMaterialActorTest, PourEventsPlaySoundsAndHangParticlesOnTheSkeleton)
     EXPECT_NEAR(cloud->getPositionX(), mouth->getWorldX(), 1.0f);
     EXPECT_NEAR(cloud->getPositionY(), mouth->getWorldY(), 1.0f);
     // The milk listens to nothing.
-    EXPECT_EQ(countEffectPlays("effect_pouringwater"), 0);
+    EXPECT_EQ(env.countEffectPlays("effect_pouringwater"), 0);
     EXPECT_EQ(countEffectParticles(milk), 0);
 }
 

@@ -9,8 +9,7 @@
 #include "game/data/SkMaterialTbl.h"
 #include "game/shell/WindowsPathTbl.h"
 #include "tests/engine/platform/LogCapture.h"
-#include "tests/engine/platform/TempFolder.h"
-#include "tests/game/data/ResourceFolder.h"
+#include "tests/support/GameTestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +38,7 @@ private:
 
 class JsonTableTest : public ::testing::Test {
 protected:
-    game_test::ResourceFolder resources{game_test::fixtureFolder()};
+    test_support::GameTestEnvironment env{test_support::GameTestEnvironment::fixtureFolder(), {}};
     JsonTable<TestInfo> table;
 };
 
@@ -131,18 +130,19 @@ TEST_F(JsonTableTest, EveryTableLoadsAndClearsThroughTheConfigManager)
 
 class JsonReaderTest : public ::testing::Test {
 protected:
-    engine::testing::TempFolder folder;
-    game_test::ResourceFolder resources{folder.path()};
+    void SetUp() override { env.useResources(env.folder.path(), {}); }
+
+    test_support::GameTestEnvironment env;
     JsonReader& reader = *JsonReader::getInstance();
 };
 
 TEST_F(JsonReaderTest, ADocumentIsReadOnceAndReturnedUntilPurged)
 {
-    folder.write("Config/Candle.json", R"([{"ID": 1}])");
+    env.folder.write("Config/Candle.json", R"([{"ID": 1}])");
     JsonDocument* first = reader.open("Config/Candle.json");
     ASSERT_NE(first, nullptr);
 
-    folder.write("Config/Candle.json", R"([{"ID": 1}, {"ID": 2}])");
+    env.folder.write("Config/Candle.json", R"([{"ID": 1}, {"ID": 2}])");
     JsonTable<TestInfo> table;
     table.loadRows("Config/Candle.json", "ID");
     table.loadRows("Config/Candle.json", "ID");
@@ -161,12 +161,12 @@ TEST_F(JsonReaderTest, ADocumentIsReadOnceAndReturnedUntilPurged)
 TEST_F(JsonReaderTest, AFileThatFailsToParseIsTriedAgainNextTime)
 {
     for (const char* content : {"", "[{\"ID\": 1},", "{\"ID\": 1} trailing"}) {
-        folder.write("Config/Ads.json", content);
+        env.folder.write("Config/Ads.json", content);
         EXPECT_EQ(reader.open("Config/Ads.json"), nullptr) << content;
     }
     EXPECT_EQ(reader.open("Config/Missing.json"), nullptr);
 
-    folder.write("Config/Ads.json", "[{\"ID\": 1}]");
+    env.folder.write("Config/Ads.json", "[{\"ID\": 1}]");
     JsonDocument* fixed = reader.open("Config/Ads.json");
     ASSERT_NE(fixed, nullptr);
     EXPECT_TRUE(fixed->IsArray());

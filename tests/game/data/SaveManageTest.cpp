@@ -1,26 +1,18 @@
 #include "game/data/SaveManage.h"
 
 #include "engine/platform/platform.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/GameTestEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 namespace {
 
-engine::platform::KeyValueStore& store()
-{
-    return engine::platform::KeyValueStore::getInstance();
-}
-
-// The app's store in a fresh folder; relaunch() forgets what is in memory, as a new process would.
+// The app's store in the environment's fresh folder; env.reopenStore() forgets what is in memory,
+// as a new process would.
 class SaveManageTest : public ::testing::Test {
 protected:
-    void SetUp() override { relaunch(); }
-    void TearDown() override { store().setFilePath(""); }
-
-    void relaunch() { store().setFilePath(file()); }
-    std::string file() const { return folder / "UserDefault.json"; }
+    std::string file() const { return env.storeFile(); }
     // The file's inode: an atomic save replaces the file, so a new inode means it was written.
     ino_t fileIdentity() const
     {
@@ -28,7 +20,7 @@ protected:
         return ::stat(file().c_str(), &status) == 0 ? status.st_ino : 0;
     }
 
-    engine::testing::TempFolder folder;
+    test_support::GameTestEnvironment env;
     SaveManage& saves = *SaveManage::getInstance();
 };
 
@@ -42,30 +34,30 @@ TEST_F(SaveManageTest, KeysAreTheEnumeratorNames)
 TEST_F(SaveManageTest, FirstLaunchStoresTheFlagAndLaterLaunchesWriteNothing)
 {
     EXPECT_TRUE(saves.getBoolSave(IS_SOUND_ON, true));
-    EXPECT_FALSE(folder.exists("UserDefault.json"));
+    EXPECT_FALSE(env.folder.exists("UserDefault.json"));
 
     EXPECT_TRUE(saves.checkFirstInstall());
-    ASSERT_TRUE(folder.exists("UserDefault.json"));
-    EXPECT_NE(folder.read("UserDefault.json").find("\"SAVE_ID_BOOL_IS_FIRST_INSTALL\""), std::string::npos);
+    ASSERT_TRUE(env.folder.exists("UserDefault.json"));
+    EXPECT_NE(env.folder.read("UserDefault.json").find("\"SAVE_ID_BOOL_IS_FIRST_INSTALL\""), std::string::npos);
 
     const ino_t written = fileIdentity();
-    const std::string content = folder.read("UserDefault.json");
-    relaunch();
+    const std::string content = env.folder.read("UserDefault.json");
+    env.reopenStore();
     EXPECT_TRUE(saves.checkFirstInstall());
     EXPECT_EQ(fileIdentity(), written);
-    EXPECT_EQ(folder.read("UserDefault.json"), content);
+    EXPECT_EQ(env.folder.read("UserDefault.json"), content);
 }
 
 TEST_F(SaveManageTest, EveryValueIsOnDiskAsSoonAsItIsSet)
 {
     saves.setBoolSave(IS_SOUND_ON, false);
     saves.setIntSave(SAVE_ID_BOOL_IS_FIRST_INSTALL, 7);
-    relaunch();
+    env.reopenStore();
     EXPECT_FALSE(saves.getBoolSave(IS_SOUND_ON, true));
     EXPECT_EQ(saves.getIntSave(SAVE_ID_BOOL_IS_FIRST_INSTALL, 0), 7);
 
     saves.setFloatSave(IS_SOUND_ON, 0.5f);
-    relaunch();
+    env.reopenStore();
     EXPECT_FLOAT_EQ(saves.getFloatSave(IS_SOUND_ON, 0.0f), 0.5f);
     // A value of another type reads as the caller's default.
     EXPECT_TRUE(saves.getBoolSave(IS_SOUND_ON, true));

@@ -1,13 +1,13 @@
 #include "game/platform/QorJni.h"
 
 #include "tests/game/platform/DeviceMetrics.h"
-#include "tests/game/platform/HostCallRecorder.h"
+#include "tests/support/GameTestEnvironment.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
 using engine::platform::HostValue;
-using game_test::ints;
+using test_support::ints;
 
 namespace {
 
@@ -53,11 +53,11 @@ TEST(QorJniTest, EveryCallNamesTheHostMethodAndSignatureOfTheContract)
         {[] { jni().showParentsMail(); }, "showParentsMail", "()V", {}},
         {[] { jni().showOnLoadAd(); }, "showOnLoadAds", "()V", {}},
     };
-    game_test::HostCallRecorder host;
+    test_support::GameTestEnvironment env;
     for (const Case& c : cases) {
-        host.clear();
+        env.hostCalls.clear();
         c.call();
-        const engine::platform::HostCall call = host.single();
+        const engine::platform::HostCall call = env.singleHostCall();
         EXPECT_EQ(call.className, "com/cakeshop/app/AppActivity") << c.method;
         EXPECT_EQ(call.methodName, c.method);
         EXPECT_EQ(call.signature, c.signature) << c.method;
@@ -68,7 +68,7 @@ TEST(QorJniTest, EveryCallNamesTheHostMethodAndSignatureOfTheContract)
 
 TEST(QorJniTest, QueriesAnswerTheDefaultsWhenTheHostHasNoAnswer)
 {
-    game_test::HostCallRecorder host;
+    test_support::GameTestEnvironment env;
     EXPECT_FALSE(jni().IsNativeWithPop());
     EXPECT_FALSE(jni().HaveNativeAd());
     EXPECT_FALSE(jni().CanShowOptAD());
@@ -76,39 +76,39 @@ TEST(QorJniTest, QueriesAnswerTheDefaultsWhenTheHostHasNoAnswer)
     EXPECT_FALSE(jni().isIOS());
 
     // A host that answers null, or a type the query does not expect.
-    host.offer("getCaptureImgPath", "()Ljava/lang/String;", std::monostate{});
-    host.offer("isNativeLoaded", "()Z", std::string("yes"));
+    env.offer("getCaptureImgPath", "()Ljava/lang/String;", std::monostate{});
+    env.offer("isNativeLoaded", "()Z", std::string("yes"));
     EXPECT_EQ(jni().getCaptureImgPath(), "");
     EXPECT_FALSE(jni().HaveNativeAd());
 }
 
 TEST(QorJniTest, QueriesPassOnTheHostsAnswer)
 {
-    game_test::HostCallRecorder host;
-    host.offer("getCaptureImgPath", "()Ljava/lang/String;", std::string("/sdcard/DCIM/cake.jpg"));
-    host.offer("isNativeWithPop", "()Z", true);
-    host.offer("isNativeLoaded", "()Z", 1);
-    host.offer("canShowOptAD", "()Z", 0);
+    test_support::GameTestEnvironment env;
+    env.offer("getCaptureImgPath", "()Ljava/lang/String;", std::string("/sdcard/DCIM/cake.jpg"));
+    env.offer("isNativeWithPop", "()Z", true);
+    env.offer("isNativeLoaded", "()Z", 1);
+    env.offer("canShowOptAD", "()Z", 0);
     EXPECT_EQ(jni().getCaptureImgPath(), "/sdcard/DCIM/cake.jpg");
     EXPECT_TRUE(jni().IsNativeWithPop());
     EXPECT_TRUE(jni().HaveNativeAd());
     EXPECT_FALSE(jni().CanShowOptAD());
     // Offered under another signature: not the method of the contract.
-    host.registry().unregisterAll();
-    host.offer("isNativeWithPop", "()I", 1);
+    env.hosts().unregisterAll();
+    env.offer("isNativeWithPop", "()I", 1);
     EXPECT_FALSE(jni().IsNativeWithPop());
 }
 
 TEST(QorJniTest, DesignRectanglesAreScaledToTheFramePixels)
 {
     const game_test::PhoneMetrics phone;
-    game_test::HostCallRecorder host;
+    test_support::GameTestEnvironment env;
     jni().showNativeWithRect(engine::Rect(0, 0, 640, 960));
-    EXPECT_EQ(host.single().args, ints({0, 0, 1080, 1620, 0}));
+    EXPECT_EQ(env.singleHostCall().args, ints({0, 0, 1080, 1620, 0}));
 
-    host.clear();
+    env.hostCalls.clear();
     jni().showOptAD(10, 100, 200, 50);
-    const engine::platform::HostCall call = host.single();
+    const engine::platform::HostCall call = env.singleHostCall();
     EXPECT_EQ(call.methodName, "showOptAD");
     EXPECT_EQ(call.signature, "(IIII)V");
     EXPECT_EQ(call.args, ints({16, 168, 337, 84}));

@@ -4,8 +4,7 @@
 #include "engine/platform/platform.h"
 #include "game/shell/SceneManager.h"
 #include "tests/engine/platform/LogCapture.h"
-#include "tests/engine/platform/TempFolder.h"
-#include "tests/game/data/ResourceFolder.h"
+#include "tests/support/GameTestEnvironment.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -31,22 +30,15 @@ AudioEngine& audio()
     return AudioEngine::getInstance();
 }
 
-// The game's sounds through the real mixer (SDL's dummy driver), the app's store in a fresh
-// folder, and every operation asked of the audio engine recorded.
+// The game's sounds through the real mixer (SDL's dummy driver) in the game test environment,
+// whose store starts empty and whose audio recording sees every operation.
 class SoundManageTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        store().setFilePath(folder / "UserDefault.json");
-        audio().setObserver([this](const AudioOperation& operation) { operations.push_back(operation); });
-        savedNextScene = SceneManager::getInstance()->getNextScene();
-    }
+    void SetUp() override { savedNextScene = SceneManager::getInstance()->getNextScene(); }
     void TearDown() override
     {
         SceneManager::getInstance()->setNextScene(savedNextScene);
-        audio().setObserver({});
         audio().end();
-        store().setFilePath("");
     }
 
     // Sound saved as on or off before the app starts; the operations of the start are dropped.
@@ -59,26 +51,24 @@ protected:
     // A new process: the store read again from its file, a new sound manager.
     void relaunch()
     {
-        store().setFilePath(folder / "UserDefault.json");
+        env.reopenStore();
         sound.emplace();
-        operations.clear();
+        env.audioOps.clear();
     }
     std::vector<AudioOperation> operationsOf(Kind kind, Op op) const
     {
         std::vector<AudioOperation> found;
-        std::copy_if(operations.begin(), operations.end(), std::back_inserter(found),
+        std::copy_if(env.audioOps.begin(), env.audioOps.end(), std::back_inserter(found),
                      [&](const AudioOperation& o) { return o.kind == kind && o.op == op; });
         return found;
     }
     bool savedSwitch() const
     {
-        store().setFilePath(folder / "UserDefault.json"); // what is on disk, not in memory
+        env.reopenStore(); // what is on disk, not in memory
         return store().getBoolForKey("IS_SOUND_ON", true);
     }
 
-    engine::testing::TempFolder folder;
-    game_test::ResourceFolder resources{CAKESHOP_SOURCE_DIR "/Resources"};
-    std::vector<AudioOperation> operations;
+    test_support::GameTestEnvironment env{CAKESHOP_SOURCE_DIR "/Resources", {}};
     std::optional<SoundManage> sound;
     int savedNextScene = -1;
 };
@@ -107,8 +97,8 @@ TEST_F(SoundManageTest, StartingPreloadsEverySoundWhateverTheSwitchSays)
     for (bool on : {true, false}) {
         store().setBoolForKey("IS_SOUND_ON", on);
         store().flush();
-        store().setFilePath(folder / "UserDefault.json");
-        operations.clear();
+        env.reopenStore();
+        env.audioOps.clear();
         const SoundManage manager;
         EXPECT_EQ(manager.isSoundOn(), on);
         const std::vector<AudioOperation> music = operationsOf(Kind::MUSIC, Op::PRELOAD);
@@ -119,7 +109,7 @@ TEST_F(SoundManageTest, StartingPreloadsEverySoundWhateverTheSwitchSays)
         ASSERT_EQ(effects.size(), 51u);
         EXPECT_EQ(effects.front().file, SoundMapping::getSoundPath(RES_SOUND_ID(2)));
         EXPECT_EQ(effects.back().file, SoundMapping::getSoundPath(RES_SOUND_ID(52)));
-        EXPECT_EQ(operations.size(), 53u) << "nothing but preloading";
+        EXPECT_EQ(env.audioOps.size(), 53u) << "nothing but preloading";
     }
     store().deleteValueForKey("IS_SOUND_ON");
     EXPECT_TRUE(SoundManage().isSoundOn()) << "a fresh install has sound on";
@@ -134,13 +124,13 @@ TEST_F(SoundManageTest, WithSoundOffNothingPlaysButMusicCanStillBeStopped)
     sound->playSound(RES_SOUND_ID_EFFECT_KAOXIANGWORKING, true, true);
     sound->pauseBackgroundMusic();
     sound->resumeBackgroundMusic();
-    EXPECT_TRUE(operations.empty());
+    EXPECT_TRUE(env.audioOps.empty());
     EXPECT_TRUE(log.lines().empty());
 
     sound->stopMusic();
-    ASSERT_EQ(operations.size(), 1u);
-    EXPECT_EQ(operations[0].kind, Kind::MUSIC);
-    EXPECT_EQ(operations[0].op, Op::STOP);
+    ASSERT_EQ(env.audioOps.size(), 1u);
+    EXPECT_EQ(env.audioOps[0].kind, Kind::MUSIC);
+    EXPECT_EQ(env.audioOps[0].op, Op::STOP);
     EXPECT_TRUE(log.contains("stopMusic"));
 }
 
@@ -175,7 +165,7 @@ TEST_F(SoundManageTest, SwitchingOffSilencesAndSurvivesARestart)
     launchWithSound(true);
     sound->playMusic(RES_SOUND_ID_MUSIC_PLAY);
     ASSERT_TRUE(audio().isBackgroundMusicPlaying());
-    operations.clear();
+    env.audioOps.clear();
     const engine::testing::LogCapture log;
 
     sound->setSoundOn(false);

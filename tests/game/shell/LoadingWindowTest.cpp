@@ -47,30 +47,30 @@ TEST_F(LoadingWindowTest, TheSecondBarFillsIn125FramesThenTheGateFollows)
     frames(124);
     EXPECT_LT(loading->getPercent(), 100.0f);
     EXPECT_EQ(scenes->getCurScene(), 1);
-    EXPECT_EQ(countEffectPlays("effect_loading_tantiao") > 0, true); // the animation's "sound" events
-    hostCalls.clear();
+    EXPECT_EQ(env.countEffectPlays("effect_loading_tantiao") > 0, true); // the animation's "sound" events
+    env.hostCalls.clear();
     frames(1);
     EXPECT_FLOAT_EQ(loading->getPercent(), 100.0f);
     EXPECT_FLOAT_EQ(loading->getProgressBar()->getPercent(), 100.0f);
     EXPECT_EQ(scenes->getCurScene(), 2);
     EXPECT_EQ(scenes->getComeFormScene(), 1);
-    EXPECT_EQ(countHostCalls("hideNativeAd"), 1);
-    EXPECT_TRUE(logged("SecondLoadingWindow::growUpLoadingBar"));
+    EXPECT_EQ(env.countHostCalls("hideNativeAd"), 1);
+    EXPECT_TRUE(env.logged("SecondLoadingWindow::growUpLoadingBar"));
     frames(1);
     EXPECT_EQ(WindowsManager::getInstance()->findWindow(2), nullptr);
 }
 
 TEST_F(LoadingWindowTest, WithANativeAdTheSecondLoadingMakesRoomForIt)
 {
-    offer("isNativeLoaded", "()Z", true);
+    env.offer("isNativeLoaded", "()Z", true);
     SceneManager::getInstance()->showScene(1);
     auto* loading = dynamic_cast<SecondLoadingWindow*>(WindowsManager::getInstance()->findWindow(2));
     ASSERT_NE(loading, nullptr);
     EXPECT_FLOAT_EQ(engine::ui::Helper::seekWidgetByName(loading->getMLayout(), "Image_LoadingBarBg")->getPositionY(),
                     200.0f - 300.0f);
     EXPECT_FLOAT_EQ(loading->getLoadingAni()->getPositionY(), 580.0f - 350.0f);
-    EXPECT_EQ(countHostCalls("showNativeAdForLoading"), 1);
-    EXPECT_TRUE(logged("SecondLoadingWindow::initSkAni HaveNativeAd"));
+    EXPECT_EQ(env.countHostCalls("showNativeAdForLoading"), 1);
+    EXPECT_TRUE(env.logged("SecondLoadingWindow::initSkAni HaveNativeAd"));
 }
 
 TEST_F(LoadingWindowTest, ALoadingWindowWithoutItsLayoutStillMovesOn)

@@ -138,32 +138,32 @@ TEST_F(SceneSequenceTest, MiniGameToolkitReachesTheHostThroughTheSequence)
     EXPECT_FALSE(tools->isNativeAdLoaded());
     EXPECT_TRUE(tools->isRejectPopAndNative());
 
-    offer("isNativeLoaded", "()Z", true);
-    offer("isNativeWithPop", "()Z", true);
+    env.offer("isNativeLoaded", "()Z", true);
+    env.offer("isNativeWithPop", "()Z", true);
     EXPECT_TRUE(tools->isNativeAdLoaded());
     EXPECT_FALSE(tools->isRejectPopAndNative());
 
-    hostCalls.clear();
+    env.hostCalls.clear();
     tools->hidePopAd();
     tools->hideNativeAd();
     tools->showLoadingNativeAd();
     tools->showPop1();
     tools->showNormalPopAd();
-    ASSERT_EQ(hostCalls.size(), 3u);
-    EXPECT_EQ(hostCalls[0].methodName, "ExitAD");
-    EXPECT_EQ(hostCalls[1].methodName, "hideNativeAd");
-    EXPECT_EQ(hostCalls[2].methodName, "showNativeAdForLoading");
+    ASSERT_EQ(env.hostCalls.size(), 3u);
+    EXPECT_EQ(env.hostCalls[0].methodName, "ExitAD");
+    EXPECT_EQ(env.hostCalls[1].methodName, "hideNativeAd");
+    EXPECT_EQ(env.hostCalls[2].methodName, "showNativeAdForLoading");
 
     engine::Node* node = engine::Node::create();
     node->setContentSize({100, 50});
     node->setPosition(30, 40);
     runningScene()->addChild(node);
-    hostCalls.clear();
+    env.hostCalls.clear();
     tools->showNativeAd(node);
-    ASSERT_EQ(hostCalls.size(), 1u);
-    EXPECT_EQ(hostCalls[0].methodName, "showNativeAdWithRect");
+    ASSERT_EQ(env.hostCalls.size(), 1u);
+    EXPECT_EQ(env.hostCalls[0].methodName, "showNativeAdWithRect");
     const std::vector<engine::platform::HostValue> expected{30, 40, 100, 50, 0};
-    EXPECT_EQ(hostCalls[0].args, expected);
+    EXPECT_EQ(env.hostCalls[0].args, expected);
 }
 
 } // namespace

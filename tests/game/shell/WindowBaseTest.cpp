@@ -111,28 +111,28 @@ TEST_F(WindowBaseTest, WellDoneHidesTheButtonsSwallowsTouchesThenOffersOK)
     EXPECT_TRUE(window->okButton()->isVisible());
     EXPECT_FALSE(window->getSwallowLayout()->isVisible());
     EXPECT_EQ(currentScene(), 3);
-    EXPECT_EQ(countEffectPlays("item_welldone"), 1);
-    EXPECT_EQ(countEffectPlays("effect_great"), 1); // the animation's own "sound" event
-    EXPECT_EQ(countEffectPlays("effect_firework"), 1);
-    EXPECT_GE(countHostCalls("hideBannerAD"), 1);
+    EXPECT_EQ(env.countEffectPlays("item_welldone"), 1);
+    EXPECT_EQ(env.countEffectPlays("effect_great"), 1); // the animation's own "sound" event
+    EXPECT_EQ(env.countEffectPlays("effect_firework"), 1);
+    EXPECT_GE(env.countHostCalls("hideBannerAD"), 1);
 
-    hostCalls.clear();
+    env.hostCalls.clear();
     tap(window->okButton()->getPosition());
-    EXPECT_EQ(countEffectPlays("effect_button"), 1);
+    EXPECT_EQ(env.countEffectPlays("effect_button"), 1);
     EXPECT_EQ(currentScene(), 4);
     EXPECT_FALSE(window->okButton()->isVisible());
-    EXPECT_EQ(countHostCalls("hideNativeAd"), 1);
+    EXPECT_EQ(env.countHostCalls("hideNativeAd"), 1);
 }
 
 TEST_F(WindowBaseTest, TheFireworksBurstFourTimesOneSecondApart)
 {
     window->playFireworksPartActionAndGoToNextScene();
     frames(1);
-    EXPECT_EQ(countEffectPlays("effect_firework"), 1);
+    EXPECT_EQ(env.countEffectPlays("effect_firework"), 1);
     frames(60 * 3);
-    EXPECT_EQ(countEffectPlays("effect_firework"), 4);
+    EXPECT_EQ(env.countEffectPlays("effect_firework"), 4);
     frames(60 * 3);
-    EXPECT_EQ(countEffectPlays("effect_firework"), 4);
+    EXPECT_EQ(env.countEffectPlays("effect_firework"), 4);
     EXPECT_EQ(currentScene(), 3);
 }
 
@@ -150,14 +150,14 @@ TEST_F(WindowBaseTest, TheOtherAnimationsMoveOnByThemselves)
         SCOPED_TRACE(c.name);
         SceneManager::getInstance()->setCurScene(3);
         SceneManager::getInstance()->setNextScene(4);
-        audioOps.clear();
-        hostCalls.clear();
+        env.audioOps.clear();
+        env.hostCalls.clear();
         c.play(*window);
-        EXPECT_EQ(countHostCalls("hideBannerAD"), 1);
+        EXPECT_EQ(env.countHostCalls("hideBannerAD"), 1);
         frames(WELL_DONE_FRAMES);
         EXPECT_EQ(currentScene(), 4);
-        EXPECT_EQ(countHostCalls("hideNativeAd"), 1);
-        EXPECT_EQ(countEffectPlays("effect_great"), c.greatSounds);
+        EXPECT_EQ(env.countHostCalls("hideNativeAd"), 1);
+        EXPECT_EQ(env.countEffectPlays("effect_great"), c.greatSounds);
         EXPECT_FALSE(window->okButton()->isVisible());
     }
 }
@@ -227,23 +227,23 @@ TEST_F(WindowBaseTest, TheNativeAdAfterWellDoneFollowsTheHostsAnswers)
             popAllowed = false;
         }
         ASSERT_EQ(jni->getPopAdShowStatus(), c.popJustAllowed);
-        offer("isNativeLoaded", "()Z", c.nativeLoaded);
-        offer("isNativeWithPop", "()Z", c.nativeWithPop);
+        env.offer("isNativeLoaded", "()Z", c.nativeLoaded);
+        env.offer("isNativeWithPop", "()Z", c.nativeWithPop);
         StationWindow* station = StationWindow::create();
         station->setWindowType(c.type);
         runningScene()->addChild(station);
-        hostCalls.clear();
-        logLines.clear();
+        env.hostCalls.clear();
+        env.logLines.clear();
 
         station->playWellDonwAni();
-        EXPECT_EQ(countHostCalls("showNativeAdWithRect"), c.shows ? 1 : 0);
-        EXPECT_EQ(countHostCalls("hideBannerAD"), 1);
-        EXPECT_TRUE(logged(c.nativeWithPop ? "IsNativeWithPop = 1" : "IsNativeWithPop = 0"));
+        EXPECT_EQ(env.countHostCalls("showNativeAdWithRect"), c.shows ? 1 : 0);
+        EXPECT_EQ(env.countHostCalls("hideBannerAD"), 1);
+        EXPECT_TRUE(env.logged(c.nativeWithPop ? "IsNativeWithPop = 1" : "IsNativeWithPop = 0"));
         if (c.shows) {
             // The panel moves just above the OK button: 120 + 80 / 2 + 10.
             EXPECT_FLOAT_EQ(station->adPanel()->getPositionY(), 170.0f);
             const std::vector<engine::platform::HostValue> rect{20, 170, 600, 265, 0};
-            for (const auto& call : hostCalls) {
+            for (const auto& call : env.hostCalls) {
                 if (call.methodName == "showNativeAdWithRect") {
                     EXPECT_EQ(call.args, rect);
                 }
@@ -271,10 +271,10 @@ TEST_F(WindowBaseTest, AMiniGameStartedFromAStationLeadsToTheNextStation)
     EXPECT_TRUE(Player::getInstance()->getMiniFlag());
 
     // The hub reports any result, then pops its scene.
-    hostCalls.clear();
+    env.hostCalls.clear();
     MiniGTools::getInstance()->deliverResult(2);
     director.popScene();
-    EXPECT_EQ(countHostCalls("hideNativeAd"), 1);
+    EXPECT_EQ(env.countHostCalls("hideNativeAd"), 1);
     EXPECT_EQ(currentScene(), 3);
     frames(3);
     EXPECT_EQ(currentScene(), 4);
@@ -288,7 +288,7 @@ TEST_F(WindowBaseTest, ACoinNotificationWithoutATripOnlyRestartsTheMusic)
     frames(10);
     EXPECT_EQ(currentScene(), 3);
     bool playedMusic = false;
-    for (const auto& op : audioOps) {
+    for (const auto& op : env.audioOps) {
         playedMusic |= op.kind == engine::audio::AudioOperation::Kind::MUSIC &&
                        op.op == engine::audio::AudioOperation::Op::PLAY &&
                        op.file.find("music_play") != std::string::npos;
@@ -302,7 +302,7 @@ TEST_F(WindowBaseTest, WithoutAMiniGameSceneTheStationGoesOn)
     window->gotoMiniGameScene();
     frames(64);
     EXPECT_EQ(engine::Director::getInstance().getSceneCount(), 1u);
-    EXPECT_TRUE(logged("no mini-game scene"));
+    EXPECT_TRUE(env.logged("no mini-game scene"));
     EXPECT_EQ(currentScene(), 4);
 }
 

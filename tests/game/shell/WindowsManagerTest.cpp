@@ -120,7 +120,7 @@ TEST_F(WindowRegistryTest, AWindowShownWithoutARunningSceneIsNotKept)
     engine::Director::getInstance().reset();
     windows().showWindow(EWINDOW_SECOND_LOADING);
     EXPECT_EQ(windows().findWindow(EWINDOW_SECOND_LOADING), nullptr);
-    EXPECT_TRUE(logged("no running scene"));
+    EXPECT_TRUE(env.logged("no running scene"));
     engine::AutoreleasePool::instance().drain();
 }
 
@@ -211,19 +211,19 @@ std::string readFile(const std::filesystem::path& path)
 TEST_F(WindowRegistryTest, TheTextureReportGoesToLogTxtInTheWritableFolder)
 {
     windows().saveLog();
-    const std::filesystem::path report = tempDir_ / "log.txt";
+    const std::filesystem::path report = env.folder / "log.txt";
     ASSERT_TRUE(std::filesystem::exists(report));
     EXPECT_EQ(readFile(report), engine::render::TextureCache::getInstance().getCachedTextureInfo());
-    EXPECT_TRUE(logged("save file path = " + report.string()));
-    EXPECT_FALSE(logged("save file error."));
+    EXPECT_TRUE(env.logged("save file path = " + report.string()));
+    EXPECT_FALSE(env.logged("save file error."));
 
     // A file where the folder should be: nothing can be written there.
-    const std::filesystem::path blocker = tempDir_ / "blocker";
+    const std::filesystem::path blocker = env.folder / "blocker";
     std::ofstream(blocker) << "x";
     engine::platform::FileUtils::getInstance().setWritablePath(blocker.string() + "/");
     windows().saveLog();
-    EXPECT_TRUE(logged("save file error."));
-    engine::platform::FileUtils::getInstance().setWritablePath(tempDir_.string() + "/");
+    EXPECT_TRUE(env.logged("save file error."));
+    engine::platform::FileUtils::getInstance().setWritablePath(env.folder.path() + "/");
 }
 
 } // namespace

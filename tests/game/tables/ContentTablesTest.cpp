@@ -3,7 +3,7 @@
 #include "game/data/CreamShellTbl.h"
 #include "game/data/MessageTbl.h"
 #include "game/data/SkMaterialTbl.h"
-#include "tests/game/data/ResourceFolder.h"
+#include "tests/support/GameTestEnvironment.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ namespace {
 
 std::string tablesFixture()
 {
-    return std::string(game_test::fixtureFolder()) + "/tables";
+    return test_support::GameTestEnvironment::fixtureFolder() + "/tables";
 }
 
 // Every table loaded from the small fixture files under tests/data/game/tables/Config.
@@ -28,7 +28,7 @@ protected:
         SkMaterialTbl::getInstance()->loadTbl();
     }
 
-    game_test::ResourceFolder resources{tablesFixture()};
+    test_support::GameTestEnvironment env{tablesFixture(), {}};
 };
 
 struct PointCase {
@@ -157,7 +157,7 @@ TEST_F(ContentTablesTest, ABrokenOrEmptyFileLeavesEveryTableEmptyOnReload)
 {
     // Candles and cream shells empty themselves before loading, like the other tables, so a
     // reload never keeps rows of an earlier file.
-    game_test::ResourceFolder broken{tablesFixture() + "/broken"};
+    env.useResources(tablesFixture() + "/broken", {});
     CandleTbl::getInstance()->loadTbl();
     CreamShellTbl::getInstance()->loadTbl();
     MessageTbl::getInstance()->loadTbl();

@@ -5,7 +5,7 @@
 #include "game/data/Player.h"
 #include "game/data/SkMaterialTbl.h"
 #include "game/shell/WindowIndex.h"
-#include "tests/game/data/ResourceFolder.h"
+#include "tests/support/GameTestEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,7 +15,7 @@ namespace {
 // The configuration the game ships with, under Resources/Config.
 class ResourceTablesTest : public ::testing::Test {
 protected:
-    game_test::ResourceFolder resources{CAKESHOP_SOURCE_DIR "/Resources"};
+    test_support::GameTestEnvironment env{CAKESHOP_SOURCE_DIR "/Resources", {}};
 };
 
 // The pickers offer nine of each: cream shells 401-409 (the colours of the cream table), moulds

@@ -3,7 +3,6 @@
 #include "game/shell/MainWindow.h"
 
 #include "engine/particles/particles.h"
-#include "game/data/JsonReader.h"
 #include "game/platform/SoundManage.h"
 #include "tests/game/shell/ShellFixture.h"
 
@@ -28,25 +27,11 @@ protected:
             return;
         }
         // The real content, not the shell's fixtures.
-        engine::platform::FileUtils::getInstance().setSearchPaths({"Resources"});
-        JsonReader::getInstance()->purgeAll();
+        env.useResources(CAKESHOP_SOURCE_DIR, {"Resources"});
         WindowsPathTbl::getInstance()->loadTbl();
         SoundManage::getInstance()->setSoundOn(true);
         SoundManage::getInstance()->stopMusic();
-        clearRecords();
-    }
-
-    void TearDown() override
-    {
-        JsonReader::getInstance()->purgeAll();
-        ShellTest::TearDown();
-    }
-
-    void clearRecords()
-    {
-        audioOps.clear();
-        hostCalls.clear();
-        logLines.clear();
+        env.clearRecords();
     }
 
     // Scene 0 as the loading window asks for it; the title window of the new scene.
@@ -83,7 +68,7 @@ protected:
     int countMusic(AudioOperation::Op op, const std::string& stem = "") const
     {
         int count = 0;
-        for (const auto& audio : audioOps) {
+        for (const auto& audio : env.audioOps) {
             const bool music = audio.kind == AudioOperation::Kind::MUSIC && audio.op == op;
             count += music && audio.file.find(stem) != std::string::npos ? 1 : 0;
         }
@@ -92,7 +77,7 @@ protected:
 
     const engine::platform::HostCall* lastHostCall(const std::string& method) const
     {
-        for (auto call = hostCalls.rbegin(); call != hostCalls.rend(); ++call) {
+        for (auto call = env.hostCalls.rbegin(); call != env.hostCalls.rend(); ++call) {
             if (call->methodName == method) {
                 return &*call;
             }
@@ -115,9 +100,9 @@ TEST_F(MainWindowTest, BuildsTheTitleFromTheRealContent)
     EXPECT_TRUE(title->getStartPolygon().containsPoint({0.0f, 0.0f}));
     ASSERT_NE(title->getMiniGameButton(), nullptr);
     EXPECT_GT(title->getMiniGameButton()->getContentSize().width, 80.0f);
-    EXPECT_EQ(countEffectPlays("effect_logo"), 1);
-    EXPECT_EQ(countHostCalls("showOnLoadAds"), 1);
-    EXPECT_EQ(countHostCalls("showBannerAD"), 1);
+    EXPECT_EQ(env.countEffectPlays("effect_logo"), 1);
+    EXPECT_EQ(env.countHostCalls("showOnLoadAds"), 1);
+    EXPECT_EQ(env.countHostCalls("showBannerAD"), 1);
 }
 
 TEST_F(MainWindowTest, LogoSparklesBurstAtTheirBonesAndDoNotPileUp)
@@ -161,7 +146,7 @@ TEST_F(MainWindowTest, LogoSparklesBurstAtTheirBonesAndDoNotPileUp)
     EXPECT_EQ(atABone, bursts);
     EXPECT_EQ(title->getLogoAni()->getCurrentAnimationName(0), "animation02");
     EXPECT_LE(alive, 3) << "spent bursts leave the logo";
-    EXPECT_FALSE(logged("particles:")) << "every burst names a particle file that loads";
+    EXPECT_FALSE(env.logged("particles:")) << "every burst names a particle file that loads";
 }
 
 TEST_F(MainWindowTest, TapDuringTheSpinInIsRefused)
@@ -172,7 +157,7 @@ TEST_F(MainWindowTest, TapDuringTheSpinInIsRefused)
     EXPECT_TRUE(title->isStarted());
     tap(START_CENTRE);
     frames(1);
-    EXPECT_EQ(countEffectPlays("game_start_btn"), 0);
+    EXPECT_EQ(env.countEffectPlays("game_start_btn"), 0);
     EXPECT_EQ(title->getStartAni()->getCurrentAnimationName(0), "animation");
 
     frames(SPIN_IN_FRAMES - 30);
@@ -199,7 +184,7 @@ TEST_F(MainWindowTest, TapsOutsideTheButtonChangeNothing)
         EXPECT_FALSE(title->isStarted()) << point.x << ", " << point.y;
         EXPECT_EQ(title->getStartAni()->getCurrentAnimationName(0), "animation3") << point.x << ", " << point.y;
     }
-    EXPECT_EQ(countEffectPlays("game_start_btn"), 0);
+    EXPECT_EQ(env.countEffectPlays("game_start_btn"), 0);
     EXPECT_EQ(title->getMLayout()->getChildByTag(MainWindow::START_PARTICLES_TAG), nullptr);
 
     // The misses did not use the button up: a tap inside still presses it.
@@ -216,14 +201,14 @@ TEST_F(MainWindowTest, TapInsideThePressLeadsToSceneOneThenTheGate)
     tap({START_CENTRE.x - 100.0f, START_CENTRE.y + 20.0f});
     frames(1);
     EXPECT_TRUE(title->isStarted());
-    EXPECT_EQ(countEffectPlays("game_start_btn"), 1);
+    EXPECT_EQ(env.countEffectPlays("game_start_btn"), 1);
     EXPECT_EQ(title->getStartAni()->getCurrentAnimationName(0), "animation2");
     EXPECT_NE(title->getMLayout()->getChildByTag(MainWindow::START_PARTICLES_TAG), nullptr);
 
     // A second tap while the press plays is refused.
     tap(START_CENTRE);
     frames(1);
-    EXPECT_EQ(countEffectPlays("game_start_btn"), 1);
+    EXPECT_EQ(env.countEffectPlays("game_start_btn"), 1);
     EXPECT_EQ(SceneManager::getInstance()->getCurScene(), SCENE_MANAGER_SHOW_MAIN);
 
     ASSERT_TRUE(framesUntilScene(SCENE_MANAGER_SHOW_SECOND_LOADING, 60));
@@ -231,7 +216,7 @@ TEST_F(MainWindowTest, TapInsideThePressLeadsToSceneOneThenTheGate)
     EXPECT_GE(countMusic(AudioOperation::Op::STOP), 1);
     frames(2);
     EXPECT_EQ(WindowsManager::getInstance()->findWindow(EWINDOW_MAIN), nullptr);
-    EXPECT_GE(countHostCalls("hideOptAD"), 1);
+    EXPECT_GE(env.countHostCalls("hideOptAD"), 1);
 
     ASSERT_TRUE(framesUntilScene(SCENE_MANAGER_SHOW_GATE, 600));
 }
@@ -246,7 +231,7 @@ TEST_F(MainWindowTest, MusicRestartsUnlessComingFromTheGate)
                           Case{SCENE_MANAGER_SHOW_GATE, false}, Case{SCENE_MANAGER_SHOW_PHOTO, true}}) {
         SoundManage::getInstance()->stopMusic();
         SoundManage::getInstance()->playMusic(RES_SOUND_ID_MUSIC_PLAY);
-        clearRecords();
+        env.clearRecords();
         ASSERT_NE(showTitle(c.comeFrom), nullptr);
         const int restarted = c.restarts ? 1 : 0;
         EXPECT_EQ(countMusic(AudioOperation::Op::STOP), restarted) << "come-from " << c.comeFrom;
@@ -264,7 +249,7 @@ TEST_F(MainWindowTest, SoundSwitchShowsItsStateAndTurnsSoundBackOn)
     ASSERT_TRUE(title->getSoundOffButton()->isVisible());
     EXPECT_EQ(countMusic(AudioOperation::Op::PLAY), 0);
 
-    clearRecords();
+    env.clearRecords();
     tap(worldCentre(title->getSoundOffButton()));
     frames(1);
     EXPECT_TRUE(SoundManage::getInstance()->isSoundOn());
@@ -274,7 +259,7 @@ TEST_F(MainWindowTest, SoundSwitchShowsItsStateAndTurnsSoundBackOn)
     // On the title the coming scene is 1, whose music is music_play.
     EXPECT_EQ(countMusic(AudioOperation::Op::PLAY, "music_play"), 1);
 
-    clearRecords();
+    env.clearRecords();
     tap(worldCentre(title->getSoundOnButton()));
     frames(1);
     EXPECT_FALSE(SoundManage::getInstance()->isSoundOn());
@@ -286,12 +271,12 @@ TEST_F(MainWindowTest, SoundSwitchShowsItsStateAndTurnsSoundBackOn)
 TEST_F(MainWindowTest, OptAdIsAskedForOverTheIconOnlyWhenTheHostHasOne)
 {
     for (const bool available : {false, true}) {
-        hosts().unregisterAll();
-        offer("canShowOptAD", "()Z", engine::platform::HostValue(available));
-        clearRecords();
+        env.hosts().unregisterAll();
+        env.offer("canShowOptAD", "()Z", engine::platform::HostValue(available));
+        env.clearRecords();
         ASSERT_NE(showTitle(), nullptr);
         frames(20);
-        EXPECT_EQ(countHostCalls("showOptAD"), 0) << "asked before half a second";
+        EXPECT_EQ(env.countHostCalls("showOptAD"), 0) << "asked before half a second";
         frames(20);
         const engine::platform::HostCall* call = lastHostCall("showOptAD");
         ASSERT_EQ(call != nullptr, available);
@@ -310,11 +295,11 @@ TEST_F(MainWindowTest, BackKeyHandsOverToTheHostsExitFlow)
     ASSERT_NE(showTitleSpunIn(), nullptr);
     engine::EventDispatcher& events = engine::Director::getInstance().getEventDispatcher();
     events.dispatchKey(engine::KeyCode::ENTER, false);
-    EXPECT_EQ(countHostCalls("ExitAD"), 0);
+    EXPECT_EQ(env.countHostCalls("ExitAD"), 0);
     events.dispatchKey(engine::KeyCode::BACK, true);
     events.dispatchKey(engine::KeyCode::BACK, false);
-    EXPECT_EQ(countHostCalls("ExitAD"), 1);
-    EXPECT_TRUE(logged("MainWindow::onKeyReleased 1"));
+    EXPECT_EQ(env.countHostCalls("ExitAD"), 1);
+    EXPECT_TRUE(env.logged("MainWindow::onKeyReleased 1"));
 }
 
 TEST_F(MainWindowTest, MiniGameButtonHidesTheOptAdAndLeavesTheTitleSafely)
@@ -322,17 +307,17 @@ TEST_F(MainWindowTest, MiniGameButtonHidesTheOptAdAndLeavesTheTitleSafely)
     MainWindow* title = showTitleSpunIn();
     ASSERT_NE(title, nullptr);
     engine::Scene* titleScene = runningScene();
-    clearRecords();
+    env.clearRecords();
     title->getMiniGameButton()->stopAllActions();
     title->getMiniGameButton()->setScale(1.0f);
     tap(worldCentre(title->getMiniGameButton()));
     frames(1);
-    EXPECT_EQ(countEffectPlays("effect_button"), 1);
-    EXPECT_EQ(countHostCalls("hideOptAD"), 1);
+    EXPECT_EQ(env.countEffectPlays("effect_button"), 1);
+    EXPECT_EQ(env.countHostCalls("hideOptAD"), 1);
     // The start button behind it is untouched.
-    EXPECT_EQ(countEffectPlays("game_start_btn"), 0);
+    EXPECT_EQ(env.countEffectPlays("game_start_btn"), 0);
     // Either the mini-game area was pushed, or the title says it is not there and stays.
-    EXPECT_TRUE(runningScene() != titleScene || logged("the mini-game area is not there"));
+    EXPECT_TRUE(runningScene() != titleScene || env.logged("the mini-game area is not there"));
 }
 
 TEST_F(MainWindowTest, PictureRenderIsTheWindowSized)

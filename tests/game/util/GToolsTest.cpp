@@ -4,7 +4,7 @@
 #include "engine/platform/platform.h"
 #include "engine/ui/ui.h"
 #include "tests/game/platform/DeviceMetrics.h"
-#include "tests/game/platform/HostCallRecorder.h"
+#include "tests/support/GameTestEnvironment.h"
 #include "tests/support/HeadlessGL.h"
 
 #include <cstdlib>
@@ -13,7 +13,7 @@
 #include <set>
 
 using engine::platform::HostValue;
-using game_test::ints;
+using test_support::ints;
 
 namespace {
 
@@ -160,7 +160,7 @@ TEST(GToolsTest, ScreenSplashFadesOutAndRemovesItself)
 TEST(GToolsTest, NativeAdRectanglesInDevicePixels)
 {
     const game_test::PhoneMetrics phone;
-    game_test::HostCallRecorder host;
+    test_support::GameTestEnvironment env;
     // Half the window: 1137.78 * 0.5 * 1.6875 = 960 pixels high, 640 * 0.5 * 1.6875 = 540 wide.
     const std::pair<int, std::vector<HostValue>> cases[] = {
         {0, ints({-1, 960, -1, 960, 0})},
@@ -169,23 +169,23 @@ TEST(GToolsTest, NativeAdRectanglesInDevicePixels)
         {3, ints({540, 0, 540, -1, 0})},
     };
     for (const auto& [type, args] : cases) {
-        host.clear();
+        env.hostCalls.clear();
         tools().showNativeAd(type, true);
-        const engine::platform::HostCall call = host.single();
+        const engine::platform::HostCall call = env.singleHostCall();
         EXPECT_EQ(call.methodName, "showNativeAdWithRect") << type;
         EXPECT_EQ(call.signature, "(IIIII)V");
         EXPECT_EQ(call.args, args) << type;
     }
-    host.clear();
+    env.hostCalls.clear();
     tools().showNativeAd(4, false);
     tools().showNativeAd(-1, false);
-    EXPECT_TRUE(host.calls().empty());
+    EXPECT_TRUE(env.hostCalls.empty());
 
     tools().showNativeWithRect(engine::Rect(10, 100, 640, 200), false);
-    EXPECT_EQ(host.single().args, ints({16, 168, 1080, 337, 0}));
-    host.clear();
+    EXPECT_EQ(env.singleHostCall().args, ints({16, 168, 1080, 337, 0}));
+    env.hostCalls.clear();
     tools().showNativeWithRect(engine::Rect(10, 100, 640, 200), true);
-    EXPECT_EQ(host.single().args, ints({-1, 168, 1080, 337, 0}));
+    EXPECT_EQ(env.singleHostCall().args, ints({-1, 168, 1080, 337, 0}));
 }
 
 class GToolsAnimationTest : public test_support::HeadlessGLTest {
