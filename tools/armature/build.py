@@ -150,7 +150,7 @@ def build(filename, out_root=DEFAULT_OUT):
         pictures = d.get("pictures") or {}
         painter_set = art.SetBuilder({"folder": folder or "armature", "colors": d.get("colors") or {},
                                       "pictures": pictures}, filename)
-        images = [(name + ".png", painter_set.draw_picture(name, spec)) for name, spec in pictures.items()]
+        images = [(name + ".png", painter_set.draw_picture(name, desc)) for name, desc in pictures.items()]
     except art.SetError as error:
         raise ArmatureError(str(error)) from None
     armatures = [_armature(a, pictures, f"{filename}: armatures[{i}]") for i, a in enumerate(d.get("armatures") or [])]

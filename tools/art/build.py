@@ -108,22 +108,22 @@ class SetBuilder:
         self.sheets = description.get("sheets") or {}
 
     # ----- pictures -----
-    def draw_picture(self, name, spec):
+    def draw_picture(self, name, desc):
         context = f"{self.source}: pictures.{name}"
-        if not isinstance(spec, dict):
+        if not isinstance(desc, dict):
             raise _where(context, "a picture is an object with 'size' and 'shapes'")
-        unknown = set(spec) - {"size", "shapes", "draw", "loose", "scale", "about"}
+        unknown = set(desc) - {"size", "shapes", "draw", "loose", "scale", "about"}
         if unknown:
             raise _where(context, f"unknown keys {sorted(unknown)}")
-        width, height = _numbers(spec.get("size"), 2, context, "size")
+        width, height = _numbers(desc.get("size"), 2, context, "size")
         try:
-            canvas = self.p.Canvas(width, height, scale=float(spec.get("scale", self.scale)), colors=self.colors)
-            for index, shape in enumerate(spec.get("shapes", [])):
+            canvas = self.p.Canvas(width, height, scale=float(desc.get("scale", self.scale)), colors=self.colors)
+            for index, shape in enumerate(desc.get("shapes", [])):
                 self.draw_item(canvas, shape, self.p.IDENTITY, f"{context}.shapes[{index}]")
-            if "draw" in spec:
-                if not callable(spec["draw"]):
+            if "draw" in desc:
+                if not callable(desc["draw"]):
                     raise _where(context, "'draw' must be a function taking the canvas")
-                spec["draw"](canvas)
+                desc["draw"](canvas)
         except self.p.ArtError as error:
             raise _where(context, str(error)) from None
         return canvas.to_image()
@@ -281,9 +281,9 @@ class SetBuilder:
         from pack_sheet import PackError, write_sheet
 
         images = {}
-        for name, spec in self.pictures.items():
+        for name, desc in self.pictures.items():
             safe_relative(name, f"{self.source}: pictures")
-            images[name] = self.draw_picture(name, spec)
+            images[name] = self.draw_picture(name, desc)
 
         in_sheet = set()
         sheet_jobs = []

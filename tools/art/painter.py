@@ -62,23 +62,23 @@ def mix(a, b, t):
     return tuple(a[i] + (b[i] - a[i]) * t for i in range(4))
 
 
-def color(spec, extra=None):
+def color(desc, extra=None):
     """RGBA floats 0..1 from a palette name (with modifiers), '#hex', [r,g,b(,a)] 0..255 or
     {"mix": [a, b, t]}. `extra` adds names (a set's own colours)."""
     names = dict(PALETTE)
     if extra:
         names.update(extra)
-    if isinstance(spec, (list, tuple)):
-        if len(spec) not in (3, 4) or not all(isinstance(v, (int, float)) for v in spec):
-            raise ArtError(f"bad colour {spec!r}: expected [r, g, b] or [r, g, b, a] in 0..255")
-        values = [min(max(float(v), 0.0), 255.0) / 255.0 for v in spec]
+    if isinstance(desc, (list, tuple)):
+        if len(desc) not in (3, 4) or not all(isinstance(v, (int, float)) for v in desc):
+            raise ArtError(f"bad colour {desc!r}: expected [r, g, b] or [r, g, b, a] in 0..255")
+        values = [min(max(float(v), 0.0), 255.0) / 255.0 for v in desc]
         return tuple(values) if len(values) == 4 else tuple(values) + (1.0,)
-    if isinstance(spec, dict) and "mix" in spec:
-        a, b, t = spec["mix"]
+    if isinstance(desc, dict) and "mix" in desc:
+        a, b, t = desc["mix"]
         return mix(color(a, extra), color(b, extra), float(t))
-    if not isinstance(spec, str) or not spec.strip():
-        raise ArtError(f"bad colour {spec!r}")
-    words = spec.split()
+    if not isinstance(desc, str) or not desc.strip():
+        raise ArtError(f"bad colour {desc!r}")
+    words = desc.split()
     base = words[0]
     if base.startswith("#"):
         rgba = _hex(base)
@@ -95,7 +95,7 @@ def color(spec, extra=None):
         elif word.endswith("%") and word[:-1].replace(".", "", 1).isdigit():
             rgba = rgba[:3] + (rgba[3] * float(word[:-1]) / 100.0,)
         else:
-            raise ArtError(f"unknown colour word '{word}' in '{spec}' "
+            raise ArtError(f"unknown colour word '{word}' in '{desc}' "
                            "(pale, light, lighter, dark, darker, deep, or NN%)")
     return rgba
 
@@ -501,8 +501,8 @@ class Canvas:
         self.pixels = np.zeros((self.height_px, self.width_px, 4), np.float32)
 
     # ----- colours -----
-    def color(self, spec):
-        return color(spec, self.colors)
+    def color(self, desc):
+        return color(desc, self.colors)
 
     # ----- rasterising -----
     def _region(self, bbox, pad):
@@ -659,14 +659,14 @@ class Canvas:
         soft = blur(crescent * fade, 0.3 * d) * inset
         self.paint(np.clip(soft * 1.6, 0.0, 1.0), (1.0, 1.0, 1.0, 1.0), 0.55 * strength * opacity)
 
-    def _drop_shadow(self, silhouette, geometry, spec, opacity):
-        spec = spec if isinstance(spec, dict) else {}
+    def _drop_shadow(self, silhouette, geometry, desc, opacity):
+        desc = desc if isinstance(desc, dict) else {}
         size = self._size_px(geometry)
-        dx = float(spec.get("dx", 0.0)) * self.scale
-        dy = float(spec.get("dy", max(3.0, 0.06 * size / self.scale))) * self.scale
-        sigma = float(spec.get("blur", max(2.0, 0.05 * size / self.scale))) * self.scale
-        alpha = float(spec.get("alpha", 0.28))
-        rgba = self.color(spec.get("color", "ink"))
+        dx = float(desc.get("dx", 0.0)) * self.scale
+        dy = float(desc.get("dy", max(3.0, 0.06 * size / self.scale))) * self.scale
+        sigma = float(desc.get("blur", max(2.0, 0.05 * size / self.scale))) * self.scale
+        alpha = float(desc.get("alpha", 0.28))
+        rgba = self.color(desc.get("color", "ink"))
         self.paint(blur(shift(silhouette, dx, dy), sigma), rgba, alpha * opacity)
 
     # ----- text -----

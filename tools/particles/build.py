@@ -156,25 +156,25 @@ def texture_image(kind):
 # ----------------------------------------------------------------------------------------------
 # Emitters
 
-def _number(spec, key, context):
-    value = spec[key]
+def _number(desc, key, context):
+    value = desc[key]
     if isinstance(value, bool) or not isinstance(value, (int, float)) or not math.isfinite(value):
         raise EffectError(f"{context}.{key}: expected a number, not {value!r}")
     return float(value)
 
 
-def _pair(spec, key, context):
-    value = spec[key]
+def _pair(desc, key, context):
+    value = desc[key]
     if (not isinstance(value, (list, tuple)) or len(value) != 2
             or not all(isinstance(v, (int, float)) and not isinstance(v, bool) for v in value)):
         raise EffectError(f"{context}.{key}: expected [x, y], not {value!r}")
     return float(value[0]), float(value[1])
 
 
-def _colors(spec, context):
+def _colors(desc, context):
     import painter
 
-    names = spec["colors"]
+    names = desc["colors"]
     if isinstance(names, str):
         names = [names]
     if not isinstance(names, list) or not names:
@@ -185,7 +185,7 @@ def _colors(spec, context):
         raise EffectError(f"{context}.colors: {error}") from None
     mean = [sum(c[i] for c in rgba) / len(rgba) for i in range(4)]
     spread = [(max(c[i] for c in rgba) - min(c[i] for c in rgba)) / 2 for i in range(4)]
-    fade = spec.get("fade_to")
+    fade = desc.get("fade_to")
     if fade is None:
         end = mean[:3] + [0.0]
     else:
@@ -207,33 +207,33 @@ def emitter(name, effect, folder_context):
     unknown = set(effect) - EFFECT_KEYS
     if unknown:
         raise EffectError(f"{context}: unknown keys {sorted(unknown)}")
-    spec = dict(KINDS[kind])
-    spec.update(effect)
+    desc = dict(KINDS[kind])
+    desc.update(effect)
 
-    count = _number(spec, "count", context)
+    count = _number(desc, "count", context)
     if count < 1 or count != int(count) or count > 10000:
         raise EffectError(f"{context}.count: expected a whole number from 1 to 10000")
-    life = _number(spec, "life", context)
+    life = _number(desc, "life", context)
     if life <= 0:
         raise EffectError(f"{context}.life: expected seconds above 0")
-    duration = _number(spec, "duration", context)
+    duration = _number(desc, "duration", context)
     if duration <= 0 and duration != -1:
         raise EffectError(f"{context}.duration: expected seconds above 0, or -1 for endless")
-    rate = _number(spec, "rate", context) if "rate" in spec else count / (duration if 0 < duration < life else life)
-    blend = spec["blend"]
+    rate = _number(desc, "rate", context) if "rate" in desc else count / (duration if 0 < duration < life else life)
+    blend = desc["blend"]
     if blend not in BLENDS:
         raise EffectError(f"{context}.blend: expected additive or alpha, not {blend!r}")
-    mean, spread, end = _colors(spec, context)
-    alpha = _number(spec, "alpha", context) if "alpha" in spec else mean[3]
-    gravity = _pair(spec, "gravity", context)
-    area = _pair(spec, "area", context) if "area" in spec else (0.0, 0.0)
-    spin = _pair(spec, "spin", context) if "spin" in spec else (0.0, 0.0)
-    spin_var = _number(spec, "spin_var", context) if "spin_var" in spec else 0.0
+    mean, spread, end = _colors(desc, context)
+    alpha = _number(desc, "alpha", context) if "alpha" in desc else mean[3]
+    gravity = _pair(desc, "gravity", context)
+    area = _pair(desc, "area", context) if "area" in desc else (0.0, 0.0)
+    spin = _pair(desc, "spin", context) if "spin" in desc else (0.0, 0.0)
+    spin_var = _number(desc, "spin_var", context) if "spin_var" in desc else 0.0
 
     def get(key, default=0.0):
-        return _number(spec, key, context) if key in spec else default
+        return _number(desc, key, context) if key in desc else default
 
-    texture = spec["texture"]
+    texture = desc["texture"]
     if texture not in TEXTURES:
         raise EffectError(f"{context}.texture: expected one of {', '.join(TEXTURES)}, not {texture!r}")
     d = {

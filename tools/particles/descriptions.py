@@ -30,9 +30,9 @@ def load_description(filename, variable, error=DescriptionError):
 
 
 def load_module(name, path):
-    spec = importlib.util.spec_from_file_location(name, path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    desc = importlib.util.spec_from_file_location(name, path)
+    module = importlib.util.module_from_spec(desc)
+    desc.loader.exec_module(module)
     return module
 
 

@@ -123,27 +123,27 @@ class SkeletonBuilder:
         painter = self.art.SetBuilder({"colors": self.d.get("colors") or {}, "defaults": self.d.get("defaults") or {},
                                        "scale": self.scale, "pictures": parts}, self.source)
         images = {}
-        for name, spec in parts.items():
+        for name, desc in parts.items():
             context = f"{self.source}: parts.{name}"
             self.art.safe_relative(name, context)
-            if isinstance(spec, dict) and "file" in spec:
-                images[name] = self.load_part_file(spec, context)
+            if isinstance(desc, dict) and "file" in desc:
+                images[name] = self.load_part_file(desc, context)
             else:
                 try:
-                    images[name] = painter.draw_picture(name, spec)
+                    images[name] = painter.draw_picture(name, desc)
                 except self.art.SetError as error:
                     raise SkeletonError(str(error)) from None
         return images
 
-    def load_part_file(self, spec, context):
+    def load_part_file(self, desc, context):
         from PIL import Image
 
-        _check_keys(spec, {"file"}, context)
-        path = os.path.join(os.path.dirname(os.path.abspath(self.source)), spec["file"])
+        _check_keys(desc, {"file"}, context)
+        path = os.path.join(os.path.dirname(os.path.abspath(self.source)), desc["file"])
         try:
             return Image.open(path).convert("RGBA")
         except OSError as error:
-            _fail(context, f"cannot read {spec['file']!r}: {error}")
+            _fail(context, f"cannot read {desc['file']!r}: {error}")
 
     def pack(self, images):
         from pack_sheet import PackError, pack
@@ -228,9 +228,9 @@ class SkeletonBuilder:
             if not isinstance(entries, dict):
                 _fail(f"{self.source}: attachments.{slot_name}", "expected an object of attachments")
             skin_slot = {}
-            for attachment_name, spec in entries.items():
+            for attachment_name, desc in entries.items():
                 context = f"{self.source}: attachments.{slot_name}.{attachment_name}"
-                skin_slot[attachment_name] = self.attachment(spec, images, context)
+                skin_slot[attachment_name] = self.attachment(desc, images, context)
             if skin_slot:
                 skin[slot_name] = skin_slot
             self.attachment_names[slot_name] = set(skin_slot)
@@ -239,10 +239,10 @@ class SkeletonBuilder:
                 _fail(f"{self.source}: slots[{index}]", f"attachment {slot['attachment']!r} is not described")
         return {"default": skin}
 
-    def attachment(self, spec, images, context):
-        if isinstance(spec, dict) and "box" in spec:
-            _check_keys(spec, BOX_KEYS, context)
-            points = spec["box"]
+    def attachment(self, desc, images, context):
+        if isinstance(desc, dict) and "box" in desc:
+            _check_keys(desc, BOX_KEYS, context)
+            points = desc["box"]
             if not isinstance(points, list) or len(points) < 3:
                 _fail(context, "a box needs at least three points [x, y]")
             vertices = []
@@ -251,16 +251,16 @@ class SkeletonBuilder:
                     _fail(context, f"a box point is [x, y], got {point!r}")
                 vertices += [_tidy(_number(v, context)) for v in point]
             return {"type": "boundingbox", "vertexCount": len(points), "vertices": vertices}
-        _check_keys(spec, REGION_KEYS, context)
-        part = spec.get("part")
+        _check_keys(desc, REGION_KEYS, context)
+        part = desc.get("part")
         if part not in images:
             _fail(context, f"part {part!r} is not among the parts")
         image = images[part]
         item = {"path": part}
         for key in ("x", "y", "rotation"):
-            if key in spec:
-                item[key] = _tidy(_number(spec[key], f"{context}.{key}"))
-        scale = spec.get("scale", 1)
+            if key in desc:
+                item[key] = _tidy(_number(desc[key], f"{context}.{key}"))
+        scale = desc.get("scale", 1)
         if isinstance(scale, list) and len(scale) == 2:
             sx, sy = scale
         elif isinstance(scale, list):
@@ -270,8 +270,8 @@ class SkeletonBuilder:
         if (sx, sy) != (1, 1):
             item["scaleX"] = _tidy(_number(sx, f"{context}.scale"))
             item["scaleY"] = _tidy(_number(sy, f"{context}.scale"))
-        if "color" in spec:
-            item["color"] = _color(spec["color"], context)
+        if "color" in desc:
+            item["color"] = _color(desc["color"], context)
         # Sizes are in design units; a part painted at a higher scale has more pixels per unit.
         item["width"] = _tidy(image.width / self.scale)
         item["height"] = _tidy(image.height / self.scale)
@@ -280,48 +280,48 @@ class SkeletonBuilder:
     def events(self):
         events = self.d.get("events") or {}
         out = {}
-        for name, spec in events.items():
+        for name, desc in events.items():
             context = f"{self.source}: events.{name}"
-            _check_keys(spec or {}, EVENT_KEYS, context)
-            out[name] = self.event_values(spec or {}, context)
+            _check_keys(desc or {}, EVENT_KEYS, context)
+            out[name] = self.event_values(desc or {}, context)
             self.event_names.add(name)
         return out
 
     @staticmethod
-    def event_values(spec, context):
+    def event_values(desc, context):
         item = {}
-        if "int" in spec:
-            if not isinstance(spec["int"], int) or isinstance(spec["int"], bool):
+        if "int" in desc:
+            if not isinstance(desc["int"], int) or isinstance(desc["int"], bool):
                 _fail(context, "'int' is a whole number")
-            item["int"] = spec["int"]
-        if "float" in spec:
-            item["float"] = _tidy(_number(spec["float"], context))
-        if "string" in spec:
-            if not isinstance(spec["string"], str):
+            item["int"] = desc["int"]
+        if "float" in desc:
+            item["float"] = _tidy(_number(desc["float"], context))
+        if "string" in desc:
+            if not isinstance(desc["string"], str):
                 _fail(context, "'string' is a string")
-            item["string"] = spec["string"]
+            item["string"] = desc["string"]
         return item
 
     # ----- animations -----
     def animations(self):
         animations = self.d.get("animations") or {}
-        return {name: self.animation(spec, f"{self.source}: animations.{name}") for name, spec in animations.items()}
+        return {name: self.animation(desc, f"{self.source}: animations.{name}") for name, desc in animations.items()}
 
-    def animation(self, spec, context):
-        _check_keys(spec, {"bones", "slots", "events"}, context)
+    def animation(self, desc, context):
+        _check_keys(desc, {"bones", "slots", "events"}, context)
         out = {}
-        bones = spec.get("bones") or {}
+        bones = desc.get("bones") or {}
         _check_keys(bones, set(self.bone_names), f"{context}.bones (keys are bone names)")
         if bones:
             out["bones"] = {bone: self.bone_timelines(timelines, f"{context}.bones.{bone}")
                             for bone, timelines in bones.items()}
-        slots = spec.get("slots") or {}
+        slots = desc.get("slots") or {}
         _check_keys(slots, set(self.slot_names), f"{context}.slots (keys are slot names)")
         if slots:
             out["slots"] = {slot: self.slot_timelines(slot, timelines, f"{context}.slots.{slot}")
                             for slot, timelines in slots.items()}
-        if spec.get("events"):
-            out["events"] = [self.event_key(key, f"{context}.events[{i}]") for i, key in enumerate(spec["events"])]
+        if desc.get("events"):
+            out["events"] = [self.event_key(key, f"{context}.events[{i}]") for i, key in enumerate(desc["events"])]
         return out
 
     def bone_timelines(self, timelines, context):

@@ -44,10 +44,10 @@ def seed_of(name):
 
 
 def make_effect(name):
-    spec = dict(EFFECTS[name])
-    spec.setdefault("lowpass", EFFECT_LOWPASS_HZ)
-    signal = render(spec, np.random.default_rng(seed_of(name)))
-    if not spec.get("loop"):
+    desc = dict(EFFECTS[name])
+    desc.setdefault("lowpass", EFFECT_LOWPASS_HZ)
+    signal = render(desc, np.random.default_rng(seed_of(name)))
+    if not desc.get("loop"):
         return fade_edges(signal)
     # A loop of separate events already starts and ends in silence; keep its first event on time.
     edges_quiet = max(abs(signal[0]), abs(signal[-1])) < 1e-3 * np.max(np.abs(signal))

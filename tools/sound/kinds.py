@@ -54,169 +54,169 @@ def voiced_note(freq, length, timbre, attack, decay):
     return fade_edges(tone, 0.0, 0.02)
 
 
-def note_times(spec, n_notes):
-    if "at" in spec:
-        return list(spec["at"])
-    step = spec.get("step", 0.1)
+def note_times(desc, n_notes):
+    if "at" in desc:
+        return list(desc["at"])
+    step = desc.get("step", 0.1)
     return [i * step for i in range(n_notes)]
 
 
-def notes_as_chords(spec):
-    return [entry if isinstance(entry, list) else [entry] for entry in spec["notes"]]
+def notes_as_chords(desc):
+    return [entry if isinstance(entry, list) else [entry] for entry in desc["notes"]]
 
 
-def chime(spec, count, rng, loop):
+def chime(desc, count, rng, loop):
     """Struck notes one after another (or chords): chimes, dings, music-box figures."""
     out = np.zeros(count)
-    chords = notes_as_chords(spec)
-    gains = spec.get("gains", [1.0] * len(chords))
-    decay = spec.get("decay", 0.25)
-    for at, chord, gain in zip(note_times(spec, len(chords)), chords, gains):
-        length = min(count, samples(spec.get("length", decay * 6)))
+    chords = notes_as_chords(desc)
+    gains = desc.get("gains", [1.0] * len(chords))
+    decay = desc.get("decay", 0.25)
+    for at, chord, gain in zip(note_times(desc, len(chords)), chords, gains):
+        length = min(count, samples(desc.get("length", decay * 6)))
         for name in chord:
-            tone = voiced_note(frequency(name), length, spec.get("timbre", "bell"), spec.get("attack", 0.004), decay)
+            tone = voiced_note(frequency(name), length, desc.get("timbre", "bell"), desc.get("attack", 0.004), decay)
             place(out, samples(at), gain * tone / len(chord), circular=loop)
     return out
 
 
-def beep(spec, count, rng, loop):
+def beep(desc, count, rng, loop):
     """Held soft tones with a gentle start and end: countdown and ready beeps."""
     out = np.zeros(count)
-    chords = notes_as_chords(spec)
-    length = samples(spec.get("length", 0.15))
-    for at, chord in zip(note_times(spec, len(chords)), chords):
-        env = adsr(length, spec.get("attack", 0.01), 0.04, spec.get("sustain", 0.7), spec.get("release", 0.06))
+    chords = notes_as_chords(desc)
+    length = samples(desc.get("length", 0.15))
+    for at, chord in zip(note_times(desc, len(chords)), chords):
+        env = adsr(length, desc.get("attack", 0.01), 0.04, desc.get("sustain", 0.7), desc.get("release", 0.06))
         for name in chord:
             tone = partials(frequency(name), length, [(1, 1.0, None), (2, 0.18, None), (3, 0.06, None)])
             place(out, samples(at), tone * env / len(chord), circular=loop)
     return out
 
 
-def sweep(spec, count, rng, loop):
+def sweep(desc, count, rng, loop):
     """A tone that glides between two pitches, optionally with vibrato: lifts, drops, blips."""
-    freq = glide(frequency(spec["from"]), frequency(spec["to"]), count, spec.get("curve", 1.0))
-    if "vibrato" in spec:
-        rate, depth = spec["vibrato"]
+    freq = glide(frequency(desc["from"]), frequency(desc["to"]), count, desc.get("curve", 1.0))
+    if "vibrato" in desc:
+        rate, depth = desc["vibrato"]
         freq = freq * (1.0 + depth * np.sin(2 * np.pi * rate * times(count)))
-    tone = partials(freq, count, [(r, a, None) for r, a, _ in TIMBRES[spec.get("timbre", "soft")]])
-    shape = spec.get("envelope", "swell")
+    tone = partials(freq, count, [(r, a, None) for r, a, _ in TIMBRES[desc.get("timbre", "soft")]])
+    shape = desc.get("envelope", "swell")
     if shape == "swell":
-        env = swell(count, spec.get("peak_at", 0.3), 1.0)
+        env = swell(count, desc.get("peak_at", 0.3), 1.0)
     else:
-        env = perc(count, spec.get("attack", 0.006), spec.get("decay", 0.1))
+        env = perc(count, desc.get("attack", 0.006), desc.get("decay", 0.1))
     return tone * env
 
 
-def spring(spec, count, rng, loop):
+def spring(desc, count, rng, loop):
     """A boing: a pitch that wobbles around its centre and settles."""
     t = times(count)
-    centre = frequency(spec["freq"])
-    rate, depth, settle = spec.get("wobble", (11.0, 0.25, 0.12))
-    drift = glide(1.0, spec.get("drift", 1.0), count)
+    centre = frequency(desc["freq"])
+    rate, depth, settle = desc.get("wobble", (11.0, 0.25, 0.12))
+    drift = glide(1.0, desc.get("drift", 1.0), count)
     freq = centre * drift * (1.0 + depth * np.sin(2 * np.pi * rate * t) * np.exp(-t / settle))
     tone = partials(freq, count, [(1, 1.0, None), (2, 0.2, None), (3, 0.05, None)])
-    return tone * perc(count, spec.get("attack", 0.004), spec.get("decay", 0.12))
+    return tone * perc(count, desc.get("attack", 0.004), desc.get("decay", 0.12))
 
 
-def pop(spec, count, rng, loop):
+def pop(desc, count, rng, loop):
     """A bubble or plop: a short tone whose pitch rises (or falls) fast while it dies away."""
-    sweep_count = min(count, samples(spec.get("sweep", 0.04)))
-    freq = np.concatenate((glide(frequency(spec["from"]), frequency(spec["to"]), sweep_count, spec.get("curve", 1.0)),
-                           np.full(count - sweep_count, frequency(spec["to"]))))
+    sweep_count = min(count, samples(desc.get("sweep", 0.04)))
+    freq = np.concatenate((glide(frequency(desc["from"]), frequency(desc["to"]), sweep_count, desc.get("curve", 1.0)),
+                           np.full(count - sweep_count, frequency(desc["to"]))))
     tone = partials(freq, count, [(1, 1.0, None), (2, 0.12, None)])
-    return tone * perc(count, spec.get("attack", 0.003), spec.get("decay", 0.05))
+    return tone * perc(count, desc.get("attack", 0.003), desc.get("decay", 0.05))
 
 
-def knock(spec, count, rng, loop):
+def knock(desc, count, rng, loop):
     """A short knock or tick: a falling tone with a touch of bright noise at its start."""
     t = times(count)
-    start = frequency(spec.get("freq", 1500))
-    drop = spec.get("drop", 0.6)
-    freq = start * (drop + (1.0 - drop) * np.exp(-t / spec.get("drop_time", 0.008)))
-    decay = spec.get("decay", 0.015)
-    tone = partials(freq, count, [(1, 1.0, None), (2.02, 0.25, None)]) * perc(count, spec.get("attack", 0.0015), decay)
-    tick = colored(count, rng, spec.get("tick_center", 3500), 1.5)
-    tick *= perc(count, 0.0006, spec.get("tick_decay", 0.003)) * spec.get("tick", 0.3)
+    start = frequency(desc.get("freq", 1500))
+    drop = desc.get("drop", 0.6)
+    freq = start * (drop + (1.0 - drop) * np.exp(-t / desc.get("drop_time", 0.008)))
+    decay = desc.get("decay", 0.015)
+    tone = partials(freq, count, [(1, 1.0, None), (2.02, 0.25, None)]) * perc(count, desc.get("attack", 0.0015), decay)
+    tick = colored(count, rng, desc.get("tick_center", 3500), 1.5)
+    tick *= perc(count, 0.0006, desc.get("tick_decay", 0.003)) * desc.get("tick", 0.3)
     return tone + tick
 
 
-def burst(spec, count, rng, loop):
+def burst(desc, count, rng, loop):
     """A struck noise: cracks, chops, crunches, shutters, grains."""
-    signal = colored(count, rng, spec.get("center", 2500), spec.get("octaves", 1.5))
-    return signal * perc(count, spec.get("attack", 0.001), spec.get("decay", 0.01))
+    signal = colored(count, rng, desc.get("center", 2500), desc.get("octaves", 1.5))
+    return signal * perc(count, desc.get("attack", 0.001), desc.get("decay", 0.01))
 
 
-def whoosh(spec, count, rng, loop):
+def whoosh(desc, count, rng, loop):
     """Noise through a filter whose centre sweeps: air, breath, slurps, rising rockets."""
-    start, end = spec.get("from", 400), spec.get("to", 3000)
-    cutoff = glide(start, end, count, spec.get("curve", 1.0))
+    start, end = desc.get("from", 400), desc.get("to", 3000)
+    cutoff = glide(start, end, count, desc.get("curve", 1.0))
     # The sweeping filter lets some hiss through far above its centre; air has none up there.
     source = lowpass(noise(count, rng), 2.0 * max(start, end), 2)
-    signal = sweep_filter(source, cutoff, spec.get("resonance", 1.5), spec.get("mode", "band"))
+    signal = sweep_filter(source, cutoff, desc.get("resonance", 1.5), desc.get("mode", "band"))
     signal /= np.std(signal) + 1e-12
-    return signal * swell(count, spec.get("peak_at", 0.5), spec.get("power", 1.5))
+    return signal * swell(count, desc.get("peak_at", 0.5), desc.get("power", 1.5))
 
 
-def modulation(spec, count, loop):
+def modulation(desc, count, loop):
     """Amplitude pulses: [(pulses per sound, depth 0..1, sharpness)], whole pulses in a loop."""
     t = np.arange(count) / count
     env = np.ones(count)
-    for pulses, depth, sharpness in spec.get("pulses", []):
+    for pulses, depth, sharpness in desc.get("pulses", []):
         wave = (0.5 + 0.5 * np.cos(2 * np.pi * pulses * t)) ** sharpness
         env *= 1.0 - depth + depth * wave
     return env
 
 
-def bed(spec, count, rng, loop):
+def bed(desc, count, rng, loop):
     """Steady noise (pours, hiss, whisk strokes) with optional pulses; a swell unless it loops."""
-    if "cutoff" in spec:
-        signal = lowpass(noise(count, rng), spec["cutoff"], spec.get("order", 2))
+    if "cutoff" in desc:
+        signal = lowpass(noise(count, rng), desc["cutoff"], desc.get("order", 2))
     else:
-        signal = band(noise(count, rng), spec.get("center", 1500), spec.get("octaves", 2.0))
-    if "highpass" in spec:
-        signal = highpass(signal, spec["highpass"])
+        signal = band(noise(count, rng), desc.get("center", 1500), desc.get("octaves", 2.0))
+    if "highpass" in desc:
+        signal = highpass(signal, desc["highpass"])
     signal /= np.std(signal) + 1e-12
-    signal *= modulation(spec, count, loop)
+    signal *= modulation(desc, count, loop)
     if not loop:
-        signal *= swell(count, spec.get("peak_at", 0.3), spec.get("power", 1.0))
+        signal *= swell(count, desc.get("peak_at", 0.3), desc.get("power", 1.0))
     return signal
 
 
-def hum(spec, count, rng, loop):
+def hum(desc, count, rng, loop):
     """A motor or oven hum: a harmonic series, a slow beat and an optional pulse."""
-    base = loop_frequency(frequency(spec["freq"]), count, loop)
-    tone = partials(base, count, [(k + 1, a, None) for k, a in enumerate(spec.get("harmonics", [1.0, 0.5, 0.25]))])
-    if "beat" in spec:
-        cycles, level = spec["beat"]
+    base = loop_frequency(frequency(desc["freq"]), count, loop)
+    tone = partials(base, count, [(k + 1, a, None) for k, a in enumerate(desc.get("harmonics", [1.0, 0.5, 0.25]))])
+    if "beat" in desc:
+        cycles, level = desc["beat"]
         second = loop_frequency(base + cycles * RATE / count, count, loop)
         tone += level * partials(second, count, [(1, 1.0, None), (2, 0.4, None)])
-    return tone * modulation(spec, count, loop)
+    return tone * modulation(desc, count, loop)
 
 
-def sparkle(spec, count, rng, loop):
+def sparkle(desc, count, rng, loop):
     """Little glassy pings at scattered times, thinning out unless the sound loops."""
     out = np.zeros(count)
-    pool = [frequency(n) for n in spec.get("notes", ["C6", "E6", "G6", "A6", "C7"])]
-    span = spec.get("span", count / RATE)
-    decay = spec.get("decay", 0.08)
-    for i in range(spec.get("count", 8)):
-        fraction = (i + rng.uniform(0.0, 0.8)) / spec.get("count", 8)
-        at = span * (fraction if loop else fraction ** spec.get("thinning", 1.6))
+    pool = [frequency(n) for n in desc.get("notes", ["C6", "E6", "G6", "A6", "C7"])]
+    span = desc.get("span", count / RATE)
+    decay = desc.get("decay", 0.08)
+    for i in range(desc.get("count", 8)):
+        fraction = (i + rng.uniform(0.0, 0.8)) / desc.get("count", 8)
+        at = span * (fraction if loop else fraction ** desc.get("thinning", 1.6))
         length = min(count, samples(decay * 6))
-        tone = voiced_note(pool[int(rng.integers(len(pool)))], length, spec.get("timbre", "glock"), 0.002, decay)
+        tone = voiced_note(pool[int(rng.integers(len(pool)))], length, desc.get("timbre", "glock"), 0.002, decay)
         place(out, samples(at), rng.uniform(0.45, 1.0) * tone, circular=loop)
     return out
 
 
-def bubbles(spec, count, rng, loop):
+def bubbles(desc, count, rng, loop):
     """Many small rising blips: water and batter bubbling."""
     out = np.zeros(count)
-    low, high = spec.get("range", (500, 1400))
-    for _ in range(spec.get("count", 12)):
+    low, high = desc.get("range", (500, 1400))
+    for _ in range(desc.get("count", 12)):
         start = rng.uniform(low, high)
-        length = samples(spec.get("length", 0.05))
-        blip = pop({"from": start, "to": start * spec.get("rise", 1.6), "sweep": spec.get("length", 0.05) * 0.8,
-                    "decay": spec.get("decay", 0.015), "attack": 0.002}, length, rng, False)
+        length = samples(desc.get("length", 0.05))
+        blip = pop({"from": start, "to": start * desc.get("rise", 1.6), "sweep": desc.get("length", 0.05) * 0.8,
+                    "decay": desc.get("decay", 0.015), "attack": 0.002}, length, rng, False)
         at = int(rng.integers(count if loop else max(1, count - length)))
         place(out, at, rng.uniform(0.4, 1.0) * fade_edges(blip, 0.0, 0.005), circular=loop)
     return out
@@ -252,10 +252,10 @@ def syllable(part, rng):
     return part.get("gain", 1.0) * (voiced + 0.3 * breath)
 
 
-def voice(spec, count, rng, loop):
+def voice(desc, count, rng, loop):
     """Short cartoon voices made of syllables: laughing, a little cry, a happy hum while eating."""
     out = np.zeros(count)
-    for part in spec["syllables"]:
+    for part in desc["syllables"]:
         place(out, samples(part["at"]), syllable(part, rng), circular=loop)
     return out
 
@@ -267,25 +267,25 @@ KINDS = {
 }
 
 
-def render(spec, rng):
+def render(desc, rng):
     """Samples of one description, layers included, before levels and edges are set."""
-    count = samples(spec["dur"])
-    loop = spec.get("loop", False)
+    count = samples(desc["dur"])
+    loop = desc.get("loop", False)
     out = np.zeros(count)
-    if "kind" in spec:
-        out += spec.get("gain", 1.0) * KINDS[spec["kind"]](spec, count, rng, loop)
-    for part in spec.get("extra", []):
-        out += render(dict(part, dur=spec["dur"], loop=loop), rng)
-    for layer in spec.get("layers", []):
+    if "kind" in desc:
+        out += desc.get("gain", 1.0) * KINDS[desc["kind"]](desc, count, rng, loop)
+    for part in desc.get("extra", []):
+        out += render(dict(part, dur=desc["dur"], loop=loop), rng)
+    for layer in desc.get("layers", []):
         part = dict(layer)
         at = part.pop("at", 0.0)
-        part.setdefault("dur", spec["dur"] - at)
+        part.setdefault("dur", desc["dur"] - at)
         part["loop"] = False
         # A layer ends at silence so nothing is cut off where it stops or where a loop wraps.
         signal = fade_edges(render(part, rng), 0.0, 0.008)
         place(out, samples(at), signal, circular=loop)
-    if "lowpass" in spec:
-        out = lowpass(out, spec["lowpass"], 4) if loop else unwrapped_lowpass(out, spec["lowpass"])
+    if "lowpass" in desc:
+        out = lowpass(out, desc["lowpass"], 4) if loop else unwrapped_lowpass(out, desc["lowpass"])
     return out
 
 

@@ -28,9 +28,9 @@ STEPS += [("tools/particles/build.py", "particles.py")]
 
 def content_builder():
     """The shared content runner (tools/content/build.py), pointed at this folder's steps."""
-    spec = importlib.util.spec_from_file_location("content_build", os.path.join(os.path.dirname(HERE), "build.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    module_spec = importlib.util.spec_from_file_location("content_build", os.path.join(os.path.dirname(HERE), "build.py"))
+    module = importlib.util.module_from_spec(module_spec)
+    module_spec.loader.exec_module(module)
     module.HERE = HERE
     module.STEPS = STEPS
     module.__doc__ = __doc__

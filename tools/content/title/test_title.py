@@ -21,9 +21,9 @@ RESOURCES = os.path.join(REPO, "Resources")
 def shared_checks():
     """The first windows' content checks, for their layout reading and failure list."""
     path = os.path.join(os.path.dirname(HERE), "test_content.py")
-    spec = importlib.util.spec_from_file_location("test_content", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    module_spec = importlib.util.spec_from_file_location("test_content", path)
+    module = importlib.util.module_from_spec(module_spec)
+    module_spec.loader.exec_module(module)
     # Its rebuild check runs the build.py beside this file.
     module.HERE = HERE
     return module
