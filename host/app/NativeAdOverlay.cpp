@@ -41,11 +41,10 @@ engine::Rect NativeAdOverlay::pixelsToDesign(int x, int y, int width, int height
     const float perUnitX = ratio(frame.width, window.width);
     const float perUnitY = ratio(frame.height, window.height);
     const float left = x < 0 ? 0.0f : x / perUnitX;
-    const float top = y < 0 ? 0.0f : y / perUnitY;
+    const float bottom = y < 0 ? 0.0f : y / perUnitY;
     const float w = width < 0 ? window.width - left : width / perUnitX;
-    const float h = height < 0 ? window.height - top : height / perUnitY;
-    // Flip to the engine's origin at the bottom left.
-    return engine::Rect(left, window.height - top - h, std::max(w, 0.0f), std::max(h, 0.0f));
+    const float h = height < 0 ? window.height - bottom : height / perUnitY;
+    return engine::Rect(left, bottom, std::max(w, 0.0f), std::max(h, 0.0f));
 }
 
 void NativeAdOverlay::showAtPixels(int x, int y, int width, int height)

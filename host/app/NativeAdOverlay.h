@@ -24,8 +24,9 @@ public:
     NativeAdOverlay(const NativeAdOverlay&) = delete;
     NativeAdOverlay& operator=(const NativeAdOverlay&) = delete;
 
-    // Device pixels with the origin at the top left, as a phone's views measure them; -1 in a
-    // field leaves it to the host (from the left or top edge, across the whole screen).
+    // Device pixels with the origin at the bottom left: the game sends its design rectangles
+    // (origin bottom left) scaled to pixels. -1 in a field leaves it to the host (from the left or
+    // bottom edge, across the whole screen).
     void showAtPixels(int x, int y, int width, int height);
     // The upper part of the screen, which the second loading window leaves free for its ad.
     void showForLoading();

@@ -154,7 +154,7 @@ TEST_F(DesktopHostTest, ExitAdEndsTheProgramOnlyOnTheTitle)
     EXPECT_EQ(quits, 1);
 }
 
-TEST(NativeAdOverlayMath, PixelsFromTheTopLeftBecomeDesignUnitsFromTheBottomLeft)
+TEST(NativeAdOverlayMath, PixelsBecomeDesignUnitsBothFromTheBottomLeft)
 {
     const struct {
         int x, y, w, h;
@@ -162,12 +162,12 @@ TEST(NativeAdOverlayMath, PixelsFromTheTopLeftBecomeDesignUnitsFromTheBottomLeft
     } cases[] = {
         // the whole screen
         {0, 0, 1080, 1920, {0, 0, 640, 1137.7778f}},
-        // the top-left quarter: high up in design units
-        {0, 0, 540, 960, {0, 568.8889f, 320, 568.8889f}},
+        // the bottom-left quarter
+        {0, 0, 540, 960, {0, 0, 320, 568.8889f}},
         // 16 and 168 pixels in (9.5 and 99.6 units), 320 x 200 units
-        {16, 168, 540, 337, {9.4815f, 838.5185f, 320, 199.7037f}},
-        // -1 leaves a field to the host: the whole width, or down to the bottom
-        {-1, 960, -1, 960, {0, 0, 640, 568.8889f}},
+        {16, 168, 540, 337, {9.4815f, 99.5556f, 320, 199.7037f}},
+        // -1 leaves a field to the host: the whole width, or up to the top
+        {-1, 960, -1, -1, {0, 568.8889f, 640, 568.8889f}},
         {0, 0, 540, -1, {0, 0, 320, 1137.7778f}},
     };
     for (const auto& c : cases) {
@@ -214,18 +214,18 @@ protected:
 TEST_F(NativeAdFrameTest, ALoadedAdIsFramedWhereThePhoneWouldPutIt)
 {
     install({{"isNativeLoaded", "1"}});
-    // 100 units down from the top, 320 x 200 units.
+    // 100 units up from the bottom, 320 x 200 units, where the game's own rectangle lies.
     QorJni::getInstance()->ShowNativeAdWithRect(0, 168, 540, 337, 0);
     frame();
-    const float top = CANVAS.height - 100;
-    EXPECT_TRUE(isPanel(at(160, top - 100))) << "inside the frame";
-    EXPECT_TRUE(isCream(at(160, top - 260))) << "below the frame";
-    EXPECT_TRUE(isCream(at(480, top - 100))) << "right of the frame";
+    EXPECT_TRUE(isPanel(at(160, 200))) << "inside the frame";
+    EXPECT_TRUE(isCream(at(160, 50))) << "below the frame";
+    EXPECT_TRUE(isCream(at(160, 360))) << "above the frame";
+    EXPECT_TRUE(isCream(at(480, 200))) << "right of the frame";
     EXPECT_TRUE(host_->getNativeAd().isShown());
 
     QorJni::getInstance()->HideNativeAd();
     frame();
-    EXPECT_TRUE(isCream(at(160, top - 100))) << "hidden again";
+    EXPECT_TRUE(isCream(at(160, 200))) << "hidden again";
 }
 
 TEST_F(NativeAdFrameTest, NoFrameWhenNoAdIsLoaded)
