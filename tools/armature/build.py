@@ -31,7 +31,6 @@ ART = os.path.join(REPO, "tools", "art")
 sys.path.insert(0, ART)
 from pyenv import ensure_pillow_and_numpy  # noqa: E402
 
-sys.path.insert(0, os.path.join(REPO, "tools", "particles"))
 from descriptions import DescriptionError, load_description, load_module, run  # noqa: E402
 
 DEFAULT_OUT = os.path.join(REPO, "Resources")

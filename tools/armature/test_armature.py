@@ -19,7 +19,6 @@ from pyenv import ensure_pillow_and_numpy  # noqa: E402
 
 ensure_pillow_and_numpy()
 
-sys.path.insert(0, os.path.join(os.path.dirname(HERE), "particles"))
 from descriptions import load_module  # noqa: E402
 
 

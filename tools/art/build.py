@@ -7,13 +7,12 @@ A set is a JSON file, or a Python file defining SET (the same structure; a pictu
 carry "draw": a function taking the Canvas). The format is described in tools/art/README.md.
 """
 
-import json
 import os
-import runpy
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+from descriptions import load_description  # noqa: E402
 from pyenv import ensure_pillow_and_numpy  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(HERE))
@@ -324,16 +323,7 @@ class SetBuilder:
 
 
 def load_set(filename):
-    if filename.endswith(".py"):
-        namespace = runpy.run_path(filename)
-        if "SET" not in namespace:
-            raise SetError(f"{filename}: a Python set defines SET")
-        return namespace["SET"]
-    try:
-        with open(filename, encoding="utf-8") as f:
-            return json.load(f)
-    except json.JSONDecodeError as error:
-        raise SetError(f"{filename}: not valid JSON: {error}") from None
+    return load_description(filename, "SET", SetError)
 
 
 def build_set(filename, out_root=DEFAULT_OUT):

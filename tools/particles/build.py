@@ -42,7 +42,6 @@ REPO = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(REPO, "tools", "art"))
 from pyenv import ensure_pillow_and_numpy  # noqa: E402
 
-sys.path.insert(0, HERE)
 from descriptions import DescriptionError, load_description, run  # noqa: E402
 
 DEFAULT_OUT = os.path.join(REPO, "Resources")

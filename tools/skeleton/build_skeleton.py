@@ -11,12 +11,12 @@ description always gives the same bytes. The format is described in tools/skelet
 import json
 import math
 import os
-import runpy
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(REPO, "tools", "art"))
+from descriptions import load_description as load_shared_description  # noqa: E402
 from pyenv import ensure_pillow_and_numpy  # noqa: E402
 
 DEFAULT_OUT = os.path.join(REPO, "Resources")
@@ -430,16 +430,7 @@ def _ints(text):
 
 
 def load_description(filename):
-    if filename.endswith(".py"):
-        namespace = runpy.run_path(filename)
-        if "SKELETON" not in namespace:
-            raise SkeletonError(f"{filename}: a Python description defines SKELETON")
-        return namespace["SKELETON"]
-    try:
-        with open(filename, encoding="utf-8") as f:
-            return json.load(f)
-    except (OSError, json.JSONDecodeError) as error:
-        raise SkeletonError(f"{filename}: {error}") from None
+    return load_shared_description(filename, "SKELETON", SkeletonError)
 
 
 def build_skeleton(filename, out_root=DEFAULT_OUT):

@@ -1,6 +1,6 @@
-"""What the particle and armature generators share: reading a description file (Python defining
-one variable, or JSON), the command line around a build function, and loading a generator by path
-(their modules are all called build.py)."""
+"""What the content generators share: reading a description file (Python defining one variable,
+or JSON), the command line around a build function, and loading a generator by path (several of
+their modules are called build.py)."""
 
 import importlib.util
 import json
