@@ -28,10 +28,10 @@ STEPS = [
 ]
 
 
-def build(out=None):
-    """Runs every step; returns the first failing exit status, or 0."""
-    for tool, description in STEPS:
-        command = ["/usr/bin/python3", os.path.join(REPO, tool), os.path.join(HERE, description)]
+def build(out=None, here=HERE, steps=STEPS):
+    """Runs every step of a content folder; returns the first failing exit status, or 0."""
+    for tool, description in steps:
+        command = ["/usr/bin/python3", os.path.join(REPO, tool), os.path.join(here, description)]
         if out:
             command += ["--out", out]
         result = subprocess.run(command, capture_output=True, text=True)
@@ -41,14 +41,15 @@ def build(out=None):
     return 0
 
 
-def main(argv):
+def main(argv, here=HERE, steps=STEPS, usage=__doc__):
+    """The command line of a content folder's build.py: [--out DIR]."""
     out = None
     if argv[:1] == ["--out"] and len(argv) == 2:
         out = argv[1]
     elif argv:
-        print(__doc__)
+        print(usage)
         return 2
-    return build(out)
+    return build(out, here, steps)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,6 @@ animation names are those of Resources/Config/SkMaterial.json.
 Same descriptions, same bytes: rebuild and commit the outputs with the descriptions.
 """
 
-import importlib.util
 import os
 import sys
 
@@ -25,17 +24,9 @@ STEPS = [("tools/art/build.py", "select_material_window.py")]
 STEPS += [("tools/skeleton/build_skeleton.py", f"cailiao_{name}.py") for name in INGREDIENTS]
 STEPS += [("tools/particles/build.py", "particles.py")]
 
-
-def content_builder():
-    """The shared content runner (tools/content/build.py), pointed at this folder's steps."""
-    module_spec = importlib.util.spec_from_file_location("content_build", os.path.join(os.path.dirname(HERE), "build.py"))
-    module = importlib.util.module_from_spec(module_spec)
-    module_spec.loader.exec_module(module)
-    module.HERE = HERE
-    module.STEPS = STEPS
-    module.__doc__ = __doc__
-    return module
-
+# The shared content runner, tools/content/build.py, ahead of this file of the same name.
+sys.path.insert(0, os.path.dirname(HERE))
+import build as content_runner  # noqa: E402
 
 if __name__ == "__main__":
-    sys.exit(content_builder().main(sys.argv[1:]))
+    sys.exit(content_runner.main(sys.argv[1:], HERE, STEPS, __doc__))

@@ -24,5 +24,4 @@ STEPS = [
 ]
 
 if __name__ == "__main__":
-    content_runner.HERE, content_runner.STEPS, content_runner.__doc__ = HERE, STEPS, __doc__
-    sys.exit(content_runner.main(sys.argv[1:]))
+    sys.exit(content_runner.main(sys.argv[1:], HERE, STEPS, __doc__))

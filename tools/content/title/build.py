@@ -13,7 +13,6 @@ The layout Resources/UI/MainWindow.json is written by hand.
 Same descriptions, same bytes: rebuild and commit the outputs with the descriptions.
 """
 
-import importlib.util
 import os
 import sys
 
@@ -27,17 +26,9 @@ STEPS = [
     ("tools/particles/build.py", "particles.py"),
 ]
 
-
-def content_builder():
-    """The shared content runner (tools/content/build.py), pointed at this folder's steps."""
-    module_spec = importlib.util.spec_from_file_location("content_build", os.path.join(os.path.dirname(HERE), "build.py"))
-    module = importlib.util.module_from_spec(module_spec)
-    module_spec.loader.exec_module(module)
-    module.HERE = HERE
-    module.STEPS = STEPS
-    module.__doc__ = __doc__
-    return module
-
+# The shared content runner, tools/content/build.py, ahead of this file of the same name.
+sys.path.insert(0, os.path.dirname(HERE))
+import build as content_runner  # noqa: E402
 
 if __name__ == "__main__":
-    sys.exit(content_builder().main(sys.argv[1:]))
+    sys.exit(content_runner.main(sys.argv[1:], HERE, STEPS, __doc__))
