@@ -159,10 +159,10 @@ std::optional<ParticleConfig> loadParticleConfig(const std::string& plistFile)
     std::string error, warnings;
     std::optional<ParticleConfig> config = readParticleConfig(*root, folderOf(fullPath), error, warnings);
     if (!warnings.empty()) {
-        platform::log("particles", plistFile + ": " + warnings);
+        platform::warn("particles", plistFile + ": " + warnings);
     }
     if (!config) {
-        platform::log("particles", plistFile + " skipped: " + error);
+        platform::warn("particles", plistFile + " skipped: " + error);
     }
     return config;
 }

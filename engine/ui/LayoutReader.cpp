@@ -532,7 +532,7 @@ std::pair<int, int> lineAndColumn(const std::string& text, std::size_t offset)
 
 Widget* giveUp(const std::string& message, std::string* reason)
 {
-    platform::log(LOG_TAG, "layout not loaded: " + message);
+    platform::warn(LOG_TAG, "layout not loaded: " + message);
     if (reason) {
         *reason = message;
     }

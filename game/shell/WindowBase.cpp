@@ -512,7 +512,7 @@ void WindowBase::gotoMiniGameScene()
         engine::Scene* scene = miniGameSceneLoader() ? miniGameSceneLoader()(true) : nullptr;
         if (scene == nullptr) {
             // No trip is possible: the station goes on as if the mini-game had ended.
-            engine::platform::log(LOG_TAG, "gotoMiniGameScene: no mini-game scene");
+            engine::platform::warn(LOG_TAG, "gotoMiniGameScene: no mini-game scene");
             MiniGTools::getInstance()->deliverResult(0);
             return;
         }
@@ -542,7 +542,7 @@ engine::ui::Widget* WindowBase::loadRootLayout(EWINDOW_INDEX index, const char* 
     std::string reason;
     engine::ui::Widget* root = engine::ui::LayoutReader::createWidgetFromFile(path, &reason);
     if (root == nullptr) {
-        engine::platform::logf(logTag, "no layout \"%s\": %s", path.c_str(), reason.c_str());
+        engine::platform::warnf(logTag, "no layout \"%s\": %s", path.c_str(), reason.c_str());
         return nullptr;
     }
     addChild(root);

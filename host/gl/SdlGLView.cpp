@@ -60,11 +60,11 @@ SdlGLView* SdlGLView::create(const std::string& title, int frameWidth, int frame
 bool SdlGLView::init(const std::string& title, int frameWidth, int frameHeight, bool fullscreen)
 {
     if (frameWidth <= 0 || frameHeight <= 0) {
-        engine::platform::log("gl", "a window needs a positive frame size");
+        engine::platform::warn("gl", "a window needs a positive frame size");
         return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        engine::platform::log("gl", std::string("SDL video unavailable: ") + SDL_GetError());
+        engine::platform::warn("gl", std::string("SDL video unavailable: ") + SDL_GetError());
         return false;
     }
     sdl_->videoStarted = true;
@@ -92,12 +92,12 @@ bool SdlGLView::init(const std::string& title, int frameWidth, int frameHeight, 
     sdl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
                                     windowHeight, flags);
     if (!sdl_->window) {
-        engine::platform::log("gl", std::string("cannot open a window: ") + SDL_GetError());
+        engine::platform::warn("gl", std::string("cannot open a window: ") + SDL_GetError());
         return false;
     }
     sdl_->context = SDL_GL_CreateContext(sdl_->window);
     if (!sdl_->context || SDL_GL_MakeCurrent(sdl_->window, sdl_->context) != 0) {
-        engine::platform::log("gl", std::string("no GL ES 2.0 context for the window: ") + SDL_GetError());
+        engine::platform::warn("gl", std::string("no GL ES 2.0 context for the window: ") + SDL_GetError());
         return false;
     }
     SDL_GL_SetSwapInterval(1);

@@ -64,6 +64,20 @@ engine::TouchPhase toEnginePhase(TouchPhase phase)
     return engine::TouchPhase::Cancelled;
 }
 
+bool isSet(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// Without a display SDL would fall back to an off-screen driver and run a window nobody sees.
+bool hasDisplay()
+{
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER");
+}
+
+constexpr const char* NO_DISPLAY_HINT = "use --headless, or run it where DISPLAY or WAYLAND_DISPLAY is set";
+
 const char* phaseName(TouchPhase phase)
 {
     return phase == TouchPhase::Down ? "began" : phase == TouchPhase::Move ? "moved" : "ended";
@@ -121,8 +135,11 @@ bool Runner::installServices(std::string& error)
     }
     trace_.setFrameSource([this] { return getFrame(); });
 
-    platform::Log::setSink([this](std::string_view tag, std::string_view text) {
-        std::cerr << '[' << tag << "] " << text << '\n';
+    // The trace keeps every line; stderr only what a person must see, unless asked for all.
+    platform::Log::setLevelSink([this](platform::LogLevel level, std::string_view tag, std::string_view text) {
+        if (level == platform::LogLevel::WARNING || options_.verbose) {
+            std::cerr << '[' << tag << "] " << text << '\n';
+        }
         trace_.write(TraceEvent("log").set("tag", std::string(tag)).set("text", std::string(text)));
     });
     engine::audio::AudioEngine::getInstance().setObserver([this](const engine::audio::AudioOperation& op) {
@@ -223,6 +240,10 @@ int Runner::run(GameHooks hooks)
         std::cerr << "cakeshop: " << error << '\n';
         return 2;
     }
+    if (!options_.headless && !hasDisplay()) {
+        std::cerr << "cakeshop: no display to open a window on: " << NO_DISPLAY_HINT << '\n';
+        return 1;
+    }
     if (options_.headless) {
         // Nobody listens to a headless run: the silent driver keeps the mixer real without a device.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -283,7 +304,7 @@ int Runner::runWindow(const std::vector<ScriptCommand>& commands)
     engine::Director& director = engine::Director::getInstance();
     window_->sdl = SdlGLView::create(WINDOW_TITLE, options_.frameWidth, options_.frameHeight, options_.fullscreen);
     if (!window_->sdl) {
-        std::cerr << "cakeshop: cannot open a window: " << SDL_GetError() << '\n';
+        std::cerr << "cakeshop: cannot open a window (" << SDL_GetError() << "): " << NO_DISPLAY_HINT << '\n';
         return 1;
     }
     director.setOpenGLView(window_->sdl.get());
