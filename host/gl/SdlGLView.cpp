@@ -34,6 +34,18 @@ Letterbox fit(float frameWidth, float frameHeight, float areaWidth, float areaHe
     return {(areaWidth - frameWidth * scale) * 0.5f, (areaHeight - frameHeight * scale) * 0.5f, scale};
 }
 
+// A window of that shape, as large as fits the display's usable share (never larger than asked).
+SDL_Point fitDisplay(int width, int height)
+{
+    SDL_Rect usable{0, 0, width, height};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        usable = {0, 0, width, height};
+    }
+    const float scale = std::min({1.0f, DISPLAY_FRACTION * float(usable.w) / float(width),
+                                  DISPLAY_FRACTION * float(usable.h) / float(height)});
+    return {std::max(1, int(std::lround(float(width) * scale))), std::max(1, int(std::lround(float(height) * scale)))};
+}
+
 } // namespace
 
 struct SdlGLView::SdlState {
@@ -77,14 +89,9 @@ bool SdlGLView::init(const std::string& title, int frameWidth, int frameHeight, 
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 
     // The window keeps the frame's aspect and fits the display.
-    SDL_Rect usable{0, 0, frameWidth, frameHeight};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
-        usable = {0, 0, frameWidth, frameHeight};
-    }
-    const float scale = std::min({1.0f, DISPLAY_FRACTION * float(usable.w) / float(frameWidth),
-                                  DISPLAY_FRACTION * float(usable.h) / float(frameHeight)});
-    const int windowWidth = std::max(1, int(std::lround(float(frameWidth) * scale)));
-    const int windowHeight = std::max(1, int(std::lround(float(frameHeight) * scale)));
+    const SDL_Point windowSize = fitDisplay(frameWidth, frameHeight);
+    const int windowWidth = windowSize.x;
+    const int windowHeight = windowSize.y;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -203,6 +210,13 @@ bool SdlGLView::isOpenGLReady() const
 SDL_Window* SdlGLView::getWindow() const
 {
     return sdl_->window;
+}
+
+void SdlGLView::setWindowShape(int width, int height)
+{
+    const SDL_Point size = fitDisplay(width, height);
+    SDL_SetWindowSize(sdl_->window, size.x, size.y);
+    SDL_SetWindowPosition(sdl_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 engine::Vec2 SdlGLView::windowToFrame(engine::Vec2 windowPoint) const

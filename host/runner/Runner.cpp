@@ -3,6 +3,7 @@
 #include "host/gl/HeadlessGLView.h"
 #include "host/gl/SdlGLView.h"
 #include "host/runner/NodeFinder.h"
+#include "host/runner/PortraitFrame.h"
 #include "host/runner/Script.h"
 #include "host/runner/ScriptPlayer.h"
 
@@ -274,7 +275,8 @@ void Runner::frame()
 int Runner::runHeadless(const std::vector<ScriptCommand>& commands)
 {
     engine::Director& director = engine::Director::getInstance();
-    window_->headless = HeadlessGLView::create(options_.frameWidth, options_.frameHeight);
+    const PortraitFrame game = PortraitFrame::inside(options_.frameWidth, options_.frameHeight);
+    window_->headless = HeadlessGLView::create(game.width, game.height);
     if (!window_->headless) {
         std::cerr << "cakeshop: no headless GL context (EGL)\n";
         return 1;
@@ -302,10 +304,14 @@ int Runner::runHeadless(const std::vector<ScriptCommand>& commands)
 int Runner::runWindow(const std::vector<ScriptCommand>& commands)
 {
     engine::Director& director = engine::Director::getInstance();
-    window_->sdl = SdlGLView::create(WINDOW_TITLE, options_.frameWidth, options_.frameHeight, options_.fullscreen);
+    const PortraitFrame game = PortraitFrame::inside(options_.frameWidth, options_.frameHeight);
+    window_->sdl = SdlGLView::create(WINDOW_TITLE, game.width, game.height, options_.fullscreen);
     if (!window_->sdl) {
         std::cerr << "cakeshop: cannot open a window (" << SDL_GetError() << "): " << NO_DISPLAY_HINT << '\n';
         return 1;
+    }
+    if (game.width != options_.frameWidth) {
+        window_->sdl->setWindowShape(options_.frameWidth, options_.frameHeight);
     }
     director.setOpenGLView(window_->sdl.get());
     director.setRenderer(std::make_unique<engine::render::Renderer>());
@@ -412,7 +418,12 @@ void Runner::foreground()
 bool Runner::screenshot(const std::string& path)
 {
     if (window_->headless) {
-        return window_->headless->saveScreenshot(path);
+        if (window_->headless->getFrameSize().width == float(options_.frameWidth)) {
+            return window_->headless->saveScreenshot(path);
+        }
+        const engine::render::Image framed = PortraitFrame::letterbox(window_->headless->readPixels(),
+                                                                      options_.frameWidth, options_.frameHeight);
+        return framed.saveToFile(path, engine::render::Image::formatForPath(path));
     }
     return window_->sdl && window_->sdl->saveScreenshot(path);
 }
