@@ -219,6 +219,16 @@ void SdlGLView::setWindowShape(int width, int height)
     SDL_SetWindowPosition(sdl_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
+void SdlGLView::setFullscreen(bool fullscreen)
+{
+    SDL_SetWindowFullscreen(sdl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool SdlGLView::isFullscreen() const
+{
+    return (SDL_GetWindowFlags(sdl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 engine::Vec2 SdlGLView::windowToFrame(engine::Vec2 windowPoint) const
 {
     int windowWidth = 1, windowHeight = 1;

@@ -6,6 +6,7 @@
 #include "host/runner/PortraitFrame.h"
 #include "host/runner/Script.h"
 #include "host/runner/ScriptPlayer.h"
+#include "host/runner/WindowKeys.h"
 
 #include "engine/audio/audio.h"
 #include "engine/core/Director.h"
@@ -328,10 +329,8 @@ int Runner::runWindow(const std::vector<ScriptCommand>& commands)
                 background();
             } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 foreground();
-            } else if (event.type == SDL_KEYUP && !scripted &&
-                       (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
-                        event.key.keysym.sym == SDLK_AC_BACK)) {
-                backKey();
+            } else if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+                onWindowKey(event.key.keysym.sym, event.type == SDL_KEYUP, event.key.repeat != 0, scripted);
             } else if (!scripted && (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
                                      event.type == SDL_MOUSEMOTION)) {
                 const bool left = event.type == SDL_MOUSEMOTION ? (event.motion.state & SDL_BUTTON_LMASK) != 0
@@ -366,6 +365,21 @@ int Runner::runWindow(const std::vector<ScriptCommand>& commands)
     }
     recorder_.finish(getFrame());
     return 0;
+}
+
+void Runner::onWindowKey(int key, bool released, bool repeated, bool scripted)
+{
+    SdlGLView& view = *window_->sdl;
+    switch (windowKeyAction(key, released, repeated, view.isFullscreen())) {
+    case WindowKeyAction::TOGGLE_FULLSCREEN: view.setFullscreen(!view.isFullscreen()); break;
+    case WindowKeyAction::LEAVE_FULLSCREEN: view.setFullscreen(false); break;
+    case WindowKeyAction::BACK:
+        if (!scripted) {
+            backKey();
+        }
+        break;
+    case WindowKeyAction::NONE: break;
+    }
 }
 
 void Runner::touch(TouchPhase phase, engine::Vec2 at)
