@@ -1,6 +1,6 @@
 #include "game/app/GameApp.h"
 
-#include "game/app/DesignMetrics.h"
+#include "game/util/DesignMetrics.h"
 #include "game/app/LoginScene.h"
 #include "game/app/MainScene.h"
 #include "game/data/SaveManage.h"

@@ -7,7 +7,7 @@
 #include "game/data/JsonReader.h"
 #include "game/data/MessageTbl.h"
 #include "game/data/SkMaterialTbl.h"
-#include "game/shell/WindowsPathTbl.h"
+#include "game/data/WindowsPathTbl.h"
 #include "tests/engine/platform/LogCapture.h"
 #include "tests/support/GameTestEnvironment.h"
 

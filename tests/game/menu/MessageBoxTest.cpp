@@ -1,6 +1,6 @@
 // Message boxes over a station, answered as a child answers them: taps on the buttons, taps
 // beside them, and the back key.
-#include "game/app/DesignMetrics.h"
+#include "game/util/DesignMetrics.h"
 #include "tests/game/menu/MenuFixture.h"
 
 #include <filesystem>
