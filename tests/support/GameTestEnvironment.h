@@ -5,7 +5,7 @@
 #include "game/app/GameAssembly.h"
 #include "game/data/JsonReader.h"
 #include "game/platform/QorJni.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>

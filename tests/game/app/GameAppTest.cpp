@@ -6,7 +6,7 @@
 #include "game/data/SaveManage.h"
 #include "game/shell/LoadingWindow.h"
 #include "host/gl/HeadlessGLView.h"
-#include "tests/game/shell/ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 
 namespace {
 

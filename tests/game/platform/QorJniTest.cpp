@@ -1,7 +1,7 @@
 #include "game/platform/QorJni.h"
 #include "game/util/HostPixels.h"
 
-#include "tests/game/platform/DeviceMetrics.h"
+#include "tests/support/DeviceMetrics.h"
 #include "tests/support/GameTestEnvironment.h"
 
 #include <functional>

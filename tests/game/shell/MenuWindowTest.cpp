@@ -2,7 +2,7 @@
 #include "game/shell/MenuWindow.h"
 
 #include "game/data/Player.h"
-#include "tests/game/menu/MenuFixture.h"
+#include "tests/game/shell/MenuFixture.h"
 
 #include <gtest/gtest.h>
 
