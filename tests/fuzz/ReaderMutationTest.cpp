@@ -118,11 +118,10 @@ TEST_F(ReaderMutationTest, PlistsAndParticles)
 TEST_F(ReaderMutationTest, Layouts)
 {
     forEachMutation("Resources/gallery/ui_sample.json", [](const std::string& text) {
-        std::string reason;
-        engine::RefPtr<engine::ui::Widget> root(
-            engine::ui::LayoutReader::createWidgetFromString(text, "mutated", &reason));
-        if (!root) {
-            EXPECT_FALSE(reason.empty());
+        const engine::ReadResult<engine::ui::Widget*> result = engine::ui::LayoutReader::readString(text, "mutated");
+        engine::RefPtr<engine::ui::Widget> root(result ? result.value() : nullptr);
+        if (!result) {
+            EXPECT_FALSE(result.error().reason.empty());
         }
     });
     engine::AutoreleasePool::instance().drain();
