@@ -45,7 +45,9 @@ public:
     const T& value() const { return *value_; }
     T& value() { return *value_; }
     const T* operator->() const { return &*value_; }
+    T* operator->() { return &*value_; }
     const T& operator*() const { return *value_; }
+    T& operator*() { return *value_; }
 
     // Meaningful only when !ok().
     const ReadError& error() const { return error_; }

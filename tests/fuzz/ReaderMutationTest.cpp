@@ -79,15 +79,15 @@ TEST_F(ReaderMutationTest, SkeletonJsonAndAtlas)
     const auto atlas = engine::skeleton::Atlas::parse(readFile("Resources/gallery/skeleton/cupcake.atlas"));
     ASSERT_TRUE(atlas);
     forEachMutation("Resources/gallery/skeleton/cupcake.json", [&](const std::string& text) {
-        engine::skeleton::SkeletonJson reader(&*atlas);
-        if (!reader.readSkeletonData(text)) {
-            EXPECT_FALSE(reader.getError().empty());
+        const auto data = engine::skeleton::SkeletonJson(&*atlas).readSkeletonData(text);
+        if (!data) {
+            EXPECT_FALSE(data.error().reason.empty());
         }
     });
     forEachMutation("Resources/gallery/skeleton/cupcake.atlas", [](const std::string& text) {
-        std::string error;
-        if (!engine::skeleton::Atlas::parse(text, &error)) {
-            EXPECT_FALSE(error.empty());
+        const auto parsed = engine::skeleton::Atlas::parse(text);
+        if (!parsed) {
+            EXPECT_FALSE(parsed.error().reason.empty());
         }
     });
 }
