@@ -44,13 +44,12 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& path)
         }
         return true;
     }
-    std::string error;
-    std::optional<ArmatureFile> file = readArmatureFile(files.getStringFromFile(fullPath), error);
+    ReadResult<ArmatureFile> file = readArmatureFile(files.getStringFromFile(fullPath));
     if (!file) {
-        platform::log("armature", "armature file \"" + path + "\" skipped: " + error);
+        platform::log("armature", "armature file \"" + path + "\" skipped: " + file.error().describe());
         return false;
     }
-    for (const std::string& warning : file->warnings) {
+    for (const std::string& warning : file.warnings()) {
         platform::log("armature", path + ": " + warning);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/armature/ArmatureData.h"
+#include "engine/base/ReadResult.h"
 
 #include <optional>
 #include <string>
@@ -14,12 +15,11 @@ struct ArmatureFile {
     // Sprite-sheet plists as the file names them (relative to the file's folder).
     std::vector<std::string> spriteSheets;
     std::vector<ArmatureData> armatures;
-    // Problems that lost nothing the file could have meant (a timeline for an unknown bone).
-    std::vector<std::string> warnings;
 };
 
-// Parses an armature file. On a malformed file: nullopt and `error` says where and why
-// ("armatures[0].bones[2].parent: no earlier bone named \"arm\"").
-std::optional<ArmatureFile> readArmatureFile(std::string_view json, std::string& error);
+// Parses an armature file. A malformed file gives the error's place and reason
+// ("armatures[0].bones[2].parent": "no earlier bone named \"arm\""); the warnings are problems that
+// lost nothing the file could have meant (a timeline for an unknown bone).
+ReadResult<ArmatureFile> readArmatureFile(std::string_view json);
 
 } // namespace engine::armature

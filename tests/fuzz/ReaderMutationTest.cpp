@@ -95,9 +95,9 @@ TEST_F(ReaderMutationTest, SkeletonJsonAndAtlas)
 TEST_F(ReaderMutationTest, ArmatureFile)
 {
     forEachMutation("Resources/gallery/armature/ShowNext.json", [](const std::string& text) {
-        std::string error;
-        if (!engine::armature::readArmatureFile(text, error)) {
-            EXPECT_FALSE(error.empty());
+        const auto file = engine::armature::readArmatureFile(text);
+        if (!file) {
+            EXPECT_FALSE(file.error().reason.empty());
         }
     });
 }
