@@ -71,7 +71,7 @@ bool ParticleSystem::init()
 
 bool ParticleSystem::init(const std::string& plistFile)
 {
-    const std::optional<ParticleConfig> config = loadParticleConfig(plistFile);
+    const ReadResult<ParticleConfig> config = loadParticleConfig(plistFile);
     if (!config) {
         // Nothing to show: a system that has already finished.
         ParticleConfig empty;

@@ -94,7 +94,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, con
     if (loadedFiles_.count(fullPath)) {
         return true;
     }
-    const std::optional<PlistValue> root = parsePlistFile(fullPath);
+    const ReadResult<PlistValue> root = parsePlistFile(fullPath);
     if (!root || !root->find("frames") || !root->find("frames")->isDict()) {
         logOnce("plist:" + fullPath, "not a sprite sheet (no frames): " + plistPath);
         return false;

@@ -106,10 +106,12 @@ TEST_F(ReaderMutationTest, PlistsAndParticles)
 {
     for (const char* seed : {"Resources/gallery/particles/firework.plist", "Resources/gallery/gallery.plist"}) {
         forEachMutation(seed, [](const std::string& text) {
-            const std::optional<engine::render::PlistValue> root = engine::render::parsePlistString(text);
+            const engine::ReadResult<engine::render::PlistValue> root = engine::render::parsePlistString(text);
             if (root) {
-                std::string error, warnings;
-                engine::particles::readParticleConfig(*root, "gallery/particles/", error, warnings);
+                const auto config = engine::particles::readParticleConfig(*root, "gallery/particles/");
+                EXPECT_TRUE(config || !config.error().reason.empty());
+            } else {
+                EXPECT_FALSE(root.error().reason.empty());
             }
         });
     }
