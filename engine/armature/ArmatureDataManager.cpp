@@ -1,6 +1,6 @@
 #include "engine/armature/ArmatureDataManager.h"
 
-#include "engine/armature/ArmatureFileReader.h"
+#include "engine/armature/detail/ArmatureFileReader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteFrameCache.h"

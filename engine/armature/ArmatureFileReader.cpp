@@ -1,6 +1,6 @@
-#include "engine/armature/ArmatureFileReader.h"
+#include "engine/armature/detail/ArmatureFileReader.h"
 
-#include "engine/platform/Json.h"
+#include "engine/platform/detail/Json.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "engine/particles/ParticleBatchNode.h"
 
-#include "engine/particles/ParticleConfigReader.h"
+#include "engine/particles/detail/ParticleConfigReader.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Texture2D.h"

@@ -1,4 +1,4 @@
-#include "engine/particles/ParticleConfigReader.h"
+#include "engine/particles/detail/ParticleConfigReader.h"
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"

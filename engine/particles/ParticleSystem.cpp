@@ -1,6 +1,6 @@
 #include "engine/particles/ParticleSystem.h"
 
-#include "engine/particles/ParticleConfigReader.h"
+#include "engine/particles/detail/ParticleConfigReader.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"

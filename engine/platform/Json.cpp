@@ -1,4 +1,4 @@
-#include "engine/platform/Json.h"
+#include "engine/platform/detail/Json.h"
 
 #include <rapidjson/error/en.h>
 

@@ -1,7 +1,7 @@
 #include "engine/render/Plist.h"
 
 #include "engine/platform/FileUtils.h"
-#include "engine/render/LogOnce.h"
+#include "engine/render/detail/LogOnce.h"
 
 #include <pugixml.hpp>
 

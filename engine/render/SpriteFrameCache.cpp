@@ -1,7 +1,7 @@
 #include "engine/render/SpriteFrameCache.h"
 
 #include "engine/platform/FileUtils.h"
-#include "engine/render/LogOnce.h"
+#include "engine/render/detail/LogOnce.h"
 #include "engine/render/Plist.h"
 #include "engine/render/TextureCache.h"
 

@@ -1,6 +1,6 @@
 #include "engine/skeleton/SkeletonJson.h"
 
-#include "engine/platform/Json.h"
+#include "engine/platform/detail/Json.h"
 #include "engine/skeleton/Atlas.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "engine/ui/LayoutReader.h"
 
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/detail/Json.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"

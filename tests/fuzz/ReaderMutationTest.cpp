@@ -1,8 +1,8 @@
 // Every reader of outside files is fed thousands of damaged copies of real files: each must give
 // a result or a reason, never crash, hang or read out of bounds (the sanitizer build watches).
-#include "engine/armature/ArmatureFileReader.h"
+#include "engine/armature/detail/ArmatureFileReader.h"
 #include "engine/base/base.h"
-#include "engine/particles/ParticleConfigReader.h"
+#include "engine/particles/detail/ParticleConfigReader.h"
 #include "engine/platform/platform.h"
 #include "engine/render/Image.h"
 #include "engine/render/Plist.h"

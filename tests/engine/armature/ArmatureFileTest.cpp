@@ -1,4 +1,4 @@
-#include "engine/armature/ArmatureFileReader.h"
+#include "engine/armature/detail/ArmatureFileReader.h"
 
 #include <gtest/gtest.h>
 #include <string>

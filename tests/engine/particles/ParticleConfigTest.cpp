@@ -1,4 +1,4 @@
-#include "engine/particles/ParticleConfigReader.h"
+#include "engine/particles/detail/ParticleConfigReader.h"
 #include "engine/render/Plist.h"
 #include "tests/engine/particles/ParticleTestSupport.h"
 
