@@ -7,6 +7,7 @@ portrait game letterboxed.
 usage: desktop_check.py CAKESHOP
 """
 import os
+import shutil
 import sys
 import time
 
@@ -62,6 +63,15 @@ def check_landscape(check, cakeshop):
         check(shot.getpixel((640, 400)) != (0, 0, 0), "the game in the middle")
 
 
+def check_landscape_window(check, cakeshop):
+    if not shutil.which("xvfb-run"):
+        return
+    run = Run(cakeshop, "wait-scene 0 10\nquit\n", size="1280x800", headless=False)
+    check(run.status == 0, f"a landscape window runs under Xvfb ({run.status}: {run.stderr[-200:]})")
+    metrics = run.state().get("metrics", {})
+    check(abs(metrics.get("DZ_DEFAULT_W", 0) - 640) < 1, f"the landscape window keeps the portrait canvas: {metrics}")
+
+
 def main(argv):
     if len(argv) != 2:
         print(__doc__)
@@ -71,6 +81,7 @@ def main(argv):
     check_log_levels(check, argv[1])
     check_release_link(check)
     check_landscape(check, argv[1])
+    check_landscape_window(check, argv[1])
     return check.finish("desktop")
 
 
