@@ -185,7 +185,11 @@ void HeadlessGLView::makeCurrent()
 
 void HeadlessGLView::swapBuffers()
 {
-    // Nothing to present: the frame stays in the frame buffer until the next one is drawn.
+    // Nothing to present: the frame stays in the frame buffer until the next one is drawn. The
+    // flush ends the frame for the driver, which would otherwise keep queueing frames in memory.
+    if (usesContext_) {
+        glFlush();
+    }
 }
 
 bool HeadlessGLView::isOpenGLReady() const

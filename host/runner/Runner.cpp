@@ -5,6 +5,7 @@
 #include "host/runner/NodeFinder.h"
 #include "host/runner/Script.h"
 #include "host/runner/ScriptPlayer.h"
+#include "host/runner/StopSignals.h"
 
 #include "engine/audio/audio.h"
 #include "engine/core/Director.h"
@@ -226,14 +227,18 @@ int Runner::run(GameHooks hooks)
     if (options_.headless) {
         // Nobody listens to a headless run: the silent driver keeps the mixer real without a device.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        StopSignals::install();
     }
     if (!installServices(error)) {
         std::cerr << "cakeshop: " << error << '\n';
         return 1;
     }
-    const int status = options_.headless ? runHeadless(commands) : runWindow(commands);
+    int status = options_.headless ? runHeadless(commands) : runWindow(commands);
     writeFinalState();
     shutdown();
+    if (const int signal = StopSignals::pending(); signal != 0) {
+        status = 128 + signal;
+    }
     return status;
 }
 
@@ -260,11 +265,13 @@ int Runner::runHeadless(const std::vector<ScriptCommand>& commands)
     }
     director.setOpenGLView(window_->headless.get());
     director.setRenderer(std::make_unique<engine::render::Renderer>());
+    // Nobody looks at a headless frame: it is rasterised only when a shot asks for its pixels.
+    director.getRenderer()->setRasterising(false);
     if (hooks_.launch) {
         hooks_.launch();
     }
     ScriptPlayer player(commands, *this, HEADLESS_FRAME_SECONDS);
-    while (!quitRequested_) {
+    while (!quitRequested_ && StopSignals::pending() == 0) {
         const ScriptPlayer::Status status = player.step();
         if (status == ScriptPlayer::Status::Failed) {
             std::cerr << "cakeshop: " << player.getError() << '\n';
@@ -313,11 +320,11 @@ int Runner::runWindow(const std::vector<ScriptCommand>& commands)
                 const int y = event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y;
                 const engine::Vec2 at = window_->sdl->windowToDesign({float(x), float(y)});
                 if (event.type == SDL_MOUSEBUTTONDOWN && left && !touchDown_) {
-                    touch(TouchPhase::Down, at);
+                    touch(TouchPhase::Down, at, 0);
                 } else if (event.type == SDL_MOUSEMOTION && left && touchDown_) {
-                    touch(TouchPhase::Move, at);
+                    touch(TouchPhase::Move, at, 0);
                 } else if (event.type == SDL_MOUSEBUTTONUP && left && touchDown_) {
-                    touch(TouchPhase::Up, at);
+                    touch(TouchPhase::Up, at, 0);
                 }
             }
         }
@@ -341,12 +348,19 @@ int Runner::runWindow(const std::vector<ScriptCommand>& commands)
     return 0;
 }
 
-void Runner::touch(TouchPhase phase, engine::Vec2 at)
+void Runner::touch(TouchPhase phase, engine::Vec2 at, int finger)
 {
-    touchDown_ = phase != TouchPhase::Up;
-    recorder_.touch(getFrame(), phase, at);
-    trace_.write(TraceEvent("touch").set("phase", phaseName(phase)).set("x", at.x).set("y", at.y));
-    engine::Director::getInstance().getEventDispatcher().dispatchTouch(toEnginePhase(phase), 0, at);
+    if (finger == 0) {
+        touchDown_ = phase != TouchPhase::Up;
+    }
+    recorder_.touch(getFrame(), phase, at, finger);
+    TraceEvent event("touch");
+    event.set("phase", phaseName(phase)).set("x", at.x).set("y", at.y);
+    if (finger != 0) {
+        event.set("finger", finger);
+    }
+    trace_.write(event);
+    engine::Director::getInstance().getEventDispatcher().dispatchTouch(toEnginePhase(phase), finger, at);
 }
 
 void Runner::backKey()
@@ -391,9 +405,23 @@ void Runner::foreground()
 bool Runner::screenshot(const std::string& path)
 {
     if (window_->headless) {
+        rasteriseCurrentFrame();
         return window_->headless->saveScreenshot(path);
     }
     return window_->sdl && window_->sdl->saveScreenshot(path);
+}
+
+void Runner::rasteriseCurrentFrame()
+{
+    engine::Director& director = engine::Director::getInstance();
+    engine::render::Renderer* renderer = director.getRenderer();
+    if (!renderer || renderer->isRasterising()) {
+        return;
+    }
+    // Nothing has run since the frame ended, so drawing the scene again gives that frame's pixels.
+    renderer->setRasterising(true);
+    director.drawScene();
+    renderer->setRasterising(false);
 }
 
 std::optional<engine::Vec2> Runner::findVisibleNode(const std::string& node)

@@ -41,7 +41,7 @@ public:
     std::uint64_t getFrame() const;
 
     // ScriptWorld
-    void touch(TouchPhase phase, engine::Vec2 at) override;
+    void touch(TouchPhase phase, engine::Vec2 at, int finger) override;
     void backKey() override;
     void background() override;
     void foreground() override;
@@ -57,6 +57,7 @@ private:
     void traceHostCall(const engine::platform::HostCall& call);
     bool loadScript(std::vector<ScriptCommand>& commands, std::string& error);
     void frame();
+    void rasteriseCurrentFrame();
     int runHeadless(const std::vector<ScriptCommand>& commands);
     int runWindow(const std::vector<ScriptCommand>& commands);
     void writeFinalState();

@@ -23,11 +23,14 @@ public:
     int sceneAfter = 0;
     bool screenshotsWork = true;
 
-    void touch(TouchPhase phase, engine::Vec2 at) override
+    void touch(TouchPhase phase, engine::Vec2 at, int finger) override
     {
         const char* name = phase == TouchPhase::Down ? "down" : phase == TouchPhase::Move ? "move" : "up";
         std::ostringstream line;
         line << frame << " " << name << " " << at.x << " " << at.y;
+        if (finger != 0) {
+            line << " finger " << finger;
+        }
         calls.push_back(line.str());
     }
     void backKey() override { calls.push_back(std::to_string(frame) + " back"); }
