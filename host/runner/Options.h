@@ -20,6 +20,8 @@ struct Options {
     bool fullscreen = false;
     std::string recordPath;
     bool gallery = false;
+    long monkeyEvents = 0;    // --monkey N: N seeded random events instead of a script
+    bool noQuit = false;      // the game's requests to quit are ignored (implied by --monkey)
 };
 
 struct OptionsResult {

@@ -2,6 +2,7 @@
 
 #include "host/gl/HeadlessGLView.h"
 #include "host/gl/SdlGLView.h"
+#include "host/runner/MonkeyPlayer.h"
 #include "host/runner/NodeFinder.h"
 #include "host/runner/Script.h"
 #include "host/runner/ScriptPlayer.h"
@@ -85,6 +86,15 @@ Runner::~Runner()
     shutdown();
 }
 
+void Runner::requestQuit()
+{
+    if (options_.noQuit) {
+        engine::platform::log("host", "the game asked to quit; --no-quit plays on");
+        return;
+    }
+    quitRequested_ = true;
+}
+
 std::uint64_t Runner::getFrame() const
 {
     return engine::Director::getInstance().getTotalFrames();
@@ -116,7 +126,8 @@ bool Runner::installServices(std::string& error)
         error = "cannot write the trace " + options_.tracePath;
         return false;
     }
-    if (!options_.recordPath.empty() && !recorder_.open(options_.recordPath)) {
+    // The monkey writes its own script where a recording would go.
+    if (!options_.recordPath.empty() && options_.monkeyEvents == 0 && !recorder_.open(options_.recordPath)) {
         error = "cannot write the recording " + options_.recordPath;
         return false;
     }
@@ -270,19 +281,50 @@ int Runner::runHeadless(const std::vector<ScriptCommand>& commands)
     if (hooks_.launch) {
         hooks_.launch();
     }
+    std::unique_ptr<MonkeyPlayer> monkey;
+    if (options_.monkeyEvents > 0) {
+        monkey = makeMonkey();
+        if (!monkey->open()) {
+            std::cerr << "cakeshop: " << monkey->getError() << '\n';
+            return 1;
+        }
+    }
     ScriptPlayer player(commands, *this, HEADLESS_FRAME_SECONDS);
     while (!quitRequested_ && StopSignals::pending() == 0) {
-        const ScriptPlayer::Status status = player.step();
+        const ScriptPlayer::Status status = monkey ? monkey->step() : player.step();
         if (status == ScriptPlayer::Status::Failed) {
-            std::cerr << "cakeshop: " << player.getError() << '\n';
-            return player.getExitCode();
+            std::cerr << "cakeshop: " << (monkey ? monkey->getError() : player.getError()) << '\n';
+            return monkey ? monkey->getExitCode() : player.getExitCode();
         }
         if (status == ScriptPlayer::Status::Done) {
             break;
         }
         frame();
+        if (monkey) {
+            monkey->afterFrame();
+        }
+    }
+    if (monkey) {
+        std::cerr << monkey->summary() << '\n';
     }
     return 0;
+}
+
+std::unique_ptr<MonkeyPlayer> Runner::makeMonkey()
+{
+    MonkeyPlayer::Setup setup;
+    setup.seed = options_.seed;
+    setup.events = options_.monkeyEvents;
+    setup.scriptPath = !options_.recordPath.empty()
+                           ? options_.recordPath
+                           : (std::filesystem::path(options_.dataDir) / ("monkey-" + std::to_string(options_.seed) + ".script")).string();
+    setup.replayCommand = "cakeshop --headless --size " + std::to_string(options_.frameWidth) + "x" +
+                          std::to_string(options_.frameHeight) + " --seed " + std::to_string(options_.seed) +
+                          " --no-quit --script " + setup.scriptPath + " (on a data folder like this run's)";
+    setup.canvas = engine::Director::getInstance().getWinSize();
+    setup.lastScene = hooks_.lastScene;
+    setup.windowCount = hooks_.windowCount;
+    return std::make_unique<MonkeyPlayer>(std::move(setup), *this);
 }
 
 int Runner::runWindow(const std::vector<ScriptCommand>& commands)

@@ -20,6 +20,7 @@ struct HostCall;
 
 namespace host {
 
+class MonkeyPlayer;
 struct ScriptCommand;
 
 // Runs a program on the engine in the headless host (fixed 1/60 s frames, virtual clock, scripted
@@ -33,8 +34,9 @@ public:
 
     // Exit status: 0 done, 1 failure, 2 bad usage or unreadable script, 3 a wait-scene not reached.
     int run(GameHooks hooks);
-    // Ends the session after the current frame (the program asked to exit).
-    void requestQuit() { quitRequested_ = true; }
+    // Ends the session after the current frame (the program asked to exit), unless --no-quit
+    // says the person stays (the monkey plays on).
+    void requestQuit();
 
     const Options& getOptions() const { return options_; }
     TraceWriter& getTrace() { return trace_; }
@@ -60,6 +62,7 @@ private:
     void rasteriseCurrentFrame();
     int runHeadless(const std::vector<ScriptCommand>& commands);
     int runWindow(const std::vector<ScriptCommand>& commands);
+    std::unique_ptr<MonkeyPlayer> makeMonkey();
     void writeFinalState();
     void shutdown();
 
