@@ -186,9 +186,10 @@ void HeadlessGLView::makeCurrent()
 void HeadlessGLView::swapBuffers()
 {
     // Nothing to present: the frame stays in the frame buffer until the next one is drawn. The
-    // flush ends the frame for the driver, which would otherwise keep queueing frames in memory.
+    // frame still ends for the driver: the software driver otherwise keeps queueing frames, and
+    // their memory, without end (a flush alone does not stop it; finishing costs nothing here).
     if (usesContext_) {
-        glFlush();
+        glFinish();
     }
 }
 

@@ -88,7 +88,8 @@ engine::Vec2 MonkeyEvents::targetOrAnyPoint(const std::vector<engine::Vec2>& tar
 std::string MonkeyEvents::next(const std::vector<engine::Vec2>& targets)
 {
     std::string text;
-    const int kind = below(100);
+    // Where nothing can be touched (a step without its station) a child would soon be elsewhere.
+    const int kind = targets.empty() && below(2) == 0 ? 75 : below(100);
     if (kind < 40) {
         text = "tap " + point(targetOrAnyPoint(targets)) + "\n";
     } else if (kind < 55) {
