@@ -15,7 +15,7 @@ import sys
 import tempfile
 import time
 
-from cakeshop_run import HERE, SIZE, Checks
+from cakeshop_run import HERE, SIZE, Checks, sanitized
 
 MINUTES = [1, 3, 10]
 GROWTH_ALLOWED_KB = 8 * 1024
@@ -23,11 +23,6 @@ LIMIT_KB = 200 * 1024
 SPEED_WANTED = 100
 ROUNDS = 5
 SCENES = {"title": "wait 1\n", "ingredients": "wait 1\ngoto-scene 3\n"}
-
-
-def sanitized(cakeshop):
-    with open(cakeshop, "rb") as f:
-        return b"__asan_init" in f.read()
 
 
 def measure(cakeshop, script, work, name):
