@@ -19,12 +19,13 @@ JsonDocument* JsonReader::open(const std::string& path)
     // empty text is a parse error too, so a missing file is not cached either.
     document->Parse<rapidjson::kParseIterativeFlag>(content.data(), content.size());
     if (document->HasParseError()) {
-        const std::string why = !files.isFileExist(path) ? "missing"
-                                : content.empty()        ? "empty"
-                                                         : std::string("not JSON: ") +
-                                                        rapidjson::GetParseError_En(document->GetParseError()) +
-                                                        " at byte " + std::to_string(document->GetErrorOffset());
-        reportOnce(path, why);
+        // A missing file is reported by the file utilities already.
+        if (files.isFileExist(path)) {
+            reportOnce(path, content.empty() ? "empty"
+                                             : std::string("not JSON: ") +
+                                                   rapidjson::GetParseError_En(document->GetParseError()) +
+                                                   " at byte " + std::to_string(document->GetErrorOffset()));
+        }
         return nullptr;
     }
     JsonDocument* opened = document.get();
@@ -47,4 +48,5 @@ int JsonReader::purge(const std::string& path)
 void JsonReader::purgeAll()
 {
     m_documents.clear();
+    m_reported.clear();
 }

@@ -19,11 +19,12 @@ public:
 
     // The cached document for that exact path, else the file read through the engine's file
     // utilities, parsed and cached. Null (and nothing cached) when the file is missing, empty or
-    // not valid JSON, which is logged once per path with the reason. Owned by the reader; valid
+    // not valid JSON; an empty or invalid file is logged once per path with the reason. Owned by the reader; valid
     // until the path is purged.
     JsonDocument* open(const std::string& path);
     // 1 when a document was cached under the path (it is deleted), else 0.
     int purge(const std::string& path);
+    // Also forgets which failures were logged: a fresh load says them again.
     void purgeAll();
 
 private:
