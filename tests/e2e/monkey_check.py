@@ -16,9 +16,9 @@ from concurrent.futures import ThreadPoolExecutor
 
 from cakeshop_run import SIZE, Checks, read_trace, run_program
 
-SEEDS = int(os.environ.get("MONKEY_SEEDS", "12"))
+SEEDS = int(os.environ.get("MONKEY_SEEDS", "20"))
 EVENTS = int(os.environ.get("MONKEY_EVENTS", "3000"))
-WORKERS = int(os.environ.get("MONKEY_JOBS", "3"))
+WORKERS = int(os.environ.get("MONKEY_JOBS", "4"))
 TIMEOUT = 600
 
 
