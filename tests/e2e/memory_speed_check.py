@@ -4,8 +4,8 @@
 Memory: the peak resident size of runs that stay 1, 3 and 10 minutes (game time) on the title and
 on the ingredient station: the 3- and 10-minute runs may not need more than the 1-minute run (a
 few MB of slack), and no run more than 200 MB. Speed: the ingredient route (no shots) played five
-times at least 100 times faster than real time (game seconds over wall seconds, start-up
-included). Under the sanitizers only the flatness is checked (their own memory and time differ).
+times at least 100 times faster than real time (game seconds over the run's processor seconds,
+start-up included, so that tests sharing the machine do not count). Under the sanitizers only the flatness is checked (their own memory and time differ).
 
 usage: memory_speed_check.py CAKESHOP
 """
@@ -26,7 +26,7 @@ SCENES = {"title": "wait 1\n", "ingredients": "wait 1\ngoto-scene 3\n"}
 
 
 def measure(cakeshop, script, work, name):
-    """(peak resident KB, wall seconds, exit status) of one headless run of the script."""
+    """(peak resident KB, wall seconds, processor seconds, exit status) of one headless run."""
     path = os.path.join(work, name + ".script")
     with open(path, "w") as f:
         f.write(script)
@@ -36,7 +36,8 @@ def measure(cakeshop, script, work, name):
                                 "--data-dir", os.path.join(work, name)],
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
     _, status, usage = os.wait4(process.pid, 0)
-    return usage.ru_maxrss, time.monotonic() - start, os.waitstatus_to_exitcode(status)
+    return (usage.ru_maxrss, time.monotonic() - start, usage.ru_utime + usage.ru_stime,
+            os.waitstatus_to_exitcode(status))
 
 
 def route_script():
@@ -65,7 +66,7 @@ def main(argv):
         for scene, start in SCENES.items():
             peaks = {}
             for minutes in MINUTES:
-                peak, wall, status = measure(argv[0], start + f"wait {minutes * 60}\n", work, f"{scene}-{minutes}")
+                peak, wall, _, status = measure(argv[0], start + f"wait {minutes * 60}\n", work, f"{scene}-{minutes}")
                 check(status == 0, f"{scene} {minutes} min: exit status {status}")
                 peaks[minutes] = peak
                 print(f"{scene}: {minutes} min of game time, peak {peak // 1024} MB, {wall:.2f} s")
@@ -76,10 +77,12 @@ def main(argv):
                 check(max(peaks.values()) <= LIMIT_KB, f"{scene}: peak {max(peaks.values()) // 1024} MB")
 
         script, game_seconds = route_script()
-        _, wall, status = measure(argv[0], script, work, "route")
+        _, wall, processor, status = measure(argv[0], script, work, "route")
         check(status == 0, f"route: exit status {status}")
-        speed = game_seconds / wall
-        print(f"route: {game_seconds:.0f} game seconds in {wall:.2f} s: {speed:.0f} x real time")
+        # Judged by the processor time the run used: other tests may share the machine.
+        speed = game_seconds / processor
+        print(f"route: {game_seconds:.0f} game seconds in {wall:.2f} s ({processor:.2f} s of processor): "
+              f"{game_seconds / wall:.0f} x real time")
         if plain:
             check(speed >= SPEED_WANTED, f"route at {speed:.0f} x real time, wanted {SPEED_WANTED}")
     return check.finish("memory and speed")
