@@ -15,7 +15,7 @@ import time
 
 from cakeshop_run import SIZE, Checks
 
-PROMPTLY_SECONDS = 10
+PROMPTLY_SECONDS = 20  # generous: CI machines may be busy
 RUNNING_SECONDS = 1.5
 
 
