@@ -67,7 +67,7 @@ void MonkeyPlayer::watch()
         if (now == seen) {
             // The main thread is stuck: nothing can be written through it any more.
             std::fprintf(stderr, "monkey: hang, no frame for %lld s (seed %u, event %ld); replay: %s\n",
-                         static_cast<long long>(HANG_TIME.count()), setup_.seed, played_, setup_.replayCommand.c_str());
+                         static_cast<long long>(HANG_TIME.count()), setup_.seed, played_.load(), setup_.replayCommand.c_str());
             std::_Exit(1);
         }
         seen = now;
@@ -81,7 +81,7 @@ bool MonkeyPlayer::startNextEvent()
     }
     const std::string text = events_.next(MonkeyEvents::touchTargets());
     ++played_;
-    script_ << "# event " << played_ << '\n' << text;
+    script_ << "# event " << played_.load() << '\n' << text;
     script_.flush();
     ScriptResult parsed = parseScript(text);
     ScriptWorld& noting = *this;
@@ -145,7 +145,7 @@ ScriptPlayer::Status MonkeyPlayer::fail(const std::string& reason)
 {
     if (error_.empty()) {
         error_ = "monkey: " + reason + " (seed " + std::to_string(setup_.seed) + ", event " +
-                 std::to_string(played_) + "); replay: " + setup_.replayCommand;
+                 std::to_string(played_.load()) + "); replay: " + setup_.replayCommand;
         exitCode_ = 1;
         script_ << "# the run failed here: " << reason << '\n';
         script_.flush();
@@ -155,7 +155,7 @@ ScriptPlayer::Status MonkeyPlayer::fail(const std::string& reason)
 
 std::string MonkeyPlayer::summary() const
 {
-    return "monkey: seed " + std::to_string(setup_.seed) + ": " + std::to_string(played_) + " events, " +
+    return "monkey: seed " + std::to_string(setup_.seed) + ": " + std::to_string(played_.load()) + " events, " +
            std::to_string(frames_) + " frames; scenes reached " + joined(scenesReached_) +
            "; scenes jumped to that show no window " + joined(scenesWithoutWindow_);
 }

@@ -69,7 +69,7 @@ private:
     MonkeyEvents events_;
     std::ofstream script_;
     std::unique_ptr<ScriptPlayer> player_;
-    long played_ = 0;
+    std::atomic<long> played_{0}; // read by the watchdog too
     std::uint64_t frames_ = 0;
     std::string error_;
     int exitCode_ = 0;
