@@ -74,7 +74,9 @@ engine::Vec2 MonkeyEvents::anyPoint()
 {
     // One point in ten lands up to 10 % outside the canvas.
     const float margin = below(10) == 0 ? 0.1f : 0.0f;
-    return {between(-margin, 1 + margin) * canvas_.width, between(-margin, 1 + margin) * canvas_.height};
+    const float x = between(-margin, 1 + margin) * canvas_.width;
+    const float y = between(-margin, 1 + margin) * canvas_.height;
+    return {x, y};
 }
 
 engine::Vec2 MonkeyEvents::targetOrAnyPoint(const std::vector<engine::Vec2>& targets)
@@ -87,6 +89,7 @@ engine::Vec2 MonkeyEvents::targetOrAnyPoint(const std::vector<engine::Vec2>& tar
 
 std::string MonkeyEvents::next(const std::vector<engine::Vec2>& targets)
 {
+    // Every draw is its own statement: the order of draws inside one expression is the compiler's.
     std::string text;
     // Where nothing can be touched (a step without its station) a child would soon be elsewhere.
     const int kind = targets.empty() && below(2) == 0 ? 75 : below(100);
@@ -94,16 +97,26 @@ std::string MonkeyEvents::next(const std::vector<engine::Vec2>& targets)
         text = "tap " + point(targetOrAnyPoint(targets)) + "\n";
     } else if (kind < 55) {
         const engine::Vec2 from = targetOrAnyPoint(targets);
-        text = "drag " + point(from) + " " + point(anyPoint()) + line(" %.2f", between(0.05f, 1.0f));
+        const engine::Vec2 to = anyPoint();
+        const float seconds = between(0.05f, 1.0f);
+        text = "drag " + point(from) + " " + point(to) + line(" %.2f", seconds);
     } else if (kind < 63) {
         // Two fingers down, moving, and lifted in either order.
-        const engine::Vec2 a = targetOrAnyPoint(targets), b = anyPoint();
-        text = "down " + point(a) + "\n" + line("frames %d", below(4)) + "down " + point(b) + " 1\n";
+        const engine::Vec2 first = targetOrAnyPoint(targets);
+        const int apart = below(4);
+        const engine::Vec2 second = anyPoint();
+        text = "down " + point(first) + "\n" + line("frames %d", apart) + "down " + point(second) + " 1\n";
         for (int moves = below(6); moves > 0; --moves) {
-            text += "move " + point(anyPoint()) + "\nmove " + point(anyPoint()) + " 1\n" + line("frames %d", 1 + below(3));
+            const engine::Vec2 a = anyPoint();
+            const engine::Vec2 b = anyPoint();
+            text += "move " + point(a) + "\nmove " + point(b) + " 1\n" + line("frames %d", 1 + below(3));
         }
-        text += below(2) == 0 ? "up " + point(anyPoint()) + "\nup " + point(anyPoint()) + " 1\n"
-                              : "up " + point(anyPoint()) + " 1\n" + line("frames %d", below(3)) + "up " + point(anyPoint()) + "\n";
+        const bool firstUpFirst = below(2) == 0;
+        const engine::Vec2 a = anyPoint();
+        const engine::Vec2 b = anyPoint();
+        const int pause = below(3);
+        text += firstUpFirst ? "up " + point(a) + "\nup " + point(b) + " 1\n"
+                             : "up " + point(b) + " 1\n" + line("frames %d", pause) + "up " + point(a) + "\n";
     } else if (kind < 70) {
         text = "key back\n";
     } else if (kind < 73) {
@@ -112,8 +125,12 @@ std::string MonkeyEvents::next(const std::vector<engine::Vec2>& targets)
         // Now and then a touch is held through the jump.
         const bool held = below(4) == 0;
         const engine::Vec2 at = anyPoint();
-        text = (held ? "down " + point(at) + "\n" : "") + line("goto-scene %d", below(lastScene_ + 3) - 1) +
-               (held ? line("frames %d", below(10)) + "up " + point(at) + "\n" : "");
+        const int scene = below(lastScene_ + 3) - 1;
+        const int heldFrames = below(10);
+        text = line("goto-scene %d", scene);
+        if (held) {
+            text = "down " + point(at) + "\n" + text + line("frames %d", heldFrames) + "up " + point(at) + "\n";
+        }
     } else if (kind < 88) {
         text = line("wait %.2f", between(0.2f, 3.0f));
     }
