@@ -34,6 +34,9 @@ public:
     float getScaleY() const { return scaleY_; }
     // Where the design canvas lands in the frame, pixels, origin bottom left.
     Rect getViewportRect() const { return viewport_; }
+    // Where the design canvas lands in the surface being drawn now, pixels, origin bottom left:
+    // the frame's viewport unless the view draws at another size (a window at its own size).
+    virtual Rect getRenderViewport() const { return viewport_; }
     // A frame pixel (origin top left, as windows report it) to design units (origin bottom left).
     Vec2 frameToDesign(Vec2 framePixel) const;
 

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/GLView.h"
+#include "engine/platform/CpuTime.h"
 #include "engine/render/GLHandle.h"
 #include "engine/render/Image.h"
 #include "engine/render/LogOnce.h"
@@ -207,6 +208,7 @@ struct Renderer::Impl {
             return;
         }
         if (vertexBuffer.get() != 0 && defaultProgram && defaultProgram->getName() != 0) {
+            const double started = platform::threadCpuMilliseconds();
             upload();
             const Mat4& projection = currentTarget().projection;
             glEnable(GL_BLEND);
@@ -237,6 +239,7 @@ struct Renderer::Impl {
                                reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint16_t)));
                 ++current.drawCalls;
             }
+            current.driverCpuMs += platform::threadCpuMilliseconds() - started;
         }
         vertices.clear();
         indices.clear();
@@ -312,7 +315,7 @@ void Renderer::beginFrame(const GLView& view, Color4F clearColor)
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     const Size design = view.getDesignResolutionSize();
     impl_->targets.clear();
-    impl_->targets.push_back(makeTarget(unsigned(framebuffer), view.getViewportRect(), Rect{Vec2{}, design}));
+    impl_->targets.push_back(makeTarget(unsigned(framebuffer), view.getRenderViewport(), Rect{Vec2{}, design}));
     // The whole frame, borders included, starts from the clear colour.
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);

@@ -31,6 +31,8 @@ struct FrameStats {
     std::size_t drawCalls = 0;
     std::size_t quads = 0;
     std::size_t triangles = 0;
+    // Milliseconds of the main thread's CPU spent in GL calls: the driver's share of the frame.
+    double driverCpuMs = 0;
 };
 
 class Texture2D;
@@ -44,7 +46,7 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // viewport = view.getViewportRect(); ortho projection of the design canvas.
+    // viewport = view.getRenderViewport(); ortho projection of the design canvas.
     void beginFrame(const GLView& view, Color4F clearColor = {0, 0, 0, 1});
     // Consecutive calls with the same texture, program state and blend function batch into one
     // draw call. programState nullptr = default textured program; texture nullptr = white.

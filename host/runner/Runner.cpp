@@ -2,6 +2,7 @@
 
 #include "host/gl/HeadlessGLView.h"
 #include "host/gl/SdlGLView.h"
+#include "host/runner/FramePacer.h"
 #include "host/runner/NodeFinder.h"
 #include "host/runner/Script.h"
 #include "host/runner/ScriptPlayer.h"
@@ -15,6 +16,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +29,10 @@ namespace host {
 namespace {
 
 constexpr float HEADLESS_FRAME_SECONDS = 1.0f / 60.0f;
+// Steps of game time a window may run per drawn frame: game time keeps up down to 15 frames a second.
+constexpr int MAX_STEPS_PER_DRAWN_FRAME = 4;
+constexpr int HEADLESS_FRAMES_PER_STATS = 60;
+constexpr double WINDOW_SECONDS_PER_STATS = 1.0;
 constexpr const char* WINDOW_TITLE = "Cake Shop";
 
 std::string defaultResourcesDir()
@@ -41,6 +47,11 @@ std::string defaultResourcesDir()
         }
     }
     return "Resources";
+}
+
+double wallSeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 std::string defaultDataDir()
@@ -237,17 +248,43 @@ int Runner::run(GameHooks hooks)
     return status;
 }
 
-void Runner::frame()
+void Runner::frame(bool draw)
 {
     engine::Director& director = engine::Director::getInstance();
     const float dt = options_.headless ? HEADLESS_FRAME_SECONDS : director.getAnimationInterval();
-    if (director.isAnimating()) {
+    const bool animating = director.isAnimating();
+    if (animating) {
         engine::platform::Clock::advance(dt);
     }
-    director.mainLoop(dt);
+    if (draw) {
+        director.mainLoop(dt);
+    } else {
+        director.mainLoopWithoutDrawing(dt);
+    }
     if (hooks_.afterFrame) {
         hooks_.afterFrame(trace_);
     }
+    if (options_.stats && animating) {
+        const engine::render::Renderer* renderer = director.getRenderer();
+        const engine::render::FrameStats drawn = draw && renderer ? renderer->getFrameStats() : engine::render::FrameStats{};
+        stats_.add(director.getLastFrameCpuMs(), drawn.drawCalls, drawn.triangles, draw);
+        const bool periodOver = options_.headless ? director.getTotalFrames() % HEADLESS_FRAMES_PER_STATS == 0
+                                                  : wallSeconds() - statsPeriodStart_ >= WINDOW_SECONDS_PER_STATS;
+        if (periodOver) {
+            reportStats(true);
+        }
+    }
+}
+
+void Runner::reportStats(bool periodOver)
+{
+    if (stats_.isEmpty()) {
+        return;
+    }
+    trace_.write(stats_.takeEvent());
+    engine::Director::getInstance().setStatsText(stats_.getText());
+    // The next second starts where this one ended, so the events keep in step with the clock.
+    statsPeriodStart_ = periodOver ? statsPeriodStart_ + WINDOW_SECONDS_PER_STATS : wallSeconds();
 }
 
 int Runner::runHeadless(const std::vector<ScriptCommand>& commands)
@@ -291,54 +328,66 @@ int Runner::runWindow(const std::vector<ScriptCommand>& commands)
     if (hooks_.launch) {
         hooks_.launch();
     }
+    director.setDisplayStats(options_.stats);
     ScriptPlayer player(commands, *this, director.getAnimationInterval());
     bool scripted = !commands.empty();
+    FramePacer pacer(director.getAnimationInterval(), MAX_STEPS_PER_DRAWN_FRAME);
+    statsPeriodStart_ = wallSeconds();
     while (!quitRequested_) {
-        for (SDL_Event event; SDL_PollEvent(&event);) {
-            if (event.type == SDL_QUIT) {
-                quitRequested_ = true;
-            } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                background();
-            } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED) {
-                foreground();
-            } else if (event.type == SDL_KEYUP && !scripted &&
-                       (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
-                        event.key.keysym.sym == SDLK_AC_BACK)) {
-                backKey();
-            } else if (!scripted && (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
-                                     event.type == SDL_MOUSEMOTION)) {
-                const bool left = event.type == SDL_MOUSEMOTION ? (event.motion.state & SDL_BUTTON_LMASK) != 0
-                                                                 : event.button.button == SDL_BUTTON_LEFT;
-                const int x = event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x;
-                const int y = event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y;
-                const engine::Vec2 at = window_->sdl->windowToDesign({float(x), float(y)});
-                if (event.type == SDL_MOUSEBUTTONDOWN && left && !touchDown_) {
-                    touch(TouchPhase::Down, at);
-                } else if (event.type == SDL_MOUSEMOTION && left && touchDown_) {
-                    touch(TouchPhase::Move, at);
-                } else if (event.type == SDL_MOUSEBUTTONUP && left && touchDown_) {
-                    touch(TouchPhase::Up, at);
-                }
-            }
-        }
-        if (scripted) {
-            const ScriptPlayer::Status status = player.step();
-            if (status == ScriptPlayer::Status::Failed) {
-                std::cerr << "cakeshop: " << player.getError() << '\n';
-                return player.getExitCode();
-            }
-            // After the script the person takes over.
-            scripted = status == ScriptPlayer::Status::Running;
-            quitRequested_ = quitRequested_ || player.isQuitRequested();
-        }
-        if (director.isAnimating()) {
-            frame();
-        } else {
+        pollWindowEvents(scripted);
+        if (!director.isAnimating()) {
             SDL_Delay(50);
+            pacer.restart();
+            continue;
+        }
+        const int steps = pacer.waitForSteps();
+        for (int step = 1; step <= steps && !quitRequested_ && director.isAnimating(); ++step) {
+            if (scripted) {
+                const ScriptPlayer::Status status = player.step();
+                if (status == ScriptPlayer::Status::Failed) {
+                    std::cerr << "cakeshop: " << player.getError() << '\n';
+                    return player.getExitCode();
+                }
+                // After the script the person takes over.
+                scripted = status == ScriptPlayer::Status::Running;
+                quitRequested_ = quitRequested_ || player.isQuitRequested();
+            }
+            frame(step == steps);
         }
     }
     recorder_.finish(getFrame());
     return 0;
+}
+
+void Runner::pollWindowEvents(bool scripted)
+{
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) {
+            quitRequested_ = true;
+        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            background();
+        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED) {
+            foreground();
+        } else if (event.type == SDL_KEYUP && !scripted &&
+                   (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
+                    event.key.keysym.sym == SDLK_AC_BACK)) {
+            backKey();
+        } else if (!scripted && (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
+                                 event.type == SDL_MOUSEMOTION)) {
+            const bool left = event.type == SDL_MOUSEMOTION ? (event.motion.state & SDL_BUTTON_LMASK) != 0
+                                                             : event.button.button == SDL_BUTTON_LEFT;
+            const int x = event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x;
+            const int y = event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y;
+            const engine::Vec2 at = window_->sdl->windowToDesign({float(x), float(y)});
+            if (event.type == SDL_MOUSEBUTTONDOWN && left && !touchDown_) {
+                touch(TouchPhase::Down, at);
+            } else if (event.type == SDL_MOUSEMOTION && left && touchDown_) {
+                touch(TouchPhase::Move, at);
+            } else if (event.type == SDL_MOUSEBUTTONUP && left && touchDown_) {
+                touch(TouchPhase::Up, at);
+            }
+        }
+    }
 }
 
 void Runner::touch(TouchPhase phase, engine::Vec2 at)
@@ -425,6 +474,9 @@ std::optional<int> Runner::currentScene()
 
 void Runner::writeFinalState()
 {
+    if (options_.stats) {
+        reportStats(false);
+    }
     if (hooks_.finalState) {
         trace_.write(hooks_.finalState());
     }
