@@ -156,6 +156,16 @@ engine::Rect SdlGLView::getRenderViewport() const
             canvas.size.height * box.scale};
 }
 
+engine::Size SdlGLView::getRenderSurfaceSize() const
+{
+    if (drawingScreenshot_) {
+        return getFrameSize();
+    }
+    int drawableWidth = 0, drawableHeight = 0;
+    SDL_GL_GetDrawableSize(sdl_->window, &drawableWidth, &drawableHeight);
+    return {float(drawableWidth), float(drawableHeight)};
+}
+
 SDL_Window* SdlGLView::getWindow() const
 {
     return sdl_->window;

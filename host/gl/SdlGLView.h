@@ -28,6 +28,7 @@ public:
     void swapBuffers() override;
     bool isOpenGLReady() const override;
     engine::Rect getRenderViewport() const override;
+    engine::Size getRenderSurfaceSize() const override;
 
     SDL_Window* getWindow() const;
     // A point of the window (SDL window coordinates, origin top left) to a frame pixel (origin
