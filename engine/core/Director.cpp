@@ -5,7 +5,7 @@
 #include "engine/core/GLView.h"
 #include "engine/core/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/platform/CpuTime.h"
+#include "engine/platform/detail/CpuTime.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
@@ -139,7 +139,7 @@ namespace {
 void collectSubtree(Node& node, std::vector<Node*>& nodes)
 {
     nodes.push_back(&node);
-    for (Node* child : node.getChildren()) {
+    for (Node* child : node.Node::getChildren()) {
         collectSubtree(*child, nodes);
     }
 }
@@ -254,7 +254,8 @@ void Director::drawScene()
         return;
     }
     view_->makeCurrent();
-    renderer_->beginFrame(*view_);
+    renderer_->beginFrame(view_->getRenderViewport(), view_->getDesignResolutionSize(), {0, 0, 0, 1},
+                          view_->getRenderSurfaceSize());
     if (runningScene_) {
         runningScene_->visit(*renderer_, AffineTransform::identity(), 255, Color3B::white());
     }

@@ -1,4 +1,4 @@
-#include "engine/platform/CpuTime.h"
+#include "engine/platform/detail/CpuTime.h"
 
 #include <ctime>
 

@@ -1,4 +1,4 @@
-#include "engine/render/OpaqueMask.h"
+#include "engine/render/detail/OpaqueMask.h"
 
 namespace engine::render {
 

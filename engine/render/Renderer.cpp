@@ -1,10 +1,9 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/core/GLView.h"
-#include "engine/platform/CpuTime.h"
-#include "engine/render/GLHandle.h"
+#include "engine/platform/detail/CpuTime.h"
+#include "engine/render/detail/GLHandle.h"
 #include "engine/render/Image.h"
-#include "engine/render/LogOnce.h"
+#include "engine/render/detail/LogOnce.h"
 #include "engine/render/Program.h"
 #include "engine/render/ProgramState.h"
 #include "engine/render/Texture2D.h"
@@ -382,23 +381,21 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>())
 
 Renderer::~Renderer() = default;
 
-void Renderer::beginFrame(const GLView& view, Color4F clearColor)
+void Renderer::beginFrame(const Rect& viewport, const Size& design, Color4F clearColor, Size surface)
 {
     impl_->flush();
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    const Size design = view.getDesignResolutionSize();
     impl_->targets.clear();
-    impl_->targets.push_back(makeTarget(unsigned(framebuffer), view.getRenderViewport(), Rect{Vec2{}, design}));
+    impl_->targets.push_back(makeTarget(unsigned(framebuffer), viewport, Rect{Vec2{}, design}));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     impl_->applyTarget(impl_->targets.back());
     // The whole frame, borders included, starts from the clear colour, unless its first picture covers it.
-    const PixelRect& viewport = impl_->targets.back().viewport;
-    const Size surface = view.getRenderSurfaceSize();
-    impl_->canvasFillsSurface = viewport.x <= 0 && viewport.y <= 0 &&
-                                float(viewport.x + viewport.width) >= surface.width &&
-                                float(viewport.y + viewport.height) >= surface.height;
+    const PixelRect& pixels = impl_->targets.back().viewport;
+    impl_->canvasFillsSurface = !surface.isEmpty() && pixels.x <= 0 && pixels.y <= 0 &&
+                                float(pixels.x + pixels.width) >= surface.width &&
+                                float(pixels.y + pixels.height) >= surface.height;
     impl_->pendingClear = clearColor;
     impl_->inFrame = true;
 }

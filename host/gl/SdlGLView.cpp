@@ -2,7 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/platform/Log.h"
-#include "engine/render/GLContext.h"
+#include "engine/render/detail/GLContext.h"
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
