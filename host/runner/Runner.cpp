@@ -334,14 +334,36 @@ int Runner::runWindow(const std::vector<ScriptCommand>& commands)
     FramePacer pacer(director.getAnimationInterval(), MAX_STEPS_PER_DRAWN_FRAME);
     statsPeriodStart_ = wallSeconds();
     while (!quitRequested_) {
-        pollWindowEvents(scripted);
-        if (!director.isAnimating()) {
-            SDL_Delay(50);
-            pacer.restart();
-            continue;
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT) {
+                quitRequested_ = true;
+            } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                background();
+            } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                foreground();
+            } else if (event.type == SDL_KEYUP && !scripted &&
+                       (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
+                        event.key.keysym.sym == SDLK_AC_BACK)) {
+                backKey();
+            } else if (!scripted && (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
+                                     event.type == SDL_MOUSEMOTION)) {
+                const bool left = event.type == SDL_MOUSEMOTION ? (event.motion.state & SDL_BUTTON_LMASK) != 0
+                                                                 : event.button.button == SDL_BUTTON_LEFT;
+                const int x = event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x;
+                const int y = event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y;
+                const engine::Vec2 at = window_->sdl->windowToDesign({float(x), float(y)});
+                if (event.type == SDL_MOUSEBUTTONDOWN && left && !touchDown_) {
+                    touch(TouchPhase::Down, at);
+                } else if (event.type == SDL_MOUSEMOTION && left && touchDown_) {
+                    touch(TouchPhase::Move, at);
+                } else if (event.type == SDL_MOUSEBUTTONUP && left && touchDown_) {
+                    touch(TouchPhase::Up, at);
+                }
+            }
         }
-        const int steps = pacer.waitForSteps();
-        for (int step = 1; step <= steps && !quitRequested_ && director.isAnimating(); ++step) {
+        // In the background the script still runs, a command a 50 ms (its foreground brings the game back).
+        const int steps = director.isAnimating() ? pacer.waitForSteps() : 1;
+        for (int step = 1; step <= steps && !quitRequested_; ++step) {
             if (scripted) {
                 const ScriptPlayer::Status status = player.step();
                 if (status == ScriptPlayer::Status::Failed) {
@@ -352,42 +374,16 @@ int Runner::runWindow(const std::vector<ScriptCommand>& commands)
                 scripted = status == ScriptPlayer::Status::Running;
                 quitRequested_ = quitRequested_ || player.isQuitRequested();
             }
+            if (!director.isAnimating()) {
+                SDL_Delay(50);
+                pacer.restart();
+                break;
+            }
             frame(step == steps);
         }
     }
     recorder_.finish(getFrame());
     return 0;
-}
-
-void Runner::pollWindowEvents(bool scripted)
-{
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (event.type == SDL_QUIT) {
-            quitRequested_ = true;
-        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-            background();
-        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED) {
-            foreground();
-        } else if (event.type == SDL_KEYUP && !scripted &&
-                   (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
-                    event.key.keysym.sym == SDLK_AC_BACK)) {
-            backKey();
-        } else if (!scripted && (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
-                                 event.type == SDL_MOUSEMOTION)) {
-            const bool left = event.type == SDL_MOUSEMOTION ? (event.motion.state & SDL_BUTTON_LMASK) != 0
-                                                             : event.button.button == SDL_BUTTON_LEFT;
-            const int x = event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x;
-            const int y = event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y;
-            const engine::Vec2 at = window_->sdl->windowToDesign({float(x), float(y)});
-            if (event.type == SDL_MOUSEBUTTONDOWN && left && !touchDown_) {
-                touch(TouchPhase::Down, at);
-            } else if (event.type == SDL_MOUSEMOTION && left && touchDown_) {
-                touch(TouchPhase::Move, at);
-            } else if (event.type == SDL_MOUSEBUTTONUP && left && touchDown_) {
-                touch(TouchPhase::Up, at);
-            }
-        }
-    }
 }
 
 void Runner::touch(TouchPhase phase, engine::Vec2 at)

@@ -60,7 +60,6 @@ private:
     // One frame of game time; a window catching up draws only the last of a few.
     void frame(bool draw = true);
     void reportStats(bool periodOver);
-    void pollWindowEvents(bool scripted);
     int runHeadless(const std::vector<ScriptCommand>& commands);
     int runWindow(const std::vector<ScriptCommand>& commands);
     void writeFinalState();
