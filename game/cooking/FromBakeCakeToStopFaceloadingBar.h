@@ -8,6 +8,7 @@ class MakeWindow;
 class FromBakeCakeToStopFaceloadingBar : public State<MakeWindow> {
 public:
     static FromBakeCakeToStopFaceloadingBar* getInstance();
+    const char* getName() const override { return "FromBakeCakeToStopFaceloadingBar"; }
     void onEnter(MakeWindow* window) override;
     void onTouchBegan(const engine::Vec2& point, MakeWindow* window, engine::ui::Widget* widget) override;
 };

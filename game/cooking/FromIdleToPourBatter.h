@@ -8,5 +8,6 @@ class MakeWindow;
 class FromIdleToPourBatter : public State<MakeWindow> {
 public:
     static FromIdleToPourBatter* getInstance();
+    const char* getName() const override { return "FromIdleToPourBatter"; }
     void onEnter(MakeWindow* window) override;
 };

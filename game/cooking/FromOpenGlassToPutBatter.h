@@ -8,5 +8,6 @@ class MakeWindow;
 class FromOpenGlassToPutBatter : public State<MakeWindow> {
 public:
     static FromOpenGlassToPutBatter* getInstance();
+    const char* getName() const override { return "FromOpenGlassToPutBatter"; }
     void onEnter(MakeWindow* window) override;
 };

@@ -8,6 +8,7 @@ class MakeWindow;
 class FromPourBatterToWaitClickBtnOn : public State<MakeWindow> {
 public:
     static FromPourBatterToWaitClickBtnOn* getInstance();
+    const char* getName() const override { return "FromPourBatterToWaitClickBtnOn"; }
     void onEnter(MakeWindow* window) override;
     void onTouchBegan(const engine::Vec2& point, MakeWindow* window, engine::ui::Widget* widget) override;
 };

@@ -8,6 +8,7 @@ class MakeWindow;
 class FromPutBatterToBakeCake : public State<MakeWindow> {
 public:
     static FromPutBatterToBakeCake* getInstance();
+    const char* getName() const override { return "FromPutBatterToBakeCake"; }
     void onEnter(MakeWindow* window) override;
     void onTouchBegan(const engine::Vec2& point, MakeWindow* window, engine::ui::Widget* widget) override;
 };

@@ -8,6 +8,7 @@ class MakeWindow;
 class FromWarmUpToOpenGlass : public State<MakeWindow> {
 public:
     static FromWarmUpToOpenGlass* getInstance();
+    const char* getName() const override { return "FromWarmUpToOpenGlass"; }
     void onEnter(MakeWindow* window) override;
     void onTouchBegan(const engine::Vec2& point, MakeWindow* window, engine::ui::Widget* widget) override;
 };

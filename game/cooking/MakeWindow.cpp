@@ -83,6 +83,19 @@ bool MakeWindow::init()
     return true;
 }
 
+void MakeWindow::changeState(State<MakeWindow>* state)
+{
+    engine::platform::logf(LOG_TAG, "state %s", state != nullptr ? state->getName() : "none");
+    stateMachine_->changeState(state);
+}
+
+void MakeWindow::revertToPreviousState()
+{
+    State<MakeWindow>* previous = stateMachine_->getPreviousState();
+    engine::platform::logf(LOG_TAG, "state %s again", previous != nullptr ? previous->getName() : "none");
+    stateMachine_->revertToPreviousState();
+}
+
 engine::ui::Widget* MakeWindow::widget(const char* name) const
 {
     engine::ui::Widget* root = getMLayout();

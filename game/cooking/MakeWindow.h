@@ -43,8 +43,9 @@ public:
     void initUI();
     void initFaceLoadingBar();
 
-    void changeState(State<MakeWindow>* state) { stateMachine_->changeState(state); }
-    void revertToPreviousState() { stateMachine_->revertToPreviousState(); }
+    // Both log the state entered.
+    void changeState(State<MakeWindow>* state);
+    void revertToPreviousState();
     StateMachine<MakeWindow>& getStateMachine() { return *stateMachine_; }
 
     // ----- the steps the states start -----

@@ -13,6 +13,8 @@ template <typename Owner>
 class State {
 public:
     virtual ~State() = default;
+    // For the log: which step the owner is at.
+    virtual const char* getName() const = 0;
     virtual void onEnter(Owner* owner) {}
     virtual void onExit(Owner* owner) {}
     // point: where the touch was, (0, 0) when the owner does not say; widget: what was touched.
