@@ -310,3 +310,31 @@ def top_centre(shape):
     unit, lift, _ = max(parts(shape), key=lambda part: (centred(part), part[1]))
     points = _place(unit, shape, 1.0, lift)
     return sum(y for _, y in points) / len(points)
+
+
+def thumbnail(picture, size, scale, backdrop=None):
+    """`picture` scaled and centred in a picture of `size`, on a soft rounded tile when `backdrop`
+    names a colour: the items a child drags are at least 80 units across."""
+    w, h = size
+    pw, ph = picture["size"]
+    shapes = []
+    if backdrop:
+        shapes.append({"rect": [3, 3, w - 6, h - 6], "radius": 22, "fill": backdrop, "style": "flat"})
+    shapes.append({"group": picture["shapes"], "scale": scale, "origin": [0, 0],
+                   "move": [round((w - pw * scale) / 2, 2), round((h - ph * scale) / 2, 2)]})
+    return {"size": [w, h], "shapes": shapes}
+
+
+def shelf(width=600, height=40):
+    """A wooden shelf board on two brackets."""
+    return {"size": [width, height + 26], "shapes": [
+        {"polygon": [[60, height - 4], [90, height - 4], [76, height + 24]], "fill": "chocolate", "style": "body"},
+        {"polygon": [[width - 90, height - 4], [width - 60, height - 4], [width - 76, height + 24]],
+         "fill": "chocolate", "style": "body"},
+        {"rect": [6, 6, width - 12, height - 10], "radius": 8, "fill": "chocolate light", "style": "body",
+         "shadow": {"dy": 5, "blur": 4}},
+    ]}
+
+
+def page_dot(fill):
+    return {"size": [30, 30], "shapes": [{"circle": [15, 15, 11], "fill": fill, "style": "body"}]}
