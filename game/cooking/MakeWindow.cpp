@@ -565,19 +565,5 @@ void MakeWindow::hideMenu()
 
 engine::RenderTexture* MakeWindow::getPictureRender()
 {
-    engine::ui::Widget* root = getMLayout();
-    if (root == nullptr) {
-        return nullptr;
-    }
-    const engine::Size& size = getContentSize();
-    engine::RenderTexture* picture =
-        engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
-    if (picture == nullptr) {
-        return nullptr;
-    }
-    picture->setPosition(size.width / 2.0f, size.height / 2.0f);
-    picture->begin();
-    picture->visitNode(*root);
-    picture->end();
-    return picture;
+    return renderRootWithoutReturn();
 }

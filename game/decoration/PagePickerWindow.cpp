@@ -31,10 +31,10 @@ bool PagePickerWindow::init()
 
 void PagePickerWindow::initUI()
 {
-    using namespace std::placeholders;
-    if (!initRoot("PagePickerWindow", std::bind(&PagePickerWindow::btnNextCallBack, this, _1, _2))) {
+    if (!initRoot("PagePickerWindow")) {
         return;
     }
+    using namespace std::placeholders;
     auto arrow = [this](const char* name, void (PagePickerWindow::*handler)(engine::Ref*, engine::ui::TouchEventType)) {
         engine::ui::Widget* button = widget(name);
         if (button != nullptr) {

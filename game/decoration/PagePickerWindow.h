@@ -44,7 +44,6 @@ public:
     void lightDotWihtPageIndex(int index);
     void playReminderMoveSaucer();
     void stopReminderMoveSaucer();
-    virtual void btnNextCallBack(engine::Ref* sender, engine::ui::TouchEventType type) = 0;
 
     int getCurrentPage() const { return currentPage_; }
     const std::vector<engine::ui::Widget*>& getItems() const { return items_; }

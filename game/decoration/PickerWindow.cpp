@@ -20,7 +20,7 @@ PickerWindow::~PickerWindow()
     WindowsPathTbl::getInstance()->clearImgByWindowIndex(index_);
 }
 
-bool PickerWindow::initRoot(const char* logTag, engine::ui::Widget::TouchCallback nextHandler)
+bool PickerWindow::initRoot(const char* logTag)
 {
     engine::ui::Widget* root = loadRootLayout(index_, logTag);
     if (root == nullptr) {
@@ -36,7 +36,7 @@ bool PickerWindow::initRoot(const char* logTag, engine::ui::Widget::TouchCallbac
         btnReturn_->setPositionY(btnReturn_->getPositionY() * DZ_SCALE_H);
     }
     if ((btnNext_ = widget("Button_Next")) != nullptr) {
-        btnNext_->addTouchEventListener(std::move(nextHandler));
+        btnNext_->addTouchEventListener(std::bind(&PickerWindow::btnNextCallBack, this, _1, _2));
         btnNext_->setPositionY(btnNext_->getPositionY() * DZ_SCALE_H);
         btnNext_->setVisible(false);
     }
@@ -81,6 +81,16 @@ void PickerWindow::btnReturnCallBack(engine::Ref*, engine::ui::TouchEventType ty
     } else if (type == engine::ui::TouchEventType::ENDED && btnReturn_ != nullptr) {
         btnReturn_->setTouchEnabled(false);
         SceneManager::getInstance()->showPreScene();
+    }
+}
+
+void PickerWindow::btnNextCallBack(engine::Ref*, engine::ui::TouchEventType type)
+{
+    if (type == engine::ui::TouchEventType::BEGAN) {
+        SoundManage::getInstance()->stopSound();
+        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+    } else if (type == engine::ui::TouchEventType::ENDED) {
+        SceneManager::getInstance()->showNextScene();
     }
 }
 

@@ -24,6 +24,8 @@ public:
     // neither.
     void addPartOnMenuNext();
     void btnReturnCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
+    // On to the next scene.
+    virtual void btnNextCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
     void onKeyReleased(engine::KeyCode key, engine::Event* event) override;
 
     // The pickers offer no photo.
@@ -32,9 +34,9 @@ public:
     void update() override {}
 
 protected:
-    // Loads the layout as the root, stretches "bg", wires Return and Next (hidden) with Next's
-    // handler; both stay at the top of a tall screen. False without a layout.
-    bool initRoot(const char* logTag, engine::ui::Widget::TouchCallback nextHandler);
+    // Loads the layout as the root, stretches "bg", wires Return and Next (hidden); both stay at the
+    // top of a tall screen. False without a layout.
+    bool initRoot(const char* logTag);
     engine::ui::Widget* widget(const char* name) const;
     // "<folder><stem><n>.png" with n the tag modulo 100.
     static std::string choiceFile(const char* stem, int tag);

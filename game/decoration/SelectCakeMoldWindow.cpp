@@ -6,7 +6,6 @@
 #include "game/decoration/SkHand.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
-#include "game/shell/SceneManager.h"
 
 #include <functional>
 
@@ -38,8 +37,7 @@ bool SelectCakeMoldWindow::init()
 
 void SelectCakeMoldWindow::initUI()
 {
-    using namespace std::placeholders;
-    if (!initRoot(LOG_TAG, std::bind(&SelectCakeMoldWindow::btnNextCallBack, this, _1, _2))) {
+    if (!initRoot(LOG_TAG)) {
         return;
     }
     for (auto [name, image] : {std::pair{"Image_Cake_Mold", &mould_}, std::pair{"Image_Cake_Mold_Shadow", &mouldShadow_}}) {
@@ -223,16 +221,6 @@ void SelectCakeMoldWindow::setImgCakeMoldTouchEnable(bool enabled)
 {
     for (engine::ui::Widget* item : items_) {
         item->setTouchEnabled(enabled);
-    }
-}
-
-void SelectCakeMoldWindow::btnNextCallBack(engine::Ref*, engine::ui::TouchEventType type)
-{
-    if (type == engine::ui::TouchEventType::BEGAN) {
-        SoundManage::getInstance()->stopSound();
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (type == engine::ui::TouchEventType::ENDED) {
-        SceneManager::getInstance()->showNextScene();
     }
 }
 

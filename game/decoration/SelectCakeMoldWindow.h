@@ -31,7 +31,6 @@ public:
     void moveImgCakeMoldToPos(const engine::Vec2& target);
     void moveImgCakeMoldToInitPos();
     void setImgCakeMoldTouchEnable(bool enabled);
-    void btnNextCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
 
     void hideMenu() override;
     void showMenu() override;

@@ -2,8 +2,6 @@
 
 #include "engine/platform/platform.h"
 #include "game/data/Player.h"
-#include "game/platform/SoundManage.h"
-#include "game/shell/SceneManager.h"
 
 SelectSaucerWindow::SelectSaucerWindow() : PagePickerWindow(EWINDOW_SELECT_SAUCER, "Panel_Saucer", "Image_Saucer") {}
 
@@ -36,14 +34,4 @@ void SelectSaucerWindow::showChoice(int tag)
 engine::Vec2 SelectSaucerWindow::handEnd() const
 {
     return bench_ != nullptr ? bench_->getPosition() : engine::Vec2{};
-}
-
-void SelectSaucerWindow::btnNextCallBack(engine::Ref*, engine::ui::TouchEventType type)
-{
-    if (type == engine::ui::TouchEventType::BEGAN) {
-        SoundManage::getInstance()->stopSound();
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (type == engine::ui::TouchEventType::ENDED) {
-        SceneManager::getInstance()->showNextScene();
-    }
 }

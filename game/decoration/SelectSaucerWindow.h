@@ -9,7 +9,6 @@ public:
     static constexpr const char* SAUCER_STEM = "UI/Saucer/ani_item_tuopan_";
 
     SelectSaucerWindow();
-    void btnNextCallBack(engine::Ref* sender, engine::ui::TouchEventType type) override;
 
 protected:
     engine::Rect readTarget(engine::ui::Widget* panel) override;
