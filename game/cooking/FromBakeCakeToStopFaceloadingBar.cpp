@@ -15,8 +15,7 @@ void FromBakeCakeToStopFaceloadingBar::onEnter(MakeWindow* window)
     window->ShowBtnOn(false);
 }
 
-void FromBakeCakeToStopFaceloadingBar::onTouchBegan(const engine::Vec2&, MakeWindow* window,
-                                                    engine::ui::Widget* widget)
+void FromBakeCakeToStopFaceloadingBar::onTouchBegan(const engine::Vec2&, MakeWindow* window, engine::ui::Widget* widget)
 {
     if (widget == nullptr || widget != window->getBtnOff()) {
         return;

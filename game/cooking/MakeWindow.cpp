@@ -3,7 +3,6 @@
 #include "engine/events/events.h"
 #include "engine/particles/particles.h"
 #include "engine/platform/platform.h"
-#include "game/app/DesignMetrics.h"
 #include "game/cooking/FaceLoadingBar.h"
 #include "game/cooking/FromBakeCakeToStopFaceloadingBar.h"
 #include "game/cooking/FromIdleToPourBatter.h"
@@ -13,12 +12,13 @@
 #include "game/cooking/FromWarmUpToOpenGlass.h"
 #include "game/data/CreamShellTbl.h"
 #include "game/data/Player.h"
+#include "game/data/WindowsPathTbl.h"
 #include "game/decoration/SkHand.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
-#include "game/shell/WindowsPathTbl.h"
+#include "game/util/DesignMetrics.h"
 
 namespace {
 
@@ -193,7 +193,8 @@ void MakeWindow::initUI()
 void MakeWindow::initFaceLoadingBar()
 {
     faceLoadingBar_ = FaceLoadingBar::create();
-    engine::ui::Widget* back = oven_ != nullptr ? engine::ui::Helper::seekWidgetByName(oven_, "LoadingBarBack") : nullptr;
+    engine::ui::Widget* back =
+        oven_ != nullptr ? engine::ui::Helper::seekWidgetByName(oven_, "LoadingBarBack") : nullptr;
     if (oven_ == nullptr || back == nullptr) {
         engine::platform::log(LOG_TAG, "initFaceLoadingBar: no oven bar in the layout");
         addChild(faceLoadingBar_);
@@ -498,7 +499,8 @@ void MakeWindow::moveOvenWareToOven()
         engine::Vec2{0.0f, -IN_OVEN_DROP};
     const float seconds = imgOvenWare_->getPosition().distance(target) / GLIDE_SPEED;
     imgOvenWare_->runAction(engine::Sequence::create({
-        engine::Spawn::create({engine::MoveTo::create(seconds, target), engine::ScaleTo::create(seconds, IN_OVEN_SCALE)}),
+        engine::Spawn::create(
+            {engine::MoveTo::create(seconds, target), engine::ScaleTo::create(seconds, IN_OVEN_SCALE)}),
         engine::CallFunc::create([this] {
             if (imgGlassClose_ != nullptr) {
                 imgGlassClose_->setVisible(true);

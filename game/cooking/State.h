@@ -9,8 +9,7 @@ class Widget;
 // One step of an owner's fixed sequence. States hold no data: one shared instance serves every
 // owner. The owner forwards the touches of its switches to the current state with the widget that
 // was touched, so that a state acts only on its own widget.
-template <typename Owner>
-class State {
+template <typename Owner> class State {
 public:
     virtual ~State() = default;
     // For the log: which step the owner is at.

@@ -4,8 +4,7 @@
 
 // The current and previous step of an owner's sequence. The states are shared instances that
 // outlive the machine; the machine owns none of them.
-template <typename Owner>
-class StateMachine {
+template <typename Owner> class StateMachine {
 public:
     explicit StateMachine(Owner* owner) : owner_(owner) {}
     virtual ~StateMachine() = default;

@@ -1,9 +1,9 @@
 #include "game/decoration/PagePickerWindow.h"
 
-#include "game/app/DesignMetrics.h"
 #include "game/decoration/SkHand.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
+#include "game/util/DesignMetrics.h"
 
 #include <functional>
 

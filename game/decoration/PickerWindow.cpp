@@ -1,11 +1,11 @@
 #include "game/decoration/PickerWindow.h"
 
 #include "engine/armature/armature.h"
-#include "game/app/DesignMetrics.h"
+#include "game/data/WindowsPathTbl.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
-#include "game/shell/WindowsPathTbl.h"
+#include "game/util/DesignMetrics.h"
 
 #include <functional>
 

@@ -21,7 +21,9 @@ std::string mouldFile(const char* stem, int tag, const char* suffix = "")
 
 } // namespace
 
-SelectCakeMoldWindow::SelectCakeMoldWindow() : PickerWindow(EWINDOW_SELECT_CAKE_MOLD) {}
+SelectCakeMoldWindow::SelectCakeMoldWindow() : PickerWindow(EWINDOW_SELECT_CAKE_MOLD)
+{
+}
 
 bool SelectCakeMoldWindow::init()
 {
@@ -40,7 +42,8 @@ void SelectCakeMoldWindow::initUI()
     if (!initRoot(LOG_TAG)) {
         return;
     }
-    for (auto [name, image] : {std::pair{"Image_Cake_Mold", &mould_}, std::pair{"Image_Cake_Mold_Shadow", &mouldShadow_}}) {
+    for (auto [name, image] :
+         {std::pair{"Image_Cake_Mold", &mould_}, std::pair{"Image_Cake_Mold_Shadow", &mouldShadow_}}) {
         *image = dynamic_cast<engine::ui::ImageView*>(widget(name));
         if (*image != nullptr) {
             (*image)->setVisible(false);
@@ -142,8 +145,8 @@ void SelectCakeMoldWindow::imgCakeMoldCallBack(engine::Ref* sender, engine::ui::
         const engine::Vec2 at = item->getTouchMovePosition();
         dragCopy_->setPosition(dragCopy_->getPosition() + (at - lastTouchPos_));
         lastTouchPos_ = at;
-        const engine::Rect copy{dragCopy_->getPositionX(), dragCopy_->getPositionY(),
-                                dragCopy_->getContentSize().width, dragCopy_->getContentSize().height};
+        const engine::Rect copy{dragCopy_->getPositionX(), dragCopy_->getPositionY(), dragCopy_->getContentSize().width,
+                                dragCopy_->getContentSize().height};
         overTarget_ = copy.intersectsRect(targetRect_);
         if (overTarget_) {
             hand_->setReminderMoveCompleteAndStopAni(true);

@@ -15,7 +15,9 @@ constexpr int PIECE_Z_ORDER = 1;
 
 } // namespace
 
-SelectCandleWindow::SelectCandleWindow() : PagePickerWindow(EWINDOW_SELECT_CANDLE, "Panel_Candle", "Image_Candle") {}
+SelectCandleWindow::SelectCandleWindow() : PagePickerWindow(EWINDOW_SELECT_CANDLE, "Panel_Candle", "Image_Candle")
+{
+}
 
 engine::Rect SelectCandleWindow::readTarget(engine::ui::Widget* panel)
 {

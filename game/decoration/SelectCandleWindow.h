@@ -2,8 +2,7 @@
 
 #include "engine/base/base.h"
 #include "game/decoration/PagePickerWindow.h"
-
-class MessageBoxWindow;
+#include "game/shell/MessageBoxWindow.h"
 
 // The candle picker (window 11): the decorated cake stands on its saucer and the child drags one of
 // nine candles onto it. Next asks whether to play a mini-game first: yes goes there and on to the

@@ -3,7 +3,9 @@
 #include "engine/platform/platform.h"
 #include "game/data/Player.h"
 
-SelectSaucerWindow::SelectSaucerWindow() : PagePickerWindow(EWINDOW_SELECT_SAUCER, "Panel_Saucer", "Image_Saucer") {}
+SelectSaucerWindow::SelectSaucerWindow() : PagePickerWindow(EWINDOW_SELECT_SAUCER, "Panel_Saucer", "Image_Saucer")
+{
+}
 
 engine::Rect SelectSaucerWindow::readTarget(engine::ui::Widget* panel)
 {

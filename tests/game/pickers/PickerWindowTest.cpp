@@ -1,10 +1,9 @@
-#include "game/decoration/SelectCakeMoldWindow.h"
-#include "game/decoration/SelectCandleWindow.h"
-#include "game/decoration/SelectSaucerWindow.h"
-
 #include "game/data/CreamShellTbl.h"
 #include "game/data/MessageTbl.h"
 #include "game/data/Player.h"
+#include "game/decoration/SelectCakeMoldWindow.h"
+#include "game/decoration/SelectCandleWindow.h"
+#include "game/decoration/SelectSaucerWindow.h"
 #include "game/decoration/SkHand.h"
 #include "game/shell/MessageBoxWindow.h"
 #include "tests/game/cooking/CookingFixture.h"
@@ -37,8 +36,7 @@ protected:
         player->setSelectCandleTag(1001);
     }
 
-    template <typename Window>
-    Window* show(SCENE_MANAGER_SHOW_TYPE scene, EWINDOW_INDEX index)
+    template <typename Window> Window* show(SCENE_MANAGER_SHOW_TYPE scene, EWINDOW_INDEX index)
     {
         SceneManager::getInstance()->showScene(scene);
         auto* window = dynamic_cast<Window*>(WindowsManager::getInstance()->findWindow(index));
@@ -80,10 +78,7 @@ protected:
         }
         return count;
     }
-    int sweeps() const
-    {
-        return env.countEffects(engine::audio::AudioOperation::Op::PLAY, "effect_sweeplight", true);
-    }
+    int sweeps() const { return env.countEffects(engine::audio::AudioOperation::Op::PLAY, "effect_sweeplight", true); }
 
     engine::ui::Widget* root = nullptr;
 };
