@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -226,7 +227,10 @@ TEST_P(MakeWindowBakeTest, OffEndsTheBakeByTheFaceItShows)
 INSTANTIATE_TEST_SUITE_P(AroundEachBoundary, MakeWindowBakeTest,
                          ::testing::Values(BakeCase{1, EFACE_STAT_NOR}, BakeCase{165, EFACE_STAT_NOR},
                                            BakeCase{166, EFACE_STAT_MID}, BakeCase{330, EFACE_STAT_MID},
-                                           BakeCase{331, EFACE_STAT_END}, BakeCase{499, EFACE_STAT_END}));
+                                           BakeCase{331, EFACE_STAT_END}, BakeCase{499, EFACE_STAT_END}),
+                         [](const ::testing::TestParamInfo<BakeCase>& info) {
+                             return "OffAtFrame" + std::to_string(info.param.frames);
+                         });
 
 TEST_F(MakeWindowTest, ABakeLeftToRunBurnsOnItsFiveHundredthFrameAndTheNextStartsFromNothing)
 {
