@@ -24,7 +24,7 @@ goto-scene 6
 wait 1.5
 shot {out}/mould.png
 # the heart mould (second on the top shelf) onto the bench
-drag 320 753 320 200 1.0
+drag 320 673 320 200 1.0
 wait 1
 shot {out}/mould_chosen.png
 tap 576 {top}
@@ -32,23 +32,23 @@ wait-scene 7 3
 # the pour (5.5 s), then On, the warm-up (250 frames), the door, the tray in
 wait 6
 shot {out}/oven_wait_on.png
-tap 454 792
+tap 470 282
 wait 4.5
-tap 320 570
+tap 320 465
 wait 0.5
-drag 320 200 320 440 1.0
+drag 320 150 320 380 1.0
 wait 0.6
 shot {out}/oven_in.png
 # too early: off after a second
-tap 454 792
+tap 470 282
 wait 1
-tap 454 792
+tap 470 282
 wait 3
 # again, off while the face smiles (about half way)
-tap 454 792
+tap 470 282
 wait 4
 shot {out}/oven_smile.png
-tap 454 792
+tap 470 282
 wait 4
 shot {out}/oven_done.png
 tap 320 200

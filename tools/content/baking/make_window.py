@@ -4,8 +4,9 @@ their three heats, the bar with its track and the oven's three faces, the On and
 the tray the mould is carried on and the mixing bowl of batter, and the Return, Next and OK buttons.
 
 One sheet (UI/MakeWindow.png + .plist). The layout UI/MakeWindow.json places them: the oven
-(400 x 480) stands with its middle at (320, 610), its inside 320 x 300 centred 200 above its
-bottom; its bar and switch sit on the control panel 58 below its top.
+(400 x 400) stands with its middle at (320, 430), its inside 320 x 270 centred 235 above its
+bottom; its bar and switch sit on the control panel under the door, 52 above its bottom, so that
+nothing of the oven lies under the menu overlay's buttons along the top.
 """
 
 import os
@@ -13,28 +14,29 @@ import runpy
 
 cakes = runpy.run_path(os.path.join(os.path.dirname(__file__), "cakes.py"))
 
-OVEN_W, OVEN_H = 400, 480
-INSIDE = [40, 130, 320, 300]  # x, y, w, h from the oven's top left
+OVEN_W, OVEN_H = 400, 400
+INSIDE = [40, 30, 320, 270]  # x, y, w, h from the oven's top left
+PANEL = [18, 306, 364, 80]
 
 OVEN = {"size": [OVEN_W, OVEN_H], "shapes": [
-    {"rect": [40, 456, 56, 22], "radius": 8, "fill": "ink 80%", "style": "flat"},
-    {"rect": [OVEN_W - 96, 456, 56, 22], "radius": 8, "fill": "ink 80%", "style": "flat"},
-    {"rect": [4, 4, OVEN_W - 8, 458], "radius": 34, "fill": "steel light", "style": "body",
+    {"rect": [40, 382, 56, 16], "radius": 6, "fill": "ink 80%", "style": "flat"},
+    {"rect": [OVEN_W - 96, 382, 56, 16], "radius": 6, "fill": "ink 80%", "style": "flat"},
+    {"rect": [4, 4, OVEN_W - 8, 386], "radius": 34, "fill": "steel light", "style": "body",
      "shadow": {"dy": 6, "blur": 6}},
-    {"rect": [18, 14, OVEN_W - 36, 92], "radius": 22, "fill": "steel", "style": "body"},
+    {"rect": PANEL, "radius": 22, "fill": "steel", "style": "body"},
     {"rect": [INSIDE[0] - 12, INSIDE[1] - 12, INSIDE[2] + 24, INSIDE[3] + 24], "radius": 24, "fill": "steel",
      "style": "detail"},
     {"rect": INSIDE, "radius": 18, "fill": "#4A3B3D", "style": "flat"},
-    {"line": [[INSIDE[0] + 14, 388], [INSIDE[0] + INSIDE[2] - 14, 388]], "width": 6, "fill": "steel light",
+    {"line": [[INSIDE[0] + 14, 250], [INSIDE[0] + INSIDE[2] - 14, 250]], "width": 6, "fill": "steel light",
      "style": "flat"},
-    *[{"line": [[x, 380], [x, 396]], "width": 4, "fill": "steel light", "style": "flat"} for x in range(80, 340, 40)],
-    {"circle": [200, 120, 6], "fill": "butter", "style": "flat"},
+    *[{"line": [[x, 242], [x, 258]], "width": 4, "fill": "steel light", "style": "flat"} for x in range(80, 340, 40)],
+    {"circle": [200, 20, 6], "fill": "butter", "style": "flat"},
 ]}
 
-GLASS_CLOSE = {"size": [340, 312], "shapes": [
-    {"rect": [4, 4, 332, 304], "radius": 26, "fill": "sky pale 28%", "width": 14, "outline": 3.5,
+GLASS_CLOSE = {"size": [340, 282], "shapes": [
+    {"rect": [4, 4, 332, 274], "radius": 26, "fill": "sky pale 28%", "width": 14, "outline": 3.5,
      "outline_color": "steel dark"},
-    {"rect": [4, 4, 332, 304], "radius": 26, "fill": "steel light", "width": 14, "style": "flat"},
+    {"rect": [4, 4, 332, 274], "radius": 26, "fill": "steel light", "width": 14, "style": "flat"},
     {"line": [[70, 60], [130, 30]], "width": 10, "fill": "white 55%", "style": "flat"},
     {"line": [[70, 100], [190, 40]], "width": 6, "fill": "white 40%", "style": "flat"},
     {"rect": [110, 22, 120, 22], "radius": 11, "fill": "steel dark", "style": "body"},
@@ -47,16 +49,16 @@ GLASS_OPEN = {"size": [380, 84], "shapes": [
     {"rect": [130, 64, 120, 16], "radius": 8, "fill": "steel dark", "style": "body"},
 ]}
 
-HEATER_RED = {"size": [320, 300], "shapes": [
-    {"rect": [0, 0, 320, 300], "radius": 18, "fill": "strawberry 40%", "outline": 0},
-    {"rect": [24, 24, 272, 252], "radius": 14, "fill": "butter 22%", "outline": 0},
+HEATER_RED = {"size": [320, 270], "shapes": [
+    {"rect": [0, 0, 320, 270], "radius": 18, "fill": "strawberry 40%", "outline": 0},
+    {"rect": [24, 24, 272, 222], "radius": 14, "fill": "butter 22%", "outline": 0},
 ]}
 
 
 def heater(colour, glow):
-    return {"size": [28, 210], "shapes": [
-        {"rect": [2, 4, 24, 202], "radius": 12, "fill": glow, "outline": 0},
-        {"rect": [6, 8, 16, 194], "radius": 8, "fill": colour, "style": "body"},
+    return {"size": [28, 200], "shapes": [
+        {"rect": [2, 4, 24, 192], "radius": 12, "fill": glow, "outline": 0},
+        {"rect": [6, 8, 16, 184], "radius": 8, "fill": colour, "style": "body"},
     ]}
 
 
@@ -110,7 +112,7 @@ SET = {
     "about": "Pictures of the baking window (row 8 of the window table).",
     "pictures": {
         "mk_bg": cakes["kitchen_wall"]("butter pale"),
-        "mk_bench": cakes["bench"](330, "chocolate light", "cream"),
+        "mk_bench": cakes["bench"](260, "chocolate light", "cream"),
         "mk_oven": OVEN,
         "mk_glass_close": GLASS_CLOSE,
         "mk_glass_open": GLASS_OPEN,

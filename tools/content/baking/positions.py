@@ -7,7 +7,7 @@ shells' own offsets (PosX, PosY) belong to the decoration station and are kept a
   difference from the round cake.
 - BowlPosX/Y: the bowl's middle in the baking window, so that the stream from its tilted rim lands
   on the middle of the mould's top (the mould stands on the tray 44 above its middle's 110 below,
-  the tray's middle at y 170).
+  the tray's middle at y 118).
 - Candle PosX/PosY: the wick's tip in the candle picture, from its bottom left.
 """
 
@@ -28,7 +28,7 @@ CANDLE_NAMES = ["red stick candle", "striped candle", "spiral candle", "star can
 # The stream leaves the tilted bowl 127 right of and 14 below its middle and falls about 100.
 BOWL_X = 320 - 127
 BOWL_ABOVE_MOULD = 14 + 100
-MOULD_FOOT = 170 - 110 + 44
+MOULD_FOOT = 118 - 110 + 44
 
 
 def top_above_foot(n):
