@@ -52,6 +52,14 @@ void SoundManage::playMusic(RES_SOUND_ID id)
     }
 }
 
+void SoundManage::playSceneMusic()
+{
+    const SceneManager* scenes = SceneManager::getInstance();
+    const bool titleMusic =
+        scenes->getCurScene() == SCENE_MANAGER_SHOW_MAIN || scenes->getNextScene() == SCENE_WITH_TITLE_MUSIC;
+    playMusic(titleMusic ? RES_SOUND_ID_MUSIC_MIAN : RES_SOUND_ID_MUSIC_PLAY);
+}
+
 void SoundManage::stopMusic()
 {
     engine::platform::log(LOG_TAG, "stopMusic");

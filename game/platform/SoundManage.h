@@ -19,6 +19,9 @@ public:
 
     // Loops the track; nothing when sound is off or any track is already playing.
     void playMusic(RES_SOUND_ID id);
+    // The music of the scene on screen (the title's on the title, the stations' elsewhere), unless
+    // music already plays or sound is off.
+    void playSceneMusic();
     // Stops the music whatever the switch says.
     void stopMusic();
     void pauseBackgroundMusic();

@@ -212,4 +212,5 @@ void SceneManager::bindMiniGameHooks()
         }
     };
     tools->hidePopAdCallback = [] { QorJni::getInstance()->ExitAD(); };
+    tools->restoreMusicCallback = [] { SoundManage::getInstance()->playSceneMusic(); };
 }

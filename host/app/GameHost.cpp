@@ -3,6 +3,8 @@
 #include "engine/base/base.h"
 #include "engine/core/Director.h"
 #include "game/app/GameApp.h"
+#include "game/minigames/MiniGTools.h"
+#include "game/minigames/MiniRandom.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
 #include "host/app/DesktopHost.h"
@@ -46,6 +48,15 @@ GameHooks GameHost::makeHooks()
 
 void GameHost::launch()
 {
+    MiniRandom::seed(runner_.getOptions().seed);
+    MiniGTools::getInstance()->visitObserver = [this](const std::string& op, int game, int result) {
+        TraceEvent event("minigame");
+        event.set("op", op);
+        if (op == "pop") {
+            event.set("game", game).set("result", result);
+        }
+        runner_.getTrace().write(event);
+    };
     GameApp::nativeAppInit()->applicationDidFinishLaunching();
     // The first window is made during the launch and gone after the first frames: trace it now.
     trace_.observe(runner_.getTrace());
