@@ -6,6 +6,10 @@
 - minigame_pictures.py  the screens' backgrounds, bars, buttons and panels, the count-down, the coin
                         and the clock, each game's icon, name and preview, the hit-the-mouse field
                         -> Minigames/Common/, Minigames/HitMouse/, Minigames/FindCat/, Minigames/Fishing/
+- hitmouse_sheet.py     the escape penalties' seconds -> Minigames/HitMouse/hitmouse.png + .plist
+- hitmouse_armature.py  the mice and the hammer (HitMouseAni) -> Minigames/HitMouse/HitMouseAni.json + sheet
+- hitmouse_particles.py the puff and the stars of a hit -> Minigames/HitMouse/*.plist + textures
+- minigame_sounds.py    the 22 sounds and music loops of the table -> Minigames/Sound/*.ogg
 
 The layouts Resources/Minigames/*.json are written by hand.
 Same descriptions, same bytes: rebuild and commit the outputs with the descriptions.
@@ -21,6 +25,10 @@ import build as content_runner  # noqa: E402
 
 STEPS = [
     ("tools/art/build.py", "minigame_pictures.py"),
+    ("tools/art/build.py", "hitmouse_sheet.py"),
+    ("tools/armature/build.py", "hitmouse_armature.py"),
+    ("tools/particles/build.py", "hitmouse_particles.py"),
+    ("tools/sound/build.py", "minigame_sounds.py"),
 ]
 
 if __name__ == "__main__":

@@ -240,16 +240,16 @@ FIELD = {"size": [640, 760], "shapes": [
     {"ellipse": [60, 80, 30, 12], "fill": "mint", "outline": 0, "style": "flat",
      "repeat": [[0, 0], [520, 60], [20, 300], [530, 380], [10, 560], [520, 640]]},
 ]}
-# Lanes run bottom to top; the band where the hammer lands lies 320..420 from the picture's top
+# Lanes run bottom to top; the band where the hammer lands lies 120..220 from the picture's top
 # (540..640 above the field's bottom edge).
 BOARD = {"size": [560, 760], "shapes": [
     *[{"rect": [4 + 138 * i, 0, 132, 760], "radius": 0, "fill": "butter pale" if i % 2 else "cream",
        "outline": 0, "style": "flat"} for i in range(4)],
     *[{"line": [[140 * i, 0], [140 * i, 760]], "width": 6, "fill": "chocolate light", "style": "flat"}
       for i in range(1, 4)],
-    {"rect": [2, 320, 556, 100], "radius": 16, "fill": "strawberry 25%", "width": 0, "outline": 4,
+    {"rect": [2, 120, 556, 100], "radius": 16, "fill": "strawberry 25%", "width": 0, "outline": 4,
      "outline_color": "strawberry", "style": "flat"},
-    {"circle": [70, 370, 10], "fill": "strawberry 45%", "style": "flat",
+    {"circle": [70, 170, 10], "fill": "strawberry 45%", "style": "flat",
      "repeat": [[140 * i, 0] for i in range(4)]},
 ]}
 HOUSE = {"size": [640, 200], "shapes": [
