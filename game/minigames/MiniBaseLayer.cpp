@@ -82,8 +82,8 @@ void MiniBaseLayer::setKeyboardEnabled(bool enabled)
     }
     keyListener_ = engine::EventListenerKeyboard::create();
     keyListener_->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) { onKeyReleased(key, event); };
-    engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(keyListener_.get(),
-                                                                                               this);
+    // Not tied to the layer: pausing the layer would pause the key that resumes it.
+    engine::Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(keyListener_.get(), 1);
 }
 
 void MiniBaseLayer::onKeyReleased(engine::KeyCode key, engine::Event*)

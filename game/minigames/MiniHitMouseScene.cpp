@@ -257,6 +257,12 @@ void MiniHitMouseScene::advanceCountDown()
 
 void MiniHitMouseScene::tick(float)
 {
+    // The clock stops with the game, however the game ended.
+    if (getGamePhase() == GAME_PHASE_OVER) {
+        unschedule(TICK_KEY);
+        unschedule(WAVE_KEY);
+        return;
+    }
     timeLeft_ = std::max(0, timeLeft_ - 1);
     refresh();
     if (timeLeft_ == 0) {
