@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using AudioOp = engine::audio::AudioOperation;
@@ -234,6 +236,75 @@ TEST_F(MiniGamesTest, AHitMouseDropsItsCoinsAndIsRemovedAfterDying)
     frames(150);
     EXPECT_TRUE(game->getPauseList().empty());
     EXPECT_EQ(game->getScore(), 1);
+}
+
+TEST_F(MiniGamesTest, ADeadMouseWhoseDieMovementNeverEndsIsStillRemoved)
+{
+    MiniHitMouseScene* game = startHitMouse();
+    ASSERT_NE(game, nullptr);
+    frames(150);
+    auto* mouse = dynamic_cast<Mouse*>(game->getPauseList().front().get());
+    ASSERT_NE(mouse, nullptr);
+    mouse->setPositionY(590.0f);
+    tap({mouse->getPositionX(), 590.0f});
+    // As if the die movement looped for ever: its end is never reported.
+    mouse->getAnimation()->playWithIndex(6);
+    mouse->getAnimation()->setMovementEventCallFunc(nullptr);
+    const auto listed = [game, mouse] {
+        const auto& mice = game->getPauseList();
+        return std::any_of(mice.begin(), mice.end(), [mouse](const auto& node) { return node.get() == mouse; });
+    };
+    frames(60);
+    EXPECT_TRUE(listed()) << "removed only after the fallback's 2 s";
+    EXPECT_EQ(mouse->getMouseState(), MOUSESTATE_DYING);
+    frames(90);
+    EXPECT_FALSE(listed());
+}
+
+TEST_F(MiniGamesTest, APanelShowsTheNativeAdHalfASecondAfterItOpens)
+{
+    std::vector<engine::Rect> ads;
+    MiniGTools* tools = MiniGTools::getInstance();
+    tools->nativeAdLoadedCallback = [] { return true; };
+    tools->showNativeAdCallback = [&ads](const engine::Rect& rect) { ads.push_back(rect); };
+    MiniHitMouseScene* game = startHitMouse();
+    ASSERT_NE(game, nullptr);
+    game->showPausePanel();
+    frames(25);
+    EXPECT_TRUE(ads.empty());
+    frames(10);
+    ASSERT_EQ(ads.size(), 1u);
+    EXPECT_FLOAT_EQ(ads[0].size.width, MiniLayout::find(game->getPausePanel(), "Panel_Board")->getContentSize().width);
+    tools->nativeAdLoadedCallback = nullptr;
+    tools->showNativeAdCallback = nullptr;
+}
+
+TEST_F(MiniGamesTest, AButtonDisabledAgainstDoubleTapsComesBackOnItsOwnClock)
+{
+    engine::RefPtr<engine::ui::Button> kept(engine::ui::Button::create());
+    runningScene()->addChild(kept.get());
+    MiniGTools::delayEnableWidget(kept.get());
+    EXPECT_FALSE(kept->isEnabled());
+    frames(25);
+    EXPECT_FALSE(kept->isEnabled());
+    frames(7);
+    EXPECT_TRUE(kept->isEnabled());
+    // The delay belongs to the widget: one that is gone takes it along.
+    kept->removeFromParent();
+    MiniGTools::delayEnableWidget(kept.get());
+    frames(32);
+    EXPECT_FALSE(kept->isEnabled());
+}
+
+TEST(MiniRandomTest, AModuloBelowOneAnswersZeroAndASeedReplays)
+{
+    for (const int modulo : {0, -5, 1}) {
+        EXPECT_EQ(MiniRandom::below(modulo), 0) << modulo;
+    }
+    MiniRandom::seed(42);
+    const int first = MiniRandom::next();
+    MiniRandom::seed(42);
+    EXPECT_EQ(MiniRandom::next(), first);
 }
 
 TEST_F(MiniGamesTest, EscapesCostTimeButNothingLandsAfterTheGameIsOver)
