@@ -1,22 +1,19 @@
 #include "game/minigames/MiniLayout.h"
 
 #include "engine/core/core.h"
-#include "engine/platform/platform.h"
 #include "game/minigames/MiniGTools.h"
 
 namespace {
 
-constexpr const char* LOG_TAG = "MiniLayout";
 constexpr float TOP_BUTTON_MARGIN = 10.0f;
 
 } // namespace
 
 engine::ui::Widget* MiniLayout::load(engine::Node* parent, const std::string& path, int zOrder)
 {
-    std::string reason;
-    engine::ui::Widget* root = engine::ui::LayoutReader::createWidgetFromFile(path, &reason);
+    // The reader logs why a file gives no tree.
+    engine::ui::Widget* root = engine::ui::LayoutReader::createWidgetFromFile(path);
     if (root == nullptr) {
-        engine::platform::logf(LOG_TAG, "no layout \"%s\": %s", path.c_str(), reason.c_str());
         return nullptr;
     }
     if (parent != nullptr) {

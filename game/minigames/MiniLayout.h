@@ -10,8 +10,8 @@
 // stretch the background over the screen, act on a button's release and hear the back key.
 class MiniLayout {
 public:
-    // The layout's root added to `parent` (z-order `zOrder`); null (logged) when the file is
-    // missing or broken.
+    // The layout's root added to `parent` (z-order `zOrder`, none when null); null (logged) when
+    // the file is missing or broken.
     static engine::ui::Widget* load(engine::Node* parent, const std::string& path, int zOrder = 0);
     // Null when the tree has no widget of that name.
     static engine::ui::Widget* find(engine::Node* root, const std::string& name);

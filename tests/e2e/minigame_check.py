@@ -7,6 +7,7 @@ same scene and the cake game's music afterwards.
     python3 tests/e2e/minigame_check.py build/bin/cakeshop
 """
 import sys
+from concurrent.futures import ThreadPoolExecutor
 
 from cakeshop_run import Checks, Run
 
@@ -63,8 +64,10 @@ def win_from_menu(cakeshop, check):
 
 def main():
     check = Checks()
-    lose_from_title(sys.argv[1], check)
-    win_from_menu(sys.argv[1], check)
+    # Two whole games of game time: run side by side.
+    with ThreadPoolExecutor(max_workers=2) as pool:
+        for done in [pool.submit(play, sys.argv[1], check) for play in (lose_from_title, win_from_menu)]:
+            done.result()
     return check.finish("minigame")
 
 

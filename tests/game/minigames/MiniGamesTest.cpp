@@ -8,7 +8,7 @@
 #include "game/minigames/MiniHitMouseScene.h"
 #include "game/minigames/MiniLayout.h"
 #include "game/minigames/MiniRandom.h"
-#include "tests/game/shell/ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,7 @@ protected:
         }
         MiniRandom::seed(3);
         MiniGTools* tools = MiniGTools::getInstance();
+        boundSoundEnabled_ = tools->soundEnabledCallback;
         tools->soundEnabledCallback = [this] { return soundOn; };
         tools->resultCallback = nullptr;
         tools->SetResultCallback([this](int result) { results.push_back(result); });
@@ -35,7 +36,9 @@ protected:
 
     void TearDown() override
     {
-        MiniGTools::getInstance()->soundEnabledCallback = nullptr;
+        MiniGTools* tools = MiniGTools::getInstance();
+        tools->soundEnabledCallback = boundSoundEnabled_;
+        tools->resultCallback = nullptr;
         ShellTest::TearDown();
     }
 
@@ -59,6 +62,9 @@ protected:
 
     bool soundOn = true;
     std::vector<int> results;
+
+private:
+    std::function<bool()> boundSoundEnabled_;
 };
 
 TEST_F(MiniGamesTest, TheToolkitIsSilentWithSoundOffAndNeverStopsHandleZero)
@@ -265,6 +271,11 @@ TEST_F(MiniGamesTest, APanelShowsTheNativeAdHalfASecondAfterItOpens)
 {
     std::vector<engine::Rect> ads;
     MiniGTools* tools = MiniGTools::getInstance();
+    const auto boundRandomPop = tools->randomPopAvailableCallback;
+    const auto boundLoaded = tools->nativeAdLoadedCallback;
+    const auto boundShow = tools->showNativeAdCallback;
+    // Without the pop-up limiter a loaded ad is enough.
+    tools->randomPopAvailableCallback = [] { return false; };
     tools->nativeAdLoadedCallback = [] { return true; };
     tools->showNativeAdCallback = [&ads](const engine::Rect& rect) { ads.push_back(rect); };
     MiniHitMouseScene* game = startHitMouse();
@@ -275,8 +286,9 @@ TEST_F(MiniGamesTest, APanelShowsTheNativeAdHalfASecondAfterItOpens)
     frames(10);
     ASSERT_EQ(ads.size(), 1u);
     EXPECT_FLOAT_EQ(ads[0].size.width, MiniLayout::find(game->getPausePanel(), "Panel_Board")->getContentSize().width);
-    tools->nativeAdLoadedCallback = nullptr;
-    tools->showNativeAdCallback = nullptr;
+    tools->randomPopAvailableCallback = boundRandomPop;
+    tools->nativeAdLoadedCallback = boundLoaded;
+    tools->showNativeAdCallback = boundShow;
 }
 
 TEST_F(MiniGamesTest, AButtonDisabledAgainstDoubleTapsComesBackOnItsOwnClock)
