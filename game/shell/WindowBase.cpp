@@ -526,7 +526,7 @@ engine::ui::Widget* WindowBase::loadRootLayout(EWINDOW_INDEX index, const char* 
     const std::string path = WindowsPathTbl::getInstance()->getWindowPath(index);
     const engine::ReadResult<engine::ui::Widget*> layout = engine::ui::LayoutReader::readFile(path);
     if (!layout) {
-        engine::platform::logf(logTag, "no layout \"%s\": %s", path.c_str(), layout.error().describe().c_str());
+        engine::platform::warnf(logTag, "no layout \"%s\": %s", path.c_str(), layout.error().describe().c_str());
         return nullptr;
     }
     engine::ui::Widget* root = layout.value();
