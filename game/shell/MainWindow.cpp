@@ -3,6 +3,7 @@
 #include "engine/core/core.h"
 #include "engine/particles/particles.h"
 #include "engine/platform/platform.h"
+#include "game/minigames/MiniGame.h"
 #include "game/util/DesignMetrics.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
@@ -139,6 +140,7 @@ void MainWindow::initUI()
     scheduleOnce([this](float dt) { updateicon(dt); }, ICON_DELAY, ICON_SCHEDULE_KEY);
 
     btnMiniGame_ = engine::ui::Button::create(MINI_GAME_PICTURE);
+    btnMiniGame_->setName("Button_MiniGame");
     btnMiniGame_->addTouchEventListener(
         [this](engine::Ref* sender, engine::ui::TouchEventType type) { btnMiniGameCallBack(sender, type); });
     const engine::Vec2 anchor = btnRate_ != nullptr ? btnRate_->getPosition() : engine::Vec2{};
@@ -350,8 +352,7 @@ void MainWindow::btnMiniGameCallBack(engine::Ref*, engine::ui::TouchEventType ty
 
 void MainWindow::pushMiniGameScene()
 {
-    // The mini-game hub pushes its scene here once it exists.
-    engine::platform::warn(LOG_TAG, "the mini-game area is not there");
+    MiniGame::openMiniGameArea();
 }
 
 // ----- keys and pictures -----

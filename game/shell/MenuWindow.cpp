@@ -6,6 +6,7 @@
 #include "game/util/DesignMetrics.h"
 #include "game/data/MessageTbl.h"
 #include "game/data/Player.h"
+#include "game/minigames/MiniGame.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/MessageBoxWindow.h"
 #include "game/shell/SceneManager.h"
@@ -119,6 +120,7 @@ void MenuWindow::initUI()
 void MenuWindow::addMiniGameButton()
 {
     btnMiniGame_ = engine::ui::Button::create(MINI_GAME_PICTURE);
+    btnMiniGame_->setName("Button_MiniGame");
     btnMiniGame_->setScale(1.0f);
     btnMiniGame_->addTouchEventListener(
         [this](engine::Ref* sender, engine::ui::TouchEventType type) { btnMiniGameCallBack(sender, type); });
@@ -359,10 +361,10 @@ void MenuWindow::btnCloseCallBack(engine::Ref*, engine::ui::TouchEventType type)
 void MenuWindow::btnMiniGameCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
     clickThen(type, [] {
-        // A trip from the overlay comes back to this same station.
-        Player::getInstance()->setMiniFlag(false);
-        // The mini-game hub pushes its scene here once it exists.
-        engine::platform::warn(LOG_TAG, "the mini-game area is not there");
+        if (MiniGame::openMiniGameArea()) {
+            // A trip from the overlay comes back to this same station.
+            Player::getInstance()->setMiniFlag(false);
+        }
     });
 }
 

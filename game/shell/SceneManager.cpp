@@ -239,4 +239,11 @@ void SceneManager::bindMiniGameHooks()
         }
     };
     tools->hidePopAdCallback = [] { QorJni::getInstance()->ExitAD(); };
+    // The title (and the second loading window before the gate) plays the title's music.
+    tools->restoreMusicCallback = [] {
+        const SceneManager* scenes = SceneManager::getInstance();
+        const bool titleMusic = scenes->getCurScene() == SCENE_MANAGER_SHOW_MAIN ||
+                                scenes->getNextScene() == SCENE_MANAGER_SHOW_GATE;
+        SoundManage::getInstance()->playMusic(titleMusic ? RES_SOUND_ID_MUSIC_MIAN : RES_SOUND_ID_MUSIC_PLAY);
+    };
 }

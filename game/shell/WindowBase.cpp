@@ -5,6 +5,7 @@
 #include "game/data/Player.h"
 #include "game/data/WindowsPathTbl.h"
 #include "game/minigames/MiniGTools.h"
+#include "game/minigames/MiniGame.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
@@ -31,12 +32,6 @@ constexpr float FIREWORK_TAIL = 3.0f;
 constexpr int FIREWORK_MARGIN = 100;
 constexpr float NEXT_SCENE_DELAY = 1.0f;
 constexpr float AFTER_MINI_GAME_DELAY = 0.02f;
-
-std::function<engine::Scene*(bool)>& miniGameSceneLoader()
-{
-    static std::function<engine::Scene*(bool)> loader;
-    return loader;
-}
 
 engine::Node* asNode(engine::Ref* sender)
 {
@@ -493,14 +488,13 @@ void WindowBase::gotoNextScene()
     runAfterDelay(NEXT_SCENE_DELAY, [] { SceneManager::getInstance()->showNextScene(); });
 }
 
-void WindowBase::setMiniGameSceneLoader(std::function<engine::Scene*(bool fromGame)> loader)
-{
-    miniGameSceneLoader() = std::move(loader);
-}
-
 void WindowBase::gotoMiniGameScene()
 {
     runAfterDelay(NEXT_SCENE_DELAY, [this] {
+        // A trip already under way keeps its own result callback.
+        if (!MiniGame::openMiniGameArea()) {
+            return;
+        }
         Player::getInstance()->setMiniFlag(true);
         // Held by the callback so that a window removed during the trip is still there to hear it.
         engine::RefPtr<WindowBase> self(this);
@@ -508,15 +502,6 @@ void WindowBase::gotoMiniGameScene()
             QorJni::getInstance()->HideNativeAd();
             self->onMiniGameResult(nullptr);
         });
-        // The mini-game hub: MiniGame::loadMiniGame(true) once it exists.
-        engine::Scene* scene = miniGameSceneLoader() ? miniGameSceneLoader()(true) : nullptr;
-        if (scene == nullptr) {
-            // No trip is possible: the station goes on as if the mini-game had ended.
-            engine::platform::warn(LOG_TAG, "gotoMiniGameScene: no mini-game scene");
-            MiniGTools::getInstance()->deliverResult(0);
-            return;
-        }
-        engine::Director::getInstance().pushScene(scene);
     });
 }
 

@@ -109,9 +109,6 @@ public:
     engine::skeleton::SkeletonAnimation* getWellDoneAni() const { return skWellDone_; }
     engine::ui::Layout* getSwallowLayout() const { return swallowLayout_; }
 
-    // Hook until the mini-game hub exists: builds the scene a trip from a station pushes.
-    static void setMiniGameSceneLoader(std::function<engine::Scene*(bool fromGame)> loader);
-
 protected:
     // Builds the widget tree of the window's row of the UI path table, adds it and keeps it as the
     // root layout; a missing or broken layout is logged under `logTag` and answers null.

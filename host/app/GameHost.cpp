@@ -3,6 +3,10 @@
 #include "engine/base/base.h"
 #include "engine/core/Director.h"
 #include "game/app/GameApp.h"
+#include "game/data/Player.h"
+#include "game/minigames/MiniGTools.h"
+#include "game/minigames/MiniGame.h"
+#include "game/minigames/MiniRandom.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
 #include "host/app/DesktopHost.h"
@@ -37,7 +41,7 @@ GameHooks GameHost::makeHooks()
             app->applicationWillEnterForeground();
         }
     };
-    hooks.gotoScene = [](int scene) { SceneManager::getInstance()->showScene(scene); };
+    hooks.gotoScene = [this](int scene) { gotoScene(scene); };
     hooks.currentScene = [] { return SceneManager::getInstance()->getCurScene(); };
     hooks.lastScene = SceneManager::LAST_SCENE;
     hooks.windowCount = [] { return static_cast<int>(WindowsManager::getInstance()->getWindowIndices().size()); };
@@ -48,6 +52,15 @@ GameHooks GameHost::makeHooks()
 
 void GameHost::launch()
 {
+    MiniRandom::seed(runner_.getOptions().seed);
+    MiniGTools::getInstance()->visitObserver = [this](const std::string& op, int game, int result) {
+        TraceEvent event("minigame");
+        event.set("op", op);
+        if (op == "pop") {
+            event.set("game", game).set("result", result);
+        }
+        runner_.getTrace().write(event);
+    };
     GameApp::nativeAppInit()->applicationDidFinishLaunching();
     // The first window is made during the launch and gone after the first frames: trace it now.
     trace_.observe(runner_.getTrace());
@@ -63,9 +76,29 @@ TraceEvent GameHost::endSession()
     return state;
 }
 
+void GameHost::gotoScene(int scene)
+{
+    MiniGTools* tools = MiniGTools::getInstance();
+    if (!tools->isVisiting()) {
+        SceneManager::getInstance()->showScene(scene);
+        return;
+    }
+    // The area's scene is on top: windows shown now would go with it. Leave it as its close
+    // button would (the jump replaces whatever a station meant to do next), jump after the pop.
+    tools->SetResultCallback(nullptr);
+    Player::getInstance()->setMiniFlag(false);
+    tools->returnGameMainScene(MiniGame::RESULT_NOT_PLAYED);
+    pendingScene_ = scene;
+}
+
 void GameHost::afterFrame(TraceWriter& trace)
 {
     desktop_.afterFrame();
+    if (pendingScene_) {
+        const int scene = *pendingScene_;
+        pendingScene_.reset();
+        SceneManager::getInstance()->showScene(scene);
+    }
     trace_.observe(trace);
 }
 

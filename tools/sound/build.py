@@ -2,6 +2,10 @@
 """Builds every sound of the game into Resources/Sound/android/ as Ogg Vorbis.
 
     python3 tools/sound/build.py [--only NAME ...] [--out DIR] [--wav DIR]
+    python3 tools/sound/build.py DESCRIPTION.py [--only NAME ...] [--out ROOT] [--wav DIR]
+
+A description file defines FOLDER (under Resources/, or under --out ROOT), EFFECTS and MUSIC in
+the forms of effects.py and music.py; its sounds are built instead of the game's own.
 
 Effects are mono, peaks at -3 dBFS; the two music loops are stereo, peaks at -9 dBFS. The
 random parts are seeded from each file's name and oggenc gets a fixed stream serial, so two
@@ -103,12 +107,33 @@ def build(name, out_dir, work_dir, wav_dir):
     return len(signal) / RATE
 
 
+def load_description(path):
+    """Takes a description file's sounds in place of the game's own; answers its output folder."""
+    import importlib.util
+
+    spec = importlib.util.spec_from_file_location("sound_description", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    EFFECTS.clear()
+    EFFECTS.update(getattr(module, "EFFECTS", {}))
+    MUSIC.clear()
+    MUSIC.update(getattr(module, "MUSIC", {}))
+    return module.FOLDER
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("description", nargs="?", help="a description file of other sounds")
     parser.add_argument("--only", nargs="+", metavar="NAME", help="build only these sounds")
-    parser.add_argument("--out", default=OUTPUT, help="output folder (default: Resources/Sound/android)")
+    parser.add_argument("--out", help="output folder (default: Resources/Sound/android; with a description, "
+                                      "the root its folder lies under, default Resources/)")
     parser.add_argument("--wav", help="also keep the WAV files in this folder")
     args = parser.parse_args()
+    if args.description:
+        folder = load_description(args.description)
+        args.out = os.path.join(args.out or os.path.join(REPOSITORY, "Resources"), folder)
+    elif not args.out:
+        args.out = OUTPUT
 
     names = list(MUSIC) + list(EFFECTS)
     if args.only:

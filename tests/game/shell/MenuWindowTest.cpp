@@ -2,6 +2,8 @@
 #include "game/shell/MenuWindow.h"
 
 #include "game/data/Player.h"
+#include "game/minigames/MiniGTools.h"
+#include "game/minigames/MiniGame.h"
 #include "tests/game/shell/MenuFixture.h"
 
 #include <gtest/gtest.h>
@@ -160,7 +162,8 @@ TEST_F(MenuWindowTest, MiniGameButtonKeepsTheTripOnThisStation)
     tapNode(miniGame);
     EXPECT_EQ(env.countEffectPlays("effect_button"), 1);
     EXPECT_FALSE(Player::getInstance()->getMiniFlag());
-    EXPECT_TRUE(env.logged("the mini-game area is not there"));
+    EXPECT_TRUE(MiniGTools::getInstance()->isVisiting());
+    MiniGTools::getInstance()->returnGameMainScene(MiniGame::RESULT_NOT_PLAYED);
 }
 
 TEST_F(MenuWindowTest, TipNotificationShowsItsMessageInAnOkBox)

@@ -255,31 +255,26 @@ TEST_F(WindowBaseTest, TheNativeAdAfterWellDoneFollowsTheHostsAnswers)
 
 TEST_F(WindowBaseTest, AMiniGameStartedFromAStationLeadsToTheNextStation)
 {
-    int pushes = 0;
-    WindowBase::setMiniGameSceneLoader([&pushes](bool fromGame) {
-        EXPECT_TRUE(fromGame);
-        ++pushes;
-        return engine::Scene::create();
-    });
     engine::Director& director = engine::Director::getInstance();
     window->gotoMiniGameScene();
+    // A second request while the first is under way opens no second area.
+    window->gotoMiniGameScene();
     frames(59);
-    EXPECT_EQ(pushes, 0);
+    EXPECT_EQ(director.getSceneCount(), 1u);
     frames(2);
-    EXPECT_EQ(pushes, 1);
     EXPECT_EQ(director.getSceneCount(), 2u);
+    EXPECT_TRUE(MiniGTools::getInstance()->isVisiting());
     EXPECT_TRUE(Player::getInstance()->getMiniFlag());
 
-    // The hub reports any result, then pops its scene.
+    // The area reports any result and pops its scene.
     env.hostCalls.clear();
-    MiniGTools::getInstance()->deliverResult(2);
-    director.popScene();
+    MiniGTools::getInstance()->returnGameMainScene(2);
     EXPECT_EQ(env.countHostCalls("hideNativeAd"), 1);
     EXPECT_EQ(currentScene(), 3);
     frames(3);
+    EXPECT_EQ(director.getSceneCount(), 1u);
     EXPECT_EQ(currentScene(), 4);
     EXPECT_FALSE(Player::getInstance()->getMiniFlag());
-    WindowBase::setMiniGameSceneLoader({});
 }
 
 TEST_F(WindowBaseTest, ACoinNotificationWithoutATripOnlyRestartsTheMusic)
@@ -294,16 +289,6 @@ TEST_F(WindowBaseTest, ACoinNotificationWithoutATripOnlyRestartsTheMusic)
                        op.file.find("music_play") != std::string::npos;
     }
     EXPECT_TRUE(playedMusic);
-}
-
-TEST_F(WindowBaseTest, WithoutAMiniGameSceneTheStationGoesOn)
-{
-    WindowBase::setMiniGameSceneLoader({});
-    window->gotoMiniGameScene();
-    frames(64);
-    EXPECT_EQ(engine::Director::getInstance().getSceneCount(), 1u);
-    EXPECT_TRUE(env.logged("no mini-game scene"));
-    EXPECT_EQ(currentScene(), 4);
 }
 
 TEST_F(WindowBaseTest, ElasticActionsEndAtTheirScales)

@@ -1,0 +1,344 @@
+#include "game/minigames/MiniBaseLayer.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/core.h"
+#include "engine/platform/platform.h"
+#include "game/minigames/MiniGTools.h"
+#include "game/minigames/MiniGame.h"
+#include "game/minigames/MiniGameInfo.h"
+#include "game/minigames/MiniLayout.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr const char* LOG_TAG = "MiniBaseLayer";
+constexpr float AD_BOTTOM_GAP = 5.0f;
+
+engine::audio::AudioEngine& audio()
+{
+    return engine::audio::AudioEngine::getInstance();
+}
+
+float stepSeconds(MINI_FORM_SHOW_SPEED speed)
+{
+    switch (speed) {
+    case MINI_FORM_SHOW_SPEED_FAST:
+        return 0.05f;
+    case MINI_FORM_SHOW_SPEED_SLOW:
+        return 0.15f;
+    default:
+        return 0.1f;
+    }
+}
+
+void popIn(engine::Node* node, float delay)
+{
+    MiniBaseLayer::delayShowNode(node, delay, MINI_FORM_SHOW_SPEED_NORMAL);
+}
+
+void setText(engine::Node* root, const char* name, const std::string& text)
+{
+    if (auto* label = MiniLayout::findAs<engine::ui::Text>(root, name)) {
+        label->setString(text);
+    }
+}
+
+void setVisibleIfAny(engine::Node* node, bool visible)
+{
+    if (node != nullptr) {
+        node->setVisible(visible);
+    }
+}
+
+} // namespace
+
+MiniBaseLayer::MiniBaseLayer() = default;
+
+MiniBaseLayer::~MiniBaseLayer()
+{
+    MiniLayout::forget(keyListener_.get());
+}
+
+void MiniBaseLayer::onEnter()
+{
+    engine::Layer::onEnter();
+    setKeyboardEnabled(true);
+}
+
+void MiniBaseLayer::onExit()
+{
+    setKeyboardEnabled(false);
+    engine::Layer::onExit();
+}
+
+void MiniBaseLayer::setKeyboardEnabled(bool enabled)
+{
+    MiniLayout::forget(keyListener_.get());
+    keyListener_ = nullptr;
+    if (!enabled) {
+        return;
+    }
+    keyListener_ = engine::EventListenerKeyboard::create();
+    keyListener_->onKeyReleased = [this](engine::KeyCode key, engine::Event* event) { onKeyReleased(key, event); };
+    // Not tied to the layer: pausing the layer would pause the key that resumes it.
+    engine::Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(keyListener_.get(), 1);
+}
+
+void MiniBaseLayer::onKeyReleased(engine::KeyCode key, engine::Event*)
+{
+    if (key != engine::KeyCode::BACK) {
+        return;
+    }
+    switch (state_) {
+    case STATE_PLAYING:
+        showPausePanel();
+        break;
+    case STATE_PAUSED:
+        resumeGame();
+        break;
+    default:
+        quitGame();
+        break;
+    }
+}
+
+void MiniBaseLayer::delayShowNode(engine::Node* node, float delay, MINI_FORM_SHOW_SPEED speed)
+{
+    if (node == nullptr) {
+        return;
+    }
+    const float step = stepSeconds(speed);
+    node->stopAllActions();
+    node->setScale(0.0f);
+    node->runAction(engine::Sequence::create({engine::DelayTime::create(delay), engine::ScaleTo::create(step, 1.3f),
+                                              engine::ScaleTo::create(step, 0.9f), engine::ScaleTo::create(step, 1.0f)}));
+}
+
+int MiniBaseLayer::getTarget() const
+{
+    const MiniGameInfo* info = MiniGameInfo::find(gameIndex_);
+    return info != nullptr ? info->target : 0;
+}
+
+// ----- pausing -----
+
+void MiniBaseLayer::pauseMiniGame()
+{
+    // A second pause would save the volumes it set to 0 itself, and sound would never come back.
+    if (!paused_) {
+        paused_ = true;
+        savedMusicVolume_ = audio().getBackgroundMusicVolume();
+        savedEffectsVolume_ = audio().getEffectsVolume();
+    }
+    audio().setBackgroundMusicVolume(0.0f);
+    audio().setEffectsVolume(0.0f);
+    pause();
+    for (const engine::RefPtr<engine::Node>& node : pauseList_) {
+        node->pause();
+    }
+    state_ = STATE_PAUSED;
+}
+
+void MiniBaseLayer::resumeMiniGame()
+{
+    restoreVolumes();
+    paused_ = false;
+    resume();
+    for (const engine::RefPtr<engine::Node>& node : pauseList_) {
+        node->resume();
+    }
+    state_ = STATE_PLAYING;
+    MiniGTools::getInstance()->hideNativeAd();
+}
+
+void MiniBaseLayer::restoreVolumes()
+{
+    if (paused_) {
+        audio().setBackgroundMusicVolume(savedMusicVolume_);
+        audio().setEffectsVolume(savedEffectsVolume_);
+    }
+}
+
+void MiniBaseLayer::addToPauseList(engine::Node* node)
+{
+    if (node != nullptr) {
+        pauseList_.emplace_back(node);
+    }
+}
+
+void MiniBaseLayer::removeFromPauseList(engine::Node* node)
+{
+    std::erase_if(pauseList_, [node](const engine::RefPtr<engine::Node>& listed) { return listed.get() == node; });
+}
+
+// ----- panels -----
+
+engine::ui::Widget* MiniBaseLayer::openPanel(const char* path, bool adAllowed, engine::ui::Widget** board)
+{
+    engine::ui::Widget* panel = MiniLayout::load(nullptr, path);
+    if (panel == nullptr) {
+        return nullptr;
+    }
+    const engine::Size screen = MiniLayout::screenSize();
+    panel->setContentSize(screen);
+    panel->setTouchEnabled(true);
+    panel->setSwallowTouches(true);
+    if (engine::ui::Widget* center = MiniLayout::find(panel, "Img_Center")) {
+        center->setPosition(0.5f * screen.width, 0.5f * screen.height);
+    }
+    *board = MiniLayout::find(panel, "Panel_Board");
+    if (*board != nullptr) {
+        (*board)->setCascadeOpacityEnabled(false);
+    }
+    engine::ui::Widget* top = MiniLayout::find(panel, "Panel_Board_Top");
+    engine::ui::Widget* bottom = MiniLayout::find(panel, "Panel_Board_Bottom");
+    if (adAllowed && *board != nullptr && top != nullptr && bottom != nullptr) {
+        // The ad covers the board; its top and bottom strips move out above and below it.
+        top->setPositionY((*board)->getContentSize().height);
+        bottom->setPositionY(-AD_BOTTOM_GAP - bottom->getContentSize().height);
+    }
+    return panel;
+}
+
+void MiniBaseLayer::addPanel(engine::ui::Widget* panel, engine::ui::Widget* board, bool adAllowed)
+{
+    engine::Node* scene = getParent() != nullptr ? getParent() : this;
+    scene->addChild(panel, PANEL_Z_ORDER);
+    if (adAllowed && board != nullptr) {
+        board->runAction(engine::Sequence::create({engine::DelayTime::create(AD_DELAY), engine::CallFunc::create([board] {
+                                                       MiniGTools::getInstance()->showNativeAd(board);
+                                                   })}));
+    }
+}
+
+void MiniBaseLayer::removePanel(engine::ui::Widget*& panel)
+{
+    if (panel != nullptr) {
+        panel->removeFromParent();
+        panel = nullptr;
+    }
+}
+
+void MiniBaseLayer::showPausePanel()
+{
+    if (state_ != STATE_PLAYING) {
+        return;
+    }
+    pauseMiniGame();
+    state_ = STATE_PAUSED;
+    removePanel(pausePanel_);
+
+    MiniGTools* tools = MiniGTools::getInstance();
+    const bool randomPop = tools->isShowRandomPopAvailable();
+    const bool adAllowed = randomPop ? (!tools->isRejectPopAndNative() && tools->isNativeAdLoaded())
+                                     : tools->isNativeAdLoaded();
+    engine::platform::logf(LOG_TAG, "===========   bIsShowNative=%d ,  bIsShowNative=%d   ,  ==================",
+                           randomPop ? 1 : 0, adAllowed ? 1 : 0);
+
+    engine::ui::Widget* board = nullptr;
+    pausePanel_ = openPanel(PAUSE_LAYOUT, adAllowed, &board);
+    if (pausePanel_ == nullptr) {
+        return;
+    }
+    engine::ui::Widget* restart = MiniLayout::find(board, "Button_Restart");
+    engine::ui::Widget* quit = MiniLayout::find(board, "Button_Quit");
+    engine::ui::Widget* close = MiniLayout::find(board, "Button_Close");
+    MiniLayout::onReleased(restart, [this] { restartGame(); });
+    MiniLayout::onReleased(quit, [this] { quitGame(); });
+    MiniLayout::onReleased(close, [this] { resumeGame(); });
+    if (close != nullptr && close->getParent() != nullptr) {
+        // The close button covers the game's pause button.
+        close->setPosition(close->getParent()->convertToNodeSpace(pauseButtonPosition_));
+    }
+    popIn(MiniLayout::find(pausePanel_, "Img_Title"), 0.2f);
+    popIn(restart, 0.6f);
+    popIn(quit, 0.6f);
+    popIn(close, 0.8f);
+    addPanel(pausePanel_, board, adAllowed);
+}
+
+void MiniBaseLayer::showGameOverPanel()
+{
+    removePanel(gameOverPanel_);
+    removePanel(pausePanel_);
+    gamePhase_ = GAME_PHASE_OVER;
+    state_ = STATE_OVER;
+    refresh();
+
+    MiniGTools* tools = MiniGTools::getInstance();
+    const bool adAllowed = !tools->isRejectPopAndNative() && tools->isNativeAdLoaded();
+    engine::platform::logf(LOG_TAG, "===========   bIsShowPop=%d ,  bIsShowNative=%d   ,  ==================", 1,
+                           adAllowed ? 1 : 0);
+
+    engine::ui::Widget* board = nullptr;
+    gameOverPanel_ = openPanel(GAME_OVER_LAYOUT, adAllowed, &board);
+    if (gameOverPanel_ == nullptr) {
+        return;
+    }
+    const bool won = isTargetReached();
+    tools->playEffect(won ? EFFECT_MUSIC_GAMEWIN : EFFECT_MUSIC_GAMEOVER);
+
+    engine::ui::Widget* panel = gameOverPanel_;
+    engine::ui::Widget* title = MiniLayout::find(panel, won ? "Img_Success_Title" : "Img_Fail_Title");
+    setVisibleIfAny(MiniLayout::find(panel, "Img_Success_Title"), won);
+    setVisibleIfAny(MiniLayout::find(panel, "Img_Fail_Title"), !won);
+    setText(panel, "Label_Ticket_1", std::to_string(score_));
+    setText(panel, "Label_Ticket_2", std::to_string(score_));
+    engine::ui::Widget* scoreLabel = MiniLayout::find(panel, won ? "Label_Ticket_1" : "Label_Ticket_2");
+    setVisibleIfAny(MiniLayout::find(panel, "Label_Ticket_1"), won);
+    setVisibleIfAny(MiniLayout::find(panel, "Label_Ticket_2"), !won);
+    setText(panel, "Label_Ticket_3", std::to_string(getTarget()));
+
+    engine::ui::Widget* retry = MiniLayout::find(panel, "Button_Retry");
+    engine::ui::Widget* quit = MiniLayout::find(panel, "Button_Quit");
+    MiniLayout::onReleased(retry, [this] { restartGame(); });
+    MiniLayout::onReleased(quit, [this] { quitGame(); });
+    if (won) {
+        setVisibleIfAny(retry, false);
+        if (quit != nullptr && board != nullptr) {
+            quit->setPositionX(0.5f * board->getContentSize().width);
+        }
+    }
+    popIn(title, 0.2f);
+    popIn(MiniLayout::find(panel, "Img_Board_Bg"), 0.2f);
+    popIn(MiniLayout::find(panel, "Img_Bonus"), 0.6f);
+    popIn(scoreLabel, 0.7f);
+    popIn(MiniLayout::find(panel, "Img_Target"), 0.8f);
+    popIn(MiniLayout::find(panel, "Label_Ticket_3"), 0.9f);
+    popIn(retry, 1.0f);
+    popIn(quit, 1.0f);
+    addPanel(gameOverPanel_, board, adAllowed);
+}
+
+// ----- leaving -----
+
+void MiniBaseLayer::resumeGame()
+{
+    resumeMiniGame();
+    removePanel(pausePanel_);
+}
+
+void MiniBaseLayer::restartGame()
+{
+    restoreVolumes();
+    MiniGTools* tools = MiniGTools::getInstance();
+    tools->hideNativeAd();
+    // The game is left: its music and effects end with it.
+    tools->stopAllSound();
+}
+
+void MiniBaseLayer::quitGame()
+{
+    restoreVolumes();
+    MiniGTools* tools = MiniGTools::getInstance();
+    tools->hideNativeAd();
+    setKeyboardEnabled(false);
+    if (isTargetReached()) {
+        tools->returnGameMainScene(MiniGame::RESULT_WON);
+        return;
+    }
+    tools->stopAllSound();
+    engine::Director::getInstance().replaceScene(MiniGame::loadMiniGame(false));
+}

@@ -1,0 +1,35 @@
+#!/usr/bin/env python3
+"""Builds the mini-game area's content from the descriptions beside this file.
+
+    python3 tools/content/minigames/build.py [--out DIR]      # default: Resources/
+
+- minigame_pictures.py  the screens' backgrounds, bars, buttons and panels, the count-down, the coin
+                        and the clock, each game's icon, name and preview, the hit-the-mouse field
+                        -> Minigames/Common/, Minigames/HitMouse/, Minigames/FindCat/, Minigames/Fishing/
+- hitmouse_sheet.py     the escape penalties' seconds -> Minigames/HitMouse/hitmouse.png + .plist
+- hitmouse_armature.py  the mice and the hammer (HitMouseAni) -> Minigames/HitMouse/HitMouseAni.json + sheet
+- hitmouse_particles.py the puff and the stars of a hit -> Minigames/HitMouse/*.plist + textures
+- minigame_sounds.py    the 22 sounds and music loops of the table -> Minigames/Sound/*.ogg
+
+The layouts Resources/Minigames/*.json are written by hand.
+Same descriptions, same bytes: rebuild and commit the outputs with the descriptions.
+"""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+# The shared content runner, tools/content/build.py, ahead of this file of the same name.
+sys.path.insert(0, os.path.dirname(HERE))
+import build as content_runner  # noqa: E402
+
+STEPS = [
+    ("tools/art/build.py", "minigame_pictures.py"),
+    ("tools/art/build.py", "hitmouse_sheet.py"),
+    ("tools/armature/build.py", "hitmouse_armature.py"),
+    ("tools/particles/build.py", "hitmouse_particles.py"),
+    ("tools/sound/build.py", "minigame_sounds.py"),
+]
+
+if __name__ == "__main__":
+    sys.exit(content_runner.main(sys.argv[1:], HERE, STEPS, __doc__))
