@@ -2,8 +2,9 @@
 """End-to-end check of the candle picker (scene 10), played by taps and drags from scene 10 at
 640x960 and 1080x1920: the right arrow turns to the second page, the star candle is dragged onto
 the cake, Next asks about a mini-game; the back key closes the question unanswered, Next asks
-again, and Yes goes on (without a mini-game area: straight to the photo, scene 11). The trace must
-show the choice, the trip's fallback and the scene change; the screenshots must not be blank.
+again, and Yes opens the mini-game area; the back key on its list leaves it unplayed (result 2) and
+the station goes on to the photo, scene 11. The trace must show the choice, the trip and the scene
+change; the screenshots must not be blank.
 
 usage: select_candle_check.py CAKESHOP
 """
@@ -31,9 +32,12 @@ wait 1
 tap 576 {top}
 wait 0.8
 tap 200 {yes}
-wait-scene 11 5
+wait 4.5
+shot {out}/candle_minigames.png
+key back
+wait-scene 11 6
 """
-SHOTS = ["candle", "candle_chosen", "candle_question"]
+SHOTS = ["candle", "candle_chosen", "candle_question", "candle_minigames"]
 
 
 def play(cakeshop, size, scale, check):
@@ -45,10 +49,15 @@ def play(cakeshop, size, scale, check):
         check(run.status == 0, f"{size}: exit status {run.status}: {run.stderr[-400:]}")
         logs = [e["text"] for e in run.of("log")]
         check("candle 1004 chosen" in logs, f"{size}: the star candle was not chosen")
-        check("gotoMiniGameScene: no mini-game scene" in logs, f"{size}: Yes did not set off the mini-game trip")
+        trip = [(e["op"], e.get("result")) for e in run.of("minigame")]
+        check(trip == [("push", None), ("pop", 2)], f"{size}: the mini-game trip was {trip}")
         # Each question box hides the banner as it opens: two boxes, so Next worked after the back key.
+        # (The mini-game area hides the banner too: only what comes before the trip counts.)
         chosen = next((e for e in run.of("log") if e["text"] == "candle 1004 chosen"), None)
-        boxes = [e for e in run.of("host", method="hideBannerAD") if chosen and run.position(e) > run.position(chosen)]
+        pushed = next((e for e in run.of("minigame") if e["op"] == "push"), None)
+        boxes = [e for e in run.of("host", method="hideBannerAD")
+                 if chosen and run.position(e) > run.position(chosen)
+                 and (pushed is None or run.position(e) < run.position(pushed))]
         check(len(boxes) == 2, f"{size}: {len(boxes)} question boxes, expected 2")
         scenes = [e["current"] for e in run.of("scene")]
         check(scenes[-2:] == [10, 11], f"{size}: scenes {scenes}")

@@ -1,6 +1,7 @@
 #include "game/data/CreamShellTbl.h"
 #include "game/data/MessageTbl.h"
 #include "game/data/Player.h"
+#include "game/minigames/MiniGTools.h"
 #include "game/decoration/SelectCakeMoldWindow.h"
 #include "game/decoration/SelectCandleWindow.h"
 #include "game/decoration/SelectSaucerWindow.h"
@@ -342,7 +343,7 @@ TEST_F(CandlePickerTest, TheBackKeyClosesTheQuestionAndNextAsksAgainThenNoGoesTo
     EXPECT_EQ(SceneManager::getInstance()->getCurScene(), SCENE_MANAGER_SHOW_PHOTO);
 }
 
-TEST_F(CandlePickerTest, YesWithoutAMiniGameAreaGoesOnToThePhoto)
+TEST_F(CandlePickerTest, YesTakesTheMiniGameTripAndItsEndGoesOnToThePhoto)
 {
     start(301);
     dropCandle(3);
@@ -351,8 +352,14 @@ TEST_F(CandlePickerTest, YesWithoutAMiniGameAreaGoesOnToThePhoto)
     ASSERT_NE(box, nullptr);
     seconds(0.4f);
     tapAt(box->getYesButton());
+    seconds(1.5f);
+    EXPECT_TRUE(MiniGTools::getInstance()->isVisiting());
+    EXPECT_TRUE(Player::getInstance()->getMiniFlag());
+    EXPECT_EQ(SceneManager::getInstance()->getCurScene(), SCENE_MANAGER_SHOW_SELECT_CANDLE);
+
+    MiniGTools::getInstance()->returnGameMainScene(2);
     seconds(3.0f);
-    EXPECT_TRUE(env.logged("no mini-game scene"));
+    EXPECT_FALSE(MiniGTools::getInstance()->isVisiting());
     EXPECT_EQ(SceneManager::getInstance()->getCurScene(), SCENE_MANAGER_SHOW_PHOTO);
     EXPECT_FALSE(Player::getInstance()->getMiniFlag());
 }
