@@ -394,43 +394,15 @@ void SelectMaterial::onKeyReleased(engine::KeyCode key, engine::Event*)
 
 void SelectMaterial::hideMenu()
 {
-    if (btnReturn_ != nullptr) {
-        btnReturn_->setVisible(false);
-    }
-    WindowsManager::getInstance()->hideMenuWindowMenuList();
+    setReturnAndMenuListShown(false);
 }
 
 void SelectMaterial::showMenu()
 {
-    if (btnReturn_ != nullptr) {
-        btnReturn_->setVisible(true);
-    }
-    WindowsManager::getInstance()->showMenuWindowMenuList();
+    setReturnAndMenuListShown(true);
 }
 
 engine::RenderTexture* SelectMaterial::getPictureRender()
 {
-    engine::ui::Widget* root = getMLayout();
-    if (root == nullptr) {
-        return nullptr;
-    }
-    const engine::Size& size = getContentSize();
-    engine::RenderTexture* picture =
-        engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
-    if (picture == nullptr) {
-        return nullptr;
-    }
-    picture->setPosition(size.width / 2.0f, size.height / 2.0f);
-    // Hidden for the moment of drawing only; a button hidden during a drag stays hidden.
-    const bool returnShown = btnReturn_ != nullptr && btnReturn_->isVisible();
-    if (btnReturn_ != nullptr) {
-        btnReturn_->setVisible(false);
-    }
-    picture->begin();
-    picture->visitNode(*root);
-    picture->end();
-    if (btnReturn_ != nullptr) {
-        btnReturn_->setVisible(returnShown);
-    }
-    return picture;
+    return renderRootLayoutWithout({btnReturn_});
 }

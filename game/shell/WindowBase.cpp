@@ -549,3 +549,42 @@ engine::ui::Widget* WindowBase::loadRootLayout(EWINDOW_INDEX index, const char* 
     setMLayout(root);
     return root;
 }
+
+engine::RenderTexture* WindowBase::renderRootLayoutWithout(std::initializer_list<engine::Node*> hidden)
+{
+    if (mLayout_ == nullptr) {
+        return nullptr;
+    }
+    const engine::Size& size = getContentSize();
+    engine::RenderTexture* picture =
+        engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (picture == nullptr) {
+        return nullptr;
+    }
+    picture->setPosition(size.width / 2.0f, size.height / 2.0f);
+    // Each keeps the visibility it had: a button hidden during a drag stays hidden.
+    std::vector<std::pair<engine::Node*, bool>> shown;
+    for (engine::Node* node : hidden) {
+        if (node != nullptr) {
+            shown.emplace_back(node, node->isVisible());
+            node->setVisible(false);
+        }
+    }
+    picture->begin();
+    picture->visitNode(*mLayout_);
+    picture->end();
+    for (auto& [node, visible] : shown) {
+        node->setVisible(visible);
+    }
+    return picture;
+}
+
+void WindowBase::setReturnAndMenuListShown(bool shown)
+{
+    setVisibleIfAny(btnReturn_, shown);
+    if (shown) {
+        WindowsManager::getInstance()->showMenuWindowMenuList();
+    } else {
+        WindowsManager::getInstance()->hideMenuWindowMenuList();
+    }
+}

@@ -4,6 +4,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/render.h"
 #include "engine/scene/scene.h"
+#include "game/cooking/GateWindow.h"
 #include "game/cooking/SelectMaterial.h"
 #include "game/shell/LoadingWindow.h"
 #include "game/shell/MainWindow.h"
@@ -41,6 +42,8 @@ WindowBase* WindowsManager::createWindowOfIndex(int index)
         return engine::createAutoreleased<MainWindow>();
     case EWINDOW_SECOND_LOADING:
         return engine::createAutoreleased<SecondLoadingWindow>();
+    case EWINDOW_GATE:
+        return engine::createAutoreleased<GateWindow>();
     case EWINDOW_SELECT_MATERIAL:
         return engine::createAutoreleased<SelectMaterial>();
     case EWINDOW_MENU:
