@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "game/cooking/GateWindow.h"
 #include "game/cooking/SelectMaterial.h"
+#include "game/decoration/ShareWindow.h"
 #include "game/shell/LoadingWindow.h"
 #include "game/shell/MainWindow.h"
 #include "game/shell/MenuWindow.h"
@@ -48,6 +49,8 @@ WindowBase* WindowsManager::createWindowOfIndex(int index)
         return engine::createAutoreleased<SelectMaterial>();
     case EWINDOW_MENU:
         return engine::createAutoreleased<MenuWindow>();
+    case EWINDOW_SHARE:
+        return engine::createAutoreleased<ShareWindow>();
     default:
         return nullptr;
     }
