@@ -134,7 +134,7 @@ namespace {
 void collectSubtree(Node& node, std::vector<Node*>& nodes)
 {
     nodes.push_back(&node);
-    for (Node* child : node.getChildren()) {
+    for (Node* child : node.Node::getChildren()) {
         collectSubtree(*child, nodes);
     }
 }

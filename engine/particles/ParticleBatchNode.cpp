@@ -77,7 +77,7 @@ void ParticleBatchNode::visit(render::Renderer& renderer, const AffineTransform&
     const std::uint8_t childOpacity = isCascadeOpacityEnabled() ? opacity : 255;
     const Color3B childColor = isCascadeColorEnabled() ? color : Color3B::white();
 
-    for (Node* child : getChildren()) {
+    for (Node* child : Node::getChildren()) {
         auto* system = dynamic_cast<ParticleSystem*>(child);
         if (!system) {
             flush(renderer);

@@ -2,7 +2,7 @@
 
 #include "engine/particles/particles.h"
 #include "engine/platform/platform.h"
-#include "game/app/DesignMetrics.h"
+#include "game/util/DesignMetrics.h"
 #include "game/cooking/MoveLoadingBar.h"
 #include "game/cooking/SkMaterialBase.h"
 #include "game/cooking/SkMaterialManager.h"
@@ -11,7 +11,7 @@
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
-#include "game/shell/WindowsPathTbl.h"
+#include "game/data/WindowsPathTbl.h"
 
 #include <algorithm>
 

@@ -2,13 +2,13 @@
 
 #include "engine/platform/platform.h"
 #include "engine/render/render.h"
-#include "game/app/DesignMetrics.h"
+#include "game/util/DesignMetrics.h"
 #include "game/data/MessageTbl.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/MessageBoxWindow.h"
 #include "game/shell/WindowsManager.h"
-#include "game/shell/WindowsPathTbl.h"
+#include "game/data/WindowsPathTbl.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "host/app/MailComposer.h"
 
 #include "engine/platform/platform.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>

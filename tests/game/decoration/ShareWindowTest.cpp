@@ -1,7 +1,7 @@
 #include "game/decoration/ShareWindow.h"
 
 #include "game/shell/WindowsManager.h"
-#include "tests/game/menu/MenuFixture.h"
+#include "tests/game/shell/MenuFixture.h"
 
 #include <filesystem>
 #include <chrono>

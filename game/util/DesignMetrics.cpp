@@ -1,4 +1,4 @@
-#include "game/app/DesignMetrics.h"
+#include "game/util/DesignMetrics.h"
 
 float DZ_DEFAULT_W = DesignMetrics::BASE_W;
 float DZ_DEFAULT_H = DesignMetrics::BASE_H;

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/FontAtlas.h"
-#include "tests/engine/drawing/DrawingFixture.h"
+#include "tests/engine/scene/DrawingFixture.h"
 
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "engine/base/base.h"
 #include "game/data/JsonTable.h"
-#include "game/shell/WindowIndex.h"
-#include "game/shell/WindowInfo.h"
+#include "game/data/WindowIndex.h"
+#include "game/data/WindowInfo.h"
 #include "game/util/Singleton.h"
 
 #include <string>

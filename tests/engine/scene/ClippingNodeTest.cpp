@@ -1,7 +1,7 @@
 #include "engine/scene/ClippingNode.h"
 
 #include "engine/scene/DrawNode.h"
-#include "tests/engine/drawing/DrawingFixture.h"
+#include "tests/engine/scene/DrawingFixture.h"
 
 namespace drawing_test {
 namespace {

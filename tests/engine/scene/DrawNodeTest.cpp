@@ -1,7 +1,7 @@
 #include "engine/scene/DrawNode.h"
 
 #include "engine/scene/LayerColor.h"
-#include "tests/engine/drawing/DrawingFixture.h"
+#include "tests/engine/scene/DrawingFixture.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/core.h"
-#include "game/app/DesignMetrics.h"
+#include "game/util/DesignMetrics.h"
 
 namespace game_test {
 

@@ -4,7 +4,7 @@
 #include "game/data/MessageTbl.h"
 #include "game/data/Player.h"
 #include "game/data/SkMaterialTbl.h"
-#include "game/shell/WindowIndex.h"
+#include "game/data/WindowIndex.h"
 #include "tests/support/GameTestEnvironment.h"
 
 #include <gtest/gtest.h>

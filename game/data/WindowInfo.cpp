@@ -1,4 +1,4 @@
-#include "game/shell/WindowInfo.h"
+#include "game/data/WindowInfo.h"
 
 #include "game/data/JsonTable.h"
 

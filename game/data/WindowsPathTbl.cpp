@@ -1,4 +1,4 @@
-#include "game/shell/WindowsPathTbl.h"
+#include "game/data/WindowsPathTbl.h"
 
 #include "engine/core/core.h"
 #include "engine/render/render.h"

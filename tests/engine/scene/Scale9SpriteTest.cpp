@@ -3,7 +3,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
-#include "tests/engine/drawing/DrawingFixture.h"
+#include "tests/engine/scene/DrawingFixture.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 
 #include "engine/particles/particles.h"
 #include "game/platform/SoundManage.h"
-#include "tests/game/shell/ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "game/decoration/SkHand.h"
 
-#include "game/app/DesignMetrics.h"
-#include "tests/game/characters/CharacterFixture.h"
+#include "game/util/DesignMetrics.h"
+#include "tests/game/decoration/CharacterFixture.h"
 
 #include <functional>
 #include <gtest/gtest.h>

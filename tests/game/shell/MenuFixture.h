@@ -4,7 +4,7 @@
 #include "game/data/MessageTbl.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/MessageBoxWindow.h"
-#include "tests/game/shell/ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 
 #include <string>
 

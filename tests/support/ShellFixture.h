@@ -8,7 +8,7 @@
 #include "game/platform/QorJni.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
-#include "game/shell/WindowsPathTbl.h"
+#include "game/data/WindowsPathTbl.h"
 #include "tests/support/GameTestEnvironment.h"
 #include "tests/support/HeadlessGL.h"
 
