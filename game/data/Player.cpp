@@ -1,5 +1,7 @@
 #include "game/data/Player.h"
 
+#include "game/decoration/DecorativeManager.h"
+
 std::vector<DecorativeInfo*> Player::getVecDecInfo() const
 {
     std::vector<DecorativeInfo*> list;
@@ -37,5 +39,5 @@ void Player::updateDecInfo(std::vector<DecorativeInfo*> list)
 void Player::clearAllDecInfo()
 {
     vecDecInfo_.clear();
-    // The decoration pieces' manager, once the decoration station exists, is emptied here too.
+    DecorativeManager::getInstance()->clearAllDec();
 }
