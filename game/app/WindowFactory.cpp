@@ -3,6 +3,8 @@
 #include "engine/base/base.h"
 #include "game/cooking/GateWindow.h"
 #include "game/cooking/SelectMaterial.h"
+#include "game/decoration/EatWindow.h"
+#include "game/decoration/PhotoWindow.h"
 #include "game/decoration/ShareWindow.h"
 #include "game/data/WindowIndex.h"
 #include "game/shell/LoadingWindow.h"
@@ -23,6 +25,10 @@ WindowBase* WindowFactory::createWindowOfIndex(int index)
         return engine::createAutoreleased<GateWindow>();
     case EWINDOW_SELECT_MATERIAL:
         return engine::createAutoreleased<SelectMaterial>();
+    case EWINDOW_PHOTO:
+        return engine::createAutoreleased<PhotoWindow>();
+    case EWINDOW_EAT:
+        return engine::createAutoreleased<EatWindow>();
     case EWINDOW_MENU:
         return engine::createAutoreleased<MenuWindow>();
     case EWINDOW_SHARE:

@@ -41,11 +41,6 @@ bool isEnded(engine::ui::TouchEventType type)
 {
     return type == engine::ui::TouchEventType::ENDED;
 }
-void scaleToScreen(engine::Node* node)
-{
-    node->setScale(DZ_SCALE_W, DZ_SCALE_H);
-    node->setPosition(node->getPositionX() * DZ_SCALE_W, node->getPositionY() * DZ_SCALE_H);
-}
 void log(const char* step)
 {
     engine::platform::logf(LOG_TAG, "GateWindow::init %s", step);
@@ -90,56 +85,48 @@ bool GateWindow::init()
     return true;
 }
 
-engine::ui::Widget* GateWindow::widget(const char* name) const
-{
-    engine::ui::Widget* root = getMLayout();
-    return root != nullptr ? engine::ui::Helper::seekWidgetByName(root, name) : nullptr;
-}
-
 engine::Vec2 GateWindow::markerPosition(const char* name) const
 {
-    engine::ui::Widget* marker = widget(name);
+    engine::ui::Widget* marker = seekWidget(name);
     return marker != nullptr ? marker->getPosition() : engine::Vec2{};
 }
 
 void GateWindow::initUI()
 {
     if (engine::ui::Widget* root = loadRootLayout(EWINDOW_GATE, LOG_TAG)) {
-        if (engine::Node* background = root->getChildByName("bg")) {
-            scaleToScreen(background);
-        }
+        stretchToScreen(root->getChildByName("bg"));
     }
     using namespace std::placeholders;
-    if ((openDoor_ = widget("Image_Gate_Open")) != nullptr) {
-        scaleToScreen(openDoor_);
+    if ((openDoor_ = seekWidget("Image_Gate_Open")) != nullptr) {
+        stretchToScreen(openDoor_);
         openDoor_->setVisible(false);
     }
-    if ((closedDoor_ = widget("Image_Gate_Close")) != nullptr) {
-        scaleToScreen(closedDoor_);
+    if ((closedDoor_ = seekWidget("Image_Gate_Close")) != nullptr) {
+        stretchToScreen(closedDoor_);
         closedDoor_->setTouchEnabled(true);
         closedDoor_->addTouchEventListener(std::bind(&GateWindow::imgGateRightCallBack, this, _1, _2));
         closedDoor_->setVisible(true);
     }
     // Return and Next keep their distance from the top: on a tall screen the menu overlay's
     // buttons would otherwise lie over them.
-    if ((btnReturn_ = widget("Button_Return")) != nullptr) {
+    if ((btnReturn_ = seekWidget("Button_Return")) != nullptr) {
         btnReturn_->addTouchEventListener(std::bind(&GateWindow::btnReturnCallBack, this, _1, _2));
         btnReturn_->setPositionY(btnReturn_->getPositionY() * DZ_SCALE_H);
     }
-    if ((btnNext_ = widget("Button_Next")) != nullptr) {
+    if ((btnNext_ = seekWidget("Button_Next")) != nullptr) {
         btnNext_->addTouchEventListener(std::bind(&GateWindow::btnNextCallBack, this, _1, _2));
         btnNext_->setPositionY(btnNext_->getPositionY() * DZ_SCALE_H);
         btnNext_->setVisible(false);
     }
-    if ((panelAd_ = widget("Panel_bg")) != nullptr) {
+    if ((panelAd_ = seekWidget("Panel_bg")) != nullptr) {
         panelAd_->setVisible(false);
     }
-    if ((btnOK_ = widget("Button_OK")) != nullptr) {
+    if ((btnOK_ = seekWidget("Button_OK")) != nullptr) {
         btnOK_->addTouchEventListener(std::bind(&WindowBase::btnOKCallBack, this, _1, _2));
         btnOK_->setVisible(false);
         btnOK_->setTouchEnabled(true);
     }
-    if (engine::ui::Widget* shadows = widget("Panel_Material_Shadow")) {
+    if (engine::ui::Widget* shadows = seekWidget("Panel_Material_Shadow")) {
         for (engine::Node* child : shadows->getChildren()) {
             if (auto* target = dynamic_cast<engine::ui::Widget*>(child)) {
                 targets_.push_back(target);
@@ -153,7 +140,7 @@ void GateWindow::initUI()
 void GateWindow::initSkMaterial()
 {
     engine::ui::Widget* root = getMLayout();
-    engine::ui::Widget* panel = widget("Panel_Material");
+    engine::ui::Widget* panel = seekWidget("Panel_Material");
     if (root == nullptr || panel == nullptr) {
         return;
     }
@@ -196,11 +183,11 @@ void GateWindow::initSkHand()
     hand_ = SkHand::create();
     engine::Node* parent = getMLayout() != nullptr ? static_cast<engine::Node*>(getMLayout()) : this;
     parent->addChild(hand_, PARTS_Z_ORDER);
-    if (engine::ui::Widget* marker = widget(HAND_MATERIAL_MARKER)) {
+    if (engine::ui::Widget* marker = seekWidget(HAND_MATERIAL_MARKER)) {
         marker->setPositionY(marker->getPositionY() * DZ_SCALE_H);
         marker->setVisible(false);
     }
-    if (engine::ui::Widget* marker = widget(HAND_SHADOW_MARKER)) {
+    if (engine::ui::Widget* marker = seekWidget(HAND_SHADOW_MARKER)) {
         marker->setVisible(false);
     }
     hand_->setPosition(markerPosition(HAND_MATERIAL_MARKER) + HAND_DOOR_OFFSET);
@@ -221,7 +208,7 @@ void GateWindow::addTouchListenerWithSelf()
 
 void GateWindow::initLoadingBar()
 {
-    engine::ui::Widget* marker = widget("ProgressBar_Back");
+    engine::ui::Widget* marker = seekWidget("ProgressBar_Back");
     engine::ui::Widget* root = getMLayout();
     if (marker == nullptr || root == nullptr) {
         return;

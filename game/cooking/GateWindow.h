@@ -65,7 +65,6 @@ public:
     engine::Node* getCoolAir() const { return coolAir_; }
 
 private:
-    engine::ui::Widget* widget(const char* name) const;
     engine::Vec2 markerPosition(const char* name) const;
     void openDoor();
     void landOnTarget(SkMaterialBase* material, engine::ui::Widget* target);

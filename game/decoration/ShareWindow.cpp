@@ -53,36 +53,27 @@ bool ShareWindow::init()
     return true;
 }
 
-engine::ui::Widget* ShareWindow::widget(const char* name) const
-{
-    engine::ui::Widget* root = getMLayout();
-    return root != nullptr ? engine::ui::Helper::seekWidgetByName(root, name) : nullptr;
-}
-
 void ShareWindow::initUI()
 {
     windowSize_ = getContentSize();
     if (engine::ui::Widget* root = loadRootLayout(EWINDOW_SHARE, LOG_TAG)) {
-        if (engine::Node* background = root->getChildByName("bg")) {
-            background->setScale(DZ_SCALE_W, DZ_SCALE_H);
-            background->setPosition(background->getPositionX() * DZ_SCALE_W, background->getPositionY() * DZ_SCALE_H);
-        }
+        stretchToScreen(root->getChildByName("bg"));
         // The card stays in the middle of a taller screen.
         if (engine::Node* card = root->getChildByName("Panel_Card")) {
             card->setPositionY(card->getPositionY() * DZ_SCALE_H);
         }
     }
     using namespace std::placeholders;
-    if ((btnClose_ = widget("Button_close")) != nullptr) {
+    if ((btnClose_ = seekWidget("Button_close")) != nullptr) {
         btnClose_->addTouchEventListener(std::bind(&ShareWindow::btnShareCloseCallBack, this, _1, _2));
     }
-    if ((btnPhotos_ = widget("Button_photos")) != nullptr) {
+    if ((btnPhotos_ = seekWidget("Button_photos")) != nullptr) {
         btnPhotos_->addTouchEventListener(std::bind(&ShareWindow::btnPhotoCallBack, this, _1, _2));
     }
-    if ((btnEmail_ = widget("Button_email")) != nullptr) {
+    if ((btnEmail_ = seekWidget("Button_email")) != nullptr) {
         btnEmail_->addTouchEventListener(std::bind(&ShareWindow::btnEmailCallBack, this, _1, _2));
     }
-    panelPhoto_ = widget("Panel_photo");
+    panelPhoto_ = seekWidget("Panel_photo");
     pictureHolder_ = engine::Sprite::create();
     pictureHolder_->setPosition(windowSize_.width / 2.0f, windowSize_.height / 2.0f);
     pictureHolder_->setVisible(false);

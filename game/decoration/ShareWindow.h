@@ -52,7 +52,6 @@ public:
     engine::Node* getPictureHolder() const { return pictureHolder_; }
 
 private:
-    engine::ui::Widget* widget(const char* name) const;
     // The holder's picture as a new render texture of the window's size, upright.
     engine::RenderTexture* renderHolder();
     void onSaveDone(bool ok, const std::string& path);

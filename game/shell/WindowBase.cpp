@@ -588,3 +588,17 @@ void WindowBase::setReturnAndMenuListShown(bool shown)
         WindowsManager::getInstance()->hideMenuWindowMenuList();
     }
 }
+
+engine::ui::Widget* WindowBase::seekWidget(const char* name) const
+{
+    return mLayout_ != nullptr ? engine::ui::Helper::seekWidgetByName(mLayout_, name) : nullptr;
+}
+
+void WindowBase::stretchToScreen(engine::Node* node)
+{
+    if (node == nullptr) {
+        return;
+    }
+    node->setScale(DZ_SCALE_W, DZ_SCALE_H);
+    node->setPosition(node->getPositionX() * DZ_SCALE_W, node->getPositionY() * DZ_SCALE_H);
+}

@@ -121,6 +121,10 @@ protected:
     // the window, with `hidden` (null entries skipped) hidden for the moment of drawing only.
     // Autoreleased, not attached; null without a root layout or GL.
     engine::RenderTexture* renderRootLayoutWithout(std::initializer_list<engine::Node*> hidden);
+    // The root layout's widget of that name (searched through the whole tree), or null.
+    engine::ui::Widget* seekWidget(const char* name) const;
+    // A full-screen picture stretched by the two screen scale factors, its position with it.
+    static void stretchToScreen(engine::Node* node);
     // The Return button and the menu overlay's folding list, shown or hidden together while the
     // child handles something.
     void setReturnAndMenuListShown(bool shown);

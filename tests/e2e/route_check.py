@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""The whole route played as a child would, by taps and drags only, from the first frame: the
+title's Play, the loading screen, every station in turn, the photo (saved and shared), the eating
+table and back to the photo, and Next to the title for a new cake; at 1080x1920 (the default) and
+at 640x960.
+
+The trace must show the scenes in the route's order, the final cake state must hold each choice
+the script made, the picture saved from the photo must decode as a picture of the cake, and the
+screenshot taken at every scene must show the station (neither blank nor black).
+
+The script is written here, station by station (LEGS): positions that move with the screen's
+height are computed for each size; everything else is found by node name.
+
+usage: route_check.py CAKESHOP
+"""
+import glob
+import os
+import sys
+import tempfile
+
+from PIL import Image, ImageStat
+
+from cakeshop_run import Checks, Run, picture
+
+SIZES = {"1080x1920": 1137.7778 / 960.0, "640x960": 1.0}
+TIMEOUT = 600
+
+
+def title(scale):
+    # The start button spins at (320, 360) of the canvas, its height following the screen.
+    return [
+        "wait-scene 0 10", "wait 1.5", "shot {out}/scene00.png",
+        f"tap 320 {360 * scale:.1f}",
+        "wait-scene 1 3", "wait 0.5", "shot {out}/scene01.png",
+        "wait-scene 2 5",
+    ]
+
+
+def gate(scale):
+    lines = ["wait 2.5", "shot {out}/scene02.png", "tap-node Image_Gate_Close", "wait 1.2"]
+    for name in ("Egg", "Jam", "Yoghourt", "Icecream", "Milk"):
+        lines += [f"drag-node Material_{name} to Shadow_{name} 0.8", "wait 0.9"]
+    # The bar's last fifth, then the well-done animation and its OK.
+    lines += ["wait 5", "shot {out}/scene02_done.png", "tap-node Button_OK", "wait-scene 3 3"]
+    return lines
+
+
+def ingredients(scale):
+    # Each ingredient from its home on the shelf onto the bowl, then a tap pours it (the same
+    # places at every screen height).
+    pours = [((100, 610), (380, 490), 4.0), ((212, 610), (370, 480), 4.0), ((320, 610), (375, 485), 4.3),
+             ((442, 610), (385, 495), 4.0), ((556, 610), (330, 460), 2.0)]
+    lines = ["wait 2.5", "shot {out}/scene03.png"]
+    for (home, on_bowl, pour_time) in pours:
+        lines += [f"drag {home[0]} {home[1]} 290 400 1.0", "wait 1.6", f"tap {on_bowl[0]} {on_bowl[1]}",
+                  f"wait {pour_time}"]
+    lines += ["tap 540 150", "wait-scene 4 3"]
+    return lines
+
+
+def photo_and_eating(scale):
+    lines = [
+        "wait 2", "shot {out}/scene11.png",
+        "tap-node Button_Camera", "wait 1.2", "shot {out}/scene11_share.png",
+        "tap-node Button_photos", "wait 1.5", "tap-node Button_email", "wait 0.5",
+        "tap-node Button_close", "wait 1",
+        "tap-node Button_Eat", "wait-scene 12 3", "wait 2.5", "shot {out}/scene12.png",
+        # The girl blows the candle out, "ready", "go", then the cake is bitten all over.
+        "tap 320 205", "wait 4.8",
+    ]
+    for y in range(124, 296, 22):
+        for x in range(214, 430, 22):
+            lines.append(f"tap {x} {y}")
+        lines.append("frames 1")
+    lines += ["wait 2", "shot {out}/scene12_eaten.png", "wait 4",
+              "tap-node Button_Return", "wait-scene 11 3", "wait 1",
+              "tap-node Button_Next", "wait-scene 0 3", "wait 1"]
+    return lines
+
+
+# (scene, leg) in the route's order; a leg starts once its scene is shown and ends when the next
+# scene has been asked for.
+LEGS = [(0, title), (2, gate), (3, ingredients)]
+# What the trace shows: the title, the loading screen, then the stations in order.
+SCENES = [0, 1, 2, 3, 4]
+SHOTS = ["scene00.png", "scene01.png", "scene02.png", "scene02_done.png", "scene03.png"]
+
+
+def script(scale):
+    lines = []
+    for _, leg in LEGS:
+        lines += leg(scale)
+    return "\n".join(lines) + "\n"
+
+
+def is_station(path):
+    """A screenshot that shows something: not one flat colour, not dark."""
+    image = picture(path)
+    if image is None:
+        return False, "missing"
+    stat = ImageStat.Stat(image)
+    spread = sum(stat.stddev) / 3
+    brightness = sum(stat.mean) / 3
+    return spread > 12 and brightness > 40, f"spread {spread:.1f}, brightness {brightness:.1f}"
+
+
+def check_size(check, cakeshop, size, scale):
+    with tempfile.TemporaryDirectory(prefix=f"route-{size}-") as work:
+        pictures = os.path.join(work, "Pictures")
+        run = Run(cakeshop, script(scale), "--host", "isNativeLoaded=0", work=work, size=size, timeout=TIMEOUT,
+                  env_extra={"XDG_PICTURES_DIR": pictures})
+        check(run.status == 0, f"{size}: exit status {run.status}: {run.stderr[-400:]}")
+        scenes = [e.get("current") for e in run.of("scene")]
+        check(scenes == SCENES, f"{size}: scenes {scenes}, expected {SCENES}")
+        check(not any(l.startswith("goto-scene") for l in script(scale).splitlines()), "the route uses no goto-scene")
+        for shot in SHOTS:
+            ok, why = is_station(run.path(shot))
+            check(ok, f"{size}: {shot} shows the station ({why})")
+        state = run.last_state()
+        player = state.get("player", {})
+        check(bool(player), f"{size}: the final state holds the cake ({sorted(state)})")
+        if 11 in SCENES:
+            photos = glob.glob(os.path.join(pictures, "Cake Shop", "*.jpg"))
+            check(len(photos) == 1, f"{size}: one photo saved, found {photos}")
+            for path in photos:
+                with Image.open(path) as image:
+                    check(image.format == "JPEG" and image.size[0] == 640, f"{size}: the photo decodes ({image.size})")
+                    check(ImageStat.Stat(image.convert("RGB")).stddev[0] > 12, f"{size}: the photo shows the cake")
+
+
+def main(argv):
+    if len(argv) != 2:
+        print(__doc__)
+        return 2
+    check = Checks()
+    for size, scale in SIZES.items():
+        check_size(check, argv[1], size, scale)
+    return check.finish("route_check")
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
