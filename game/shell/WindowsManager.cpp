@@ -5,6 +5,7 @@
 #include "engine/render/render.h"
 #include "engine/scene/scene.h"
 #include "game/cooking/SelectMaterial.h"
+#include "game/decoration/DecorativeWindow.h"
 #include "game/shell/LoadingWindow.h"
 #include "game/shell/MainWindow.h"
 #include "game/shell/MenuWindow.h"
@@ -45,6 +46,8 @@ WindowBase* WindowsManager::createWindowOfIndex(int index)
         return engine::createAutoreleased<SelectMaterial>();
     case EWINDOW_MENU:
         return engine::createAutoreleased<MenuWindow>();
+    case EWINDOW_DECORATIVE:
+        return engine::createAutoreleased<DecorativeWindow>();
     default:
         return nullptr;
     }
