@@ -3,6 +3,7 @@
 #include "engine/base/base.h"
 #include "game/cooking/GateWindow.h"
 #include "game/cooking/SelectMaterial.h"
+#include "game/decoration/DecorativeWindow.h"
 #include "game/decoration/EatWindow.h"
 #include "game/decoration/PhotoWindow.h"
 #include "game/decoration/ShareWindow.h"
@@ -25,6 +26,8 @@ WindowBase* WindowFactory::createWindowOfIndex(int index)
         return engine::createAutoreleased<GateWindow>();
     case EWINDOW_SELECT_MATERIAL:
         return engine::createAutoreleased<SelectMaterial>();
+    case EWINDOW_DECORATIVE:
+        return engine::createAutoreleased<DecorativeWindow>();
     case EWINDOW_PHOTO:
         return engine::createAutoreleased<PhotoWindow>();
     case EWINDOW_EAT:

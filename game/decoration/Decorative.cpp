@@ -380,7 +380,9 @@ int Decorative::checkSecondQuadrantRotateDirection(int gestureType, const Vec2& 
     case 0:
         return 0;
     case 1:
-        return move.x < move.y || move.x == 0 ? 1 : 0;
+        // Up-left of the centre, a move down and right turns anticlockwise when it is more down
+        // than right (the sign of the comparison that reads "move.x < move.y" would never hold).
+        return move.x < -move.y || move.x == 0 ? 1 : 0;
     case 2:
         return move.y < -move.x ? 1 : 0;
     default:
@@ -406,7 +408,9 @@ int Decorative::checkFourthQuadrantRotateDirection(int gestureType, const Vec2& 
     case 0:
         return 1;
     case 1:
-        return move.x >= move.y && move.x != 0 ? 1 : 0;
+        // Down-right of the centre, a move down and right turns anticlockwise when it is more right
+        // than down ("move.x >= move.y" would always hold).
+        return move.x > -move.y && move.x != 0 ? 1 : 0;
     case 2:
         return move.y > -move.x ? 1 : 0;
     default:

@@ -110,6 +110,18 @@ TEST_F(GraphicsBoardTest, StrokeShorterThanOneUnitDrawsNothingAndOneSpacingDraws
     EXPECT_EQ(paint(107, 50).a, 0);
 }
 
+TEST_F(GraphicsBoardTest, ClickAndStrokeTakePointsInTheParentSpaceOfAMovedBoard)
+{
+    board->setPosition(Vec2{50, 20});
+    board->BrushMove(Vec2{70, 70}, Vec2{170, 70});
+    board->BrushClick(Vec2{150, 30});
+    EXPECT_EQ(paint(20, 50), RED);
+    EXPECT_EQ(paint(110, 50), RED);
+    EXPECT_EQ(paint(100, 10), (Color4B{255, 255, 255, 255}));
+    EXPECT_EQ(paint(150, 50).a, 0);
+    EXPECT_EQ(shown(120, 70), RED);
+}
+
 TEST_F(GraphicsBoardTest, ClickStampsOnlyOnTheBoard)
 {
     board->BrushClick(Vec2{250, 50});

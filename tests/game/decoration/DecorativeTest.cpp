@@ -156,6 +156,8 @@ TEST_F(DecorativeTest, TurnDirectionFollowsTheQuadrantAndTheMove)
     const Case cases[] = {
         {{10, 10}, {2, -2}, 0},  {{10, 10}, {-2, 2}, 1},  {{-10, 10}, {2, 2}, 0},   {{-10, 10}, {-2, -2}, 1},
         {{-10, -10}, {-2, 2}, 0}, {{-10, -10}, {2, -2}, 1}, {{10, -10}, {-2, -2}, 0}, {{10, -10}, {2, 2}, 1},
+        // Down and right, more one way or the other, up-left and down-right of the centre.
+        {{-10, 10}, {3, -1}, 0}, {{-10, 10}, {1, -3}, 1}, {{10, -10}, {1, -3}, 0}, {{10, -10}, {3, -1}, 1},
     };
     for (const Case& c : cases) {
         const int quadrant = Decorative::checkQuadrant(c.offset);
