@@ -111,11 +111,11 @@ void GateWindow::initUI()
     // buttons would otherwise lie over them.
     if ((btnReturn_ = seekWidget("Button_Return")) != nullptr) {
         btnReturn_->addTouchEventListener(std::bind(&GateWindow::btnReturnCallBack, this, _1, _2));
-        btnReturn_->setPositionY(btnReturn_->getPositionY() * DZ_SCALE_H);
+        scaleHeightToScreen(btnReturn_);
     }
     if ((btnNext_ = seekWidget("Button_Next")) != nullptr) {
         btnNext_->addTouchEventListener(std::bind(&GateWindow::btnNextCallBack, this, _1, _2));
-        btnNext_->setPositionY(btnNext_->getPositionY() * DZ_SCALE_H);
+        scaleHeightToScreen(btnNext_);
         btnNext_->setVisible(false);
     }
     if ((panelAd_ = seekWidget("Panel_bg")) != nullptr) {
@@ -144,7 +144,7 @@ void GateWindow::initSkMaterial()
     if (root == nullptr || panel == nullptr) {
         return;
     }
-    panel->setPositionY(panel->getPositionY() * DZ_SCALE_H);
+    scaleHeightToScreen(panel);
     const float raise = QorJni::getInstance()->isIOS() ? IOS_RAISE : 0.0f;
     // Copied: the loop adds to the root layout, which may hold the panel.
     const std::vector<engine::Node*> placeholders = panel->getChildren();
@@ -184,7 +184,7 @@ void GateWindow::initSkHand()
     engine::Node* parent = getMLayout() != nullptr ? static_cast<engine::Node*>(getMLayout()) : this;
     parent->addChild(hand_, PARTS_Z_ORDER);
     if (engine::ui::Widget* marker = seekWidget(HAND_MATERIAL_MARKER)) {
-        marker->setPositionY(marker->getPositionY() * DZ_SCALE_H);
+        scaleHeightToScreen(marker);
         marker->setVisible(false);
     }
     if (engine::ui::Widget* marker = seekWidget(HAND_SHADOW_MARKER)) {

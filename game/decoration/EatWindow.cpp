@@ -93,16 +93,20 @@ void EatWindow::initUI()
     using namespace std::placeholders;
     if ((btnReturn_ = seekWidget("Button_Return")) != nullptr) {
         btnReturn_->addTouchEventListener(std::bind(&EatWindow::btnReturnCallBack, this, _1, _2));
+        // The buttons and the time bar keep to the top of a taller screen.
+        scaleHeightToScreen(btnReturn_);
     }
     if ((btnRefresh_ = seekWidget("Button_Refresh")) != nullptr) {
         btnRefresh_->addTouchEventListener(std::bind(&EatWindow::btnRefreshCallBack, this, _1, _2));
+        scaleHeightToScreen(btnRefresh_);
         btnRefresh_->setVisible(false);
     }
     setVisibleIfAny(imgTips_ = seekWidget("Image_Tips"), false);
     setVisibleIfAny(imgNumberBack_ = seekWidget("Image_Number_Back"), false);
     imgNumber_ = seekWidget("Image_Number");
     imgRotate_ = seekWidget("Image_Rotate");
-    timeBar_ = seekWidget("LoadingBar");
+    scaleHeightToScreen(timeBar_ = seekWidget("LoadingBar"));
+    scaleHeightToScreen(seekWidget("Image_TimeBar_Back"));
     if (auto* saucer = dynamic_cast<engine::ui::ImageView*>(seekWidget("Image_Saucer"))) {
         saucer->loadTexture(player->getSelectSaucerName());
     }

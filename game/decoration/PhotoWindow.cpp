@@ -76,17 +76,20 @@ void PhotoWindow::initUI()
     using namespace std::placeholders;
     if ((btnReturn_ = seekWidget("Button_Return")) != nullptr) {
         btnReturn_->addTouchEventListener(std::bind(&PhotoWindow::btnReturnCallBack, this, _1, _2));
+        // Return and Next keep to the top of a taller screen, as the camera and Eat keep to the bottom.
+        scaleHeightToScreen(btnReturn_);
     }
     if ((btnNext_ = seekWidget("Button_Next")) != nullptr) {
         btnNext_->addTouchEventListener(std::bind(&PhotoWindow::btnNextCallBack, this, _1, _2));
+        scaleHeightToScreen(btnNext_);
     }
     if ((btnEat_ = seekWidget("Button_Eat")) != nullptr) {
         btnEat_->addTouchEventListener(std::bind(&PhotoWindow::btnEatCallBack, this, _1, _2));
-        btnEat_->setPositionY(btnEat_->getPositionY() * DZ_SCALE_H);
+        scaleHeightToScreen(btnEat_);
     }
     if ((btnCamera_ = seekWidget("Button_Camera")) != nullptr) {
         btnCamera_->addTouchEventListener(std::bind(&PhotoWindow::btnCameraCallBack, this, _1, _2));
-        btnCamera_->setPositionY(btnCamera_->getPositionY() * DZ_SCALE_H);
+        scaleHeightToScreen(btnCamera_);
     }
     const engine::Size& size = getContentSize();
     flashLayer_ = engine::LayerColor::create(engine::Color4B{255, 255, 255, 255}, size.width, size.height);

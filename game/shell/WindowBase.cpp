@@ -602,3 +602,10 @@ void WindowBase::stretchToScreen(engine::Node* node)
     node->setScale(DZ_SCALE_W, DZ_SCALE_H);
     node->setPosition(node->getPositionX() * DZ_SCALE_W, node->getPositionY() * DZ_SCALE_H);
 }
+
+void WindowBase::scaleHeightToScreen(engine::Node* node)
+{
+    if (node != nullptr) {
+        node->setPositionY(node->getPositionY() * DZ_SCALE_H);
+    }
+}

@@ -125,6 +125,9 @@ protected:
     engine::ui::Widget* seekWidget(const char* name) const;
     // A full-screen picture stretched by the two screen scale factors, its position with it.
     static void stretchToScreen(engine::Node* node);
+    // The node's height multiplied by the vertical screen factor (null: nothing), so that on a
+    // taller screen it keeps its place relative to the top and the bottom alike.
+    static void scaleHeightToScreen(engine::Node* node);
     // The Return button and the menu overlay's folding list, shown or hidden together while the
     // child handles something.
     void setReturnAndMenuListShown(bool shown);
