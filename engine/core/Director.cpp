@@ -225,7 +225,7 @@ void Director::drawScene()
         return;
     }
     view_->makeCurrent();
-    renderer_->beginFrame(*view_);
+    renderer_->beginFrame(view_->getViewportRect(), view_->getDesignResolutionSize());
     if (runningScene_) {
         runningScene_->visit(*renderer_, AffineTransform::identity(), 255, Color3B::white());
     }
