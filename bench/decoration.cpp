@@ -228,7 +228,7 @@ void BM_VisitFortyPiecesAndAStroke(benchmark::State& state)
         glFinish();
         state.ResumeTiming();
         stage.strokeStep();
-        renderer.beginFrame(stage.view());
+        renderer.beginFrame(stage.view().getViewportRect(), stage.view().getDesignResolutionSize());
         stage.scene().visit(renderer, AffineTransform::identity(), 255, Color3B::white());
         state.PauseTiming();
         renderer.endFrame();
