@@ -8,8 +8,9 @@ The trace must show the scenes in the route's order, the final cake state must h
 the script made, the picture saved from the photo must decode as a picture of the cake, and the
 screenshot taken at every scene must show the station (neither blank nor black).
 
-The script is written here, station by station (LEGS): positions that move with the screen's
-height are computed for each size; everything else is found by node name.
+The script is put together station by station (LEGS): a station with its own script in this
+folder brings it (from after its goto-scene); the others are written here, with the positions
+that move with the screen's height computed for each size.
 
 usage: route_check.py CAKESHOP
 """
@@ -22,6 +23,7 @@ from PIL import Image, ImageStat
 
 from cakeshop_run import Checks, Run, picture
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 SIZES = {"1080x1920": 1137.7778 / 960.0, "640x960": 1.0}
 TIMEOUT = 600
 
@@ -45,17 +47,20 @@ def gate(scale):
     return lines
 
 
-def ingredients(scale):
-    # Each ingredient from its home on the shelf onto the bowl, then a tap pours it (the same
-    # places at every screen height).
-    pours = [((100, 610), (380, 490), 4.0), ((212, 610), (370, 480), 4.0), ((320, 610), (375, 485), 4.3),
-             ((442, 610), (385, 495), 4.0), ((556, 610), (330, 460), 2.0)]
-    lines = ["wait 2.5", "shot {out}/scene03.png"]
-    for (home, on_bowl, pour_time) in pours:
-        lines += [f"drag {home[0]} {home[1]} 290 400 1.0", "wait 1.6", f"tap {on_bowl[0]} {on_bowl[1]}",
-                  f"wait {pour_time}"]
-    lines += ["tap 540 150", "wait-scene 4 3"]
-    return lines
+def station(name):
+    """The leg of a station that has its own script here (tests/e2e/NAME.script, or NAME_tall.script
+    for the tall screen when there is one): its lines after the goto-scene that opens the station
+    on its own."""
+
+    def leg(scale):
+        tall = os.path.join(HERE, f"{name}_tall.script")
+        path = tall if scale > 1.0 and os.path.exists(tall) else os.path.join(HERE, f"{name}.script")
+        with open(path) as f:
+            lines = [line.rstrip("\n") for line in f]
+        opened = [i for i, line in enumerate(lines) if line.startswith("goto-scene")]
+        return lines[opened[0] + 1:] if opened else lines
+
+    return leg
 
 
 def photo_and_eating(scale):
@@ -80,10 +85,11 @@ def photo_and_eating(scale):
 
 # (scene, leg) in the route's order; a leg starts once its scene is shown and ends when the next
 # scene has been asked for.
-LEGS = [(0, title), (2, gate), (3, ingredients)]
+LEGS = [(0, title), (2, gate), (3, station("select_material"))]
 # What the trace shows: the title, the loading screen, then the stations in order.
 SCENES = [0, 1, 2, 3, 4]
-SHOTS = ["scene00.png", "scene01.png", "scene02.png", "scene02_done.png", "scene03.png"]
+SHOTS = ["scene00.png", "scene01.png", "scene02.png", "scene02_done.png", "select_material_start.png",
+         "select_material_done.png"]
 
 
 def script(scale):
