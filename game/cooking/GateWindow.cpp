@@ -145,6 +145,10 @@ void GateWindow::initSkMaterial()
         return;
     }
     scaleHeightToScreen(panel);
+    // The homes stand on the store's shelves, which stretch with the screen.
+    for (engine::Node* placeholder : panel->getChildren()) {
+        scaleHeightToScreen(placeholder);
+    }
     const float raise = QorJni::getInstance()->isIOS() ? IOS_RAISE : 0.0f;
     // Copied: the loop adds to the root layout, which may hold the panel.
     const std::vector<engine::Node*> placeholders = panel->getChildren();

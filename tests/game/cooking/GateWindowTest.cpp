@@ -110,7 +110,7 @@ TEST_F(GateWindowTest, TheClosedStoreKeepsItsIngredientsAndTheHandTapsTheDoor)
     EXPECT_EQ(window->getTargets().size(), 5u);
     for (const Placement& placement : PLACEMENTS) {
         ASSERT_NE(actor(placement.kind), nullptr) << placement.kind;
-        EXPECT_FLOAT_EQ(actor(placement.kind)->getScaleX(), 0.9f);
+        EXPECT_FLOAT_EQ(actor(placement.kind)->getScaleX(), 0.8f);
     }
     EXPECT_FALSE(widget("Image_Gate_Open")->isVisible());
     EXPECT_FALSE(window->getLoadingBar()->isVisible());
@@ -157,7 +157,7 @@ TEST_F(GateWindowTest, AnIngredientOverAnotherPlaceIsNotTakenAndGoesHomeWhenRele
     openDoor();
     SkMaterialBase* egg = actor(ESKMATERIAL_EGG);
     const Vec2 home = egg->getPosition();
-    dragTo(egg, worldOf("Shadow_Jam") + Vec2{0, 40});
+    dragTo(egg, worldOf("Shadow_Milk") + Vec2{0, 40});
     EXPECT_EQ(egg->getSkMaterialState(), ESKMATERIAL_STATE_HELD);
     EXPECT_FALSE(widget("Button_Return")->isVisible());
     touch(TouchPhase::Ended, egg->getPosition());

@@ -1,35 +1,55 @@
-"""The cold store's pictures: the kitchen wall and counter, the store closed (a tall rounded
-cabinet with a snowflake and a big handle) and open (its frosty inside with two shelves and the
+"""The cold store's pictures: the kitchen wall, floor and rack, the store closed (a tall rounded
+cabinet with a snowflake and a big handle) and open (its frosty inside with three shelves and the
 door swung out), the outlined places of the five cold ingredients, the four layers of the bar,
 and the Return and OK buttons.
 
 One sheet (UI/GateWindow.png + .plist); the layout UI/GateWindow.json names the frames. The store
-is 400 x 430 units; its shelves lie 15 units above and 165 below its middle, where the layout
-stands the ingredients. Each place is the silhouette of its ingredient at 0.9 of the ingredient's size,
-drawn from the middle of its base.
+(300 x 400 units) stands on the floor at the left; the places stand on a rack drawn into the wall
+right of it, clear of the menu overlay's buttons. Each place is the silhouette of its ingredient
+at 0.8 of the ingredient's size (the size the window gives them), drawn from the middle of its
+base.
 """
 
 W, H = 640, 960
-STORE_W, STORE_H = 400, 430
-COUNTER_TOP = 440  # from the bottom of the screen
-# The shelves' top surfaces, from the picture's top: 15 units above and 165 below its middle.
-SHELF_TOPS = [(STORE_H + 20) / 2 - 15, (STORE_H + 20) / 2 + 165]
+STORE_W, STORE_H = 300, 400
+FLOOR_TOP = 270  # from the bottom of the screen
+# The store's shelves' top surfaces, from the picture's top (its middle is 210 down): 90 above the
+# middle, 46 below it and 182 below it.
+SHELF_TOPS = [120, 256, 392]
+# The rack the places stand on, right of the store: its boards' tops from the bottom of the screen.
+RACK_X, RACK_W = 340, 290
+RACK_BOARDS = [480, 290, 100]
 
 
 def wall():
-    top = H - COUNTER_TOP
+    top = H - FLOOR_TOP
     shapes = [{"rect": [0, 0, W, H], "fill": "sky pale", "outline": 0}]
     for row in range(0, top // 80 + 1):
         for col in range(0, 9):
             x, y = col * 80 - (40 if row % 2 else 0), row * 80
             shapes.append({"rect": [x + 4, y + 4, 72, 72], "radius": 12, "fill": "white 40%", "outline": 0})
     shapes += [
-        {"rect": [-10, top, W + 20, COUNTER_TOP + 10], "fill": "butter pale", "outline": 0},
-        *[{"rect": [x, top + 30, 60, COUNTER_TOP], "fill": "butter light 40%", "outline": 0}
+        {"rect": [-10, top, W + 20, FLOOR_TOP + 10], "fill": "butter pale", "outline": 0},
+        *[{"rect": [x, top + 30, 60, FLOOR_TOP], "fill": "butter light 40%", "outline": 0}
           for x in range(20, W, 120)],
-        {"rect": [-10, top - 8, W + 20, 30], "radius": 10, "fill": "butter", "style": "body"},
+        {"rect": [-10, top - 8, W + 20, 16], "radius": 8, "fill": "butter", "style": "body"},
     ]
     return {"size": [W, H], "shapes": shapes}
+
+
+RACK_H = 640
+
+
+def rack():
+    """The rack the places stand on: two posts and three boards, drawn from the screen's bottom."""
+    w = RACK_W + 12
+    post = lambda x: {"rect": [x, RACK_H - RACK_BOARDS[0] - 130, 14, RACK_BOARDS[0] + 130], "radius": 6,
+                      "fill": "chocolate light", "style": "body"}
+    return {"size": [w, RACK_H], "shapes": [
+        post(6), post(w - 20),
+        *[{"rect": [0, RACK_H - board - 6, w, 22], "radius": 8, "fill": "chocolate light", "style": "body",
+           "shadow": {"dy": 5, "blur": 4}} for board in RACK_BOARDS],
+    ]}
 
 
 def snowflake(cx, cy, r, fill="white"):
@@ -45,30 +65,26 @@ def store_closed():
         {"rect": [10, 8, STORE_W, STORE_H], "radius": 36, "fill": "sky light", "style": "body",
          "shadow": {"dy": 8, "blur": 6}},
         {"rect": [34, 30, STORE_W - 48, STORE_H - 46], "radius": 26, "fill": "white 45%", "outline": 0},
-        *snowflake(190, 200, 62),
-        {"rect": [STORE_W - 58, 150, 30, 150], "radius": 15, "fill": "steel light", "style": "body"},
+        *snowflake(140, 190, 56),
+        {"rect": [STORE_W - 50, 150, 26, 140], "radius": 13, "fill": "steel light", "style": "body"},
         {"rect": [40, STORE_H - 40, STORE_W - 60, 14], "radius": 7, "fill": "sky 50%", "outline": 0},
     ]}
 
 
 def store_open():
-    """The store's inside, and its door swung out to the right."""
-    inside_x, inside_y, inside_w, inside_h = 34, 34, STORE_W - 48, STORE_H - 52
+    """The store's inside, and its door swung out to the right, seen edge-on."""
+    inside_x, inside_y, inside_w, inside_h = 30, 26, STORE_W - 40, STORE_H - 42
     shelf = lambda y: {"rect": [inside_x - 4, y, inside_w + 8, 18], "radius": 6, "fill": "white", "style": "body"}
-    return {"size": [STORE_W + 120, STORE_H + 20], "shapes": [
+    return {"size": [STORE_W + 60, STORE_H + 20], "shapes": [
         {"rect": [10, 8, STORE_W, STORE_H], "radius": 36, "fill": "sky light", "style": "body",
          "shadow": {"dy": 8, "blur": 6}},
         {"rect": [inside_x, inside_y, inside_w, inside_h], "radius": 22, "fill": "sky pale", "style": "detail"},
         {"rect": [inside_x + 10, inside_y + 8, 40, inside_h - 16], "radius": 16, "fill": "white 45%", "outline": 0},
         {"circle": [inside_x + inside_w / 2, inside_y + 26, 14], "fill": "butter light", "style": "flat"},
-        shelf(SHELF_TOPS[0]),
-        shelf(SHELF_TOPS[1]),
-        # The door, seen edge-on as it stands open.
-        {"polygon": [[STORE_W + 4, 14], [STORE_W + 110, 46], [STORE_W + 110, STORE_H - 26], [STORE_W + 4, STORE_H]],
-         "round": 12, "fill": "sky", "style": "body"},
-        {"polygon": [[STORE_W + 22, 60], [STORE_W + 96, 80], [STORE_W + 96, STORE_H - 60], [STORE_W + 22, STORE_H - 44]],
-         "round": 8, "fill": "white 40%", "outline": 0},
-        {"rect": [STORE_W + 48, 160, 22, 120], "radius": 11, "fill": "steel light", "style": "body"},
+        *[shelf(top) for top in SHELF_TOPS],
+        {"polygon": [[STORE_W + 4, 14], [STORE_W + 50, 40], [STORE_W + 50, STORE_H - 20], [STORE_W + 4, STORE_H]],
+         "round": 10, "fill": "sky", "style": "body"},
+        {"rect": [STORE_W + 20, 150, 16, 120], "radius": 8, "fill": "steel light", "style": "body"},
     ]}
 
 
@@ -81,7 +97,7 @@ def place(outline_shapes, w, h):
 
 
 def at_scale(value):
-    return round(value * 0.9)
+    return round(value * 0.8)
 
 
 EGG_W, EGG_H = at_scale(80), at_scale(92)
@@ -143,6 +159,7 @@ SET = {
     "about": "Pictures of the cold store (row 3 of the window table).",
     "pictures": {
         "gate_bg": wall(),
+        "gate_rack": rack(),
         "gate_store_close": store_closed(),
         "gate_store_open": store_open(),
         **PLACES,
