@@ -84,9 +84,12 @@ def photo_and_eating(scale):
 
 
 # (scene, leg) in the route's order; a leg starts once its scene is shown and ends when the next
-# scene has been asked for.
+# scene has been asked for. The fruit cutting, stirring, mould, oven, saucer, decoration and candle
+# stations (scenes 4 to 10) join here as they arrive, then (11, photo_and_eating), which plays the
+# photo, the eating table, the way back to the photo and Next to the title.
 LEGS = [(0, title), (2, gate), (3, station("select_material"))]
-# What the trace shows: the title, the loading screen, then the stations in order.
+# What the trace shows: the title, the loading screen, then the stations in order (with the whole
+# route: 0 to 12, 11 again and 0).
 SCENES = [0, 1, 2, 3, 4]
 SHOTS = ["scene00.png", "scene01.png", "scene02.png", "scene02_done.png", "select_material_start.png",
          "select_material_done.png"]
