@@ -75,6 +75,9 @@ bool EatWindow::init()
     initGraphicsBoard();
     initCake();
     initSkAni();
+    // The table has no OK and no next step: after the well-done animation Return and Refresh
+    // come back, or a child who won could not leave.
+    setAutoNext(false);
     initSkGirl();
     addPart();
     return true;

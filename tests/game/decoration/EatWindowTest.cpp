@@ -133,6 +133,11 @@ TEST_F(EatWindowTest, EatingTheCakeUpIsWonAtTheNextTickWithCrumbsForEveryBite)
     EXPECT_TRUE(window->getWellDoneAni()->isVisible());
     EXPECT_EQ(girl()->getCurAniType(), ESKGIRL_ANI_HAPPY);
     EXPECT_EQ(env.countEffectPlays("effect_lose"), 0);
+    // After the cheer the child may eat a new cake or go back.
+    ASSERT_TRUE(waitFor([this] { return widget("Button_Return")->isVisible(); }, 6.0f));
+    EXPECT_TRUE(widget("Button_Refresh")->isVisible());
+    tapWidget(window, "Button_Return");
+    EXPECT_EQ(currentScene(), SCENE_MANAGER_SHOW_PHOTO);
 }
 
 TEST_F(EatWindowTest, BitesInTheLastSecondCount)
