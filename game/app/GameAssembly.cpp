@@ -3,6 +3,8 @@
 #include "game/app/MainScene.h"
 #include "game/app/WindowFactory.h"
 #include "game/cooking/SkMaterialManager.h"
+#include "game/data/Player.h"
+#include "game/decoration/DecorativeManager.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
@@ -14,6 +16,7 @@ void GameAssembly::install()
     WindowsManager::setWindowFactory(&WindowFactory::createWindowOfIndex);
     SceneManager::setTitleSceneFactory([] { return MainScene::createScene(); });
     SceneManager::setIngredientClearer([] { SkMaterialManager::getInstance()->clearAllMaterial(); });
+    Player::setDecorationClearer([] { DecorativeManager::getInstance()->clearAllDec(); });
     GTools::getInstance()->setNativeAdRequest([](int x, int y, int w, int h, int flag) {
         QorJni::getInstance()->ShowNativeAdWithRect(x, y, w, h, flag);
     });

@@ -2,7 +2,12 @@
 
 #include "engine/base/base.h"
 #include "game/cooking/MakeWindow.h"
+#include "game/cooking/GateWindow.h"
 #include "game/cooking/SelectMaterial.h"
+#include "game/decoration/DecorativeWindow.h"
+#include "game/decoration/EatWindow.h"
+#include "game/decoration/PhotoWindow.h"
+#include "game/decoration/ShareWindow.h"
 #include "game/data/WindowIndex.h"
 #include "game/decoration/SelectCakeMoldWindow.h"
 #include "game/decoration/SelectCandleWindow.h"
@@ -21,6 +26,8 @@ WindowBase* WindowFactory::createWindowOfIndex(int index)
         return engine::createAutoreleased<MainWindow>();
     case EWINDOW_SECOND_LOADING:
         return engine::createAutoreleased<SecondLoadingWindow>();
+    case EWINDOW_GATE:
+        return engine::createAutoreleased<GateWindow>();
     case EWINDOW_SELECT_MATERIAL:
         return engine::createAutoreleased<SelectMaterial>();
     case EWINDOW_SELECT_CAKE_MOLD:
@@ -31,8 +38,16 @@ WindowBase* WindowFactory::createWindowOfIndex(int index)
         return engine::createAutoreleased<SelectSaucerWindow>();
     case EWINDOW_SELECT_CANDLE:
         return engine::createAutoreleased<SelectCandleWindow>();
+    case EWINDOW_DECORATIVE:
+        return engine::createAutoreleased<DecorativeWindow>();
+    case EWINDOW_PHOTO:
+        return engine::createAutoreleased<PhotoWindow>();
+    case EWINDOW_EAT:
+        return engine::createAutoreleased<EatWindow>();
     case EWINDOW_MENU:
         return engine::createAutoreleased<MenuWindow>();
+    case EWINDOW_SHARE:
+        return engine::createAutoreleased<ShareWindow>();
     default:
         return nullptr;
     }

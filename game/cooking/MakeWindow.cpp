@@ -567,5 +567,5 @@ void MakeWindow::hideMenu()
 
 engine::RenderTexture* MakeWindow::getPictureRender()
 {
-    return renderRootWithoutReturn();
+    return renderRootLayoutWithout({btnReturn_});
 }

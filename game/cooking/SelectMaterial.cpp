@@ -394,21 +394,15 @@ void SelectMaterial::onKeyReleased(engine::KeyCode key, engine::Event*)
 
 void SelectMaterial::hideMenu()
 {
-    if (btnReturn_ != nullptr) {
-        btnReturn_->setVisible(false);
-    }
-    WindowsManager::getInstance()->hideMenuWindowMenuList();
+    setReturnAndMenuListShown(false);
 }
 
 void SelectMaterial::showMenu()
 {
-    if (btnReturn_ != nullptr) {
-        btnReturn_->setVisible(true);
-    }
-    WindowsManager::getInstance()->showMenuWindowMenuList();
+    setReturnAndMenuListShown(true);
 }
 
 engine::RenderTexture* SelectMaterial::getPictureRender()
 {
-    return renderRootWithoutReturn();
+    return renderRootLayoutWithout({btnReturn_});
 }

@@ -1,5 +1,16 @@
 #include "game/data/Player.h"
 
+
+namespace {
+
+std::function<void()>& decorationClearer()
+{
+    static std::function<void()> clearer;
+    return clearer;
+}
+
+} // namespace
+
 std::vector<DecorativeInfo*> Player::getVecDecInfo() const
 {
     std::vector<DecorativeInfo*> list;
@@ -37,5 +48,12 @@ void Player::updateDecInfo(std::vector<DecorativeInfo*> list)
 void Player::clearAllDecInfo()
 {
     vecDecInfo_.clear();
-    // The decoration pieces' manager, once the decoration station exists, is emptied here too.
+    if (decorationClearer()) {
+        decorationClearer()();
+    }
+}
+
+void Player::setDecorationClearer(std::function<void()> clearer)
+{
+    decorationClearer() = std::move(clearer);
 }

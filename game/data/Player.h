@@ -5,6 +5,7 @@
 #include "game/data/FruitInfo.h"
 #include "game/util/Singleton.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,8 +64,10 @@ public:
     // Replaces the decoration list by the given records, in their order, and retains them; the
     // records of the old list that are not in the new one are released. Null entries are dropped.
     void updateDecInfo(std::vector<DecorativeInfo*> list);
-    // Empties the decoration list, then removes every piece from the decoration registry.
+    // Empties the decoration list, then removes every piece from the decoration registry (through
+    // the clearer the assembly installs: the registry lives above the data).
     void clearAllDecInfo();
+    static void setDecorationClearer(std::function<void()> clearer);
 
 private:
     FruitInfo fruitInfo_;

@@ -535,10 +535,9 @@ engine::ui::Widget* WindowBase::loadRootLayout(EWINDOW_INDEX index, const char* 
     return root;
 }
 
-engine::RenderTexture* WindowBase::renderRootWithoutReturn()
+engine::RenderTexture* WindowBase::renderRootLayoutWithout(std::initializer_list<engine::Node*> hidden)
 {
-    engine::ui::Widget* root = getMLayout();
-    if (root == nullptr) {
+    if (mLayout_ == nullptr) {
         return nullptr;
     }
     const engine::Size& size = getContentSize();
@@ -548,16 +547,50 @@ engine::RenderTexture* WindowBase::renderRootWithoutReturn()
         return nullptr;
     }
     picture->setPosition(size.width / 2.0f, size.height / 2.0f);
-    // Hidden for the moment of drawing only; a button hidden during a drag stays hidden.
-    const bool returnShown = btnReturn_ != nullptr && btnReturn_->isVisible();
-    if (btnReturn_ != nullptr) {
-        btnReturn_->setVisible(false);
+    // Each keeps the visibility it had: a button hidden during a drag stays hidden.
+    std::vector<std::pair<engine::Node*, bool>> shown;
+    for (engine::Node* node : hidden) {
+        if (node != nullptr) {
+            shown.emplace_back(node, node->isVisible());
+            node->setVisible(false);
+        }
     }
     picture->begin();
-    picture->visitNode(*root);
+    picture->visitNode(*mLayout_);
     picture->end();
-    if (btnReturn_ != nullptr) {
-        btnReturn_->setVisible(returnShown);
+    for (auto& [node, visible] : shown) {
+        node->setVisible(visible);
     }
     return picture;
+}
+
+void WindowBase::setReturnAndMenuListShown(bool shown)
+{
+    setVisibleIfAny(btnReturn_, shown);
+    if (shown) {
+        WindowsManager::getInstance()->showMenuWindowMenuList();
+    } else {
+        WindowsManager::getInstance()->hideMenuWindowMenuList();
+    }
+}
+
+engine::ui::Widget* WindowBase::seekWidget(const char* name) const
+{
+    return mLayout_ != nullptr ? engine::ui::Helper::seekWidgetByName(mLayout_, name) : nullptr;
+}
+
+void WindowBase::stretchToScreen(engine::Node* node)
+{
+    if (node == nullptr) {
+        return;
+    }
+    node->setScale(DZ_SCALE_W, DZ_SCALE_H);
+    node->setPosition(node->getPositionX() * DZ_SCALE_W, node->getPositionY() * DZ_SCALE_H);
+}
+
+void WindowBase::scaleHeightToScreen(engine::Node* node)
+{
+    if (node != nullptr) {
+        node->setPositionY(node->getPositionY() * DZ_SCALE_H);
+    }
 }

@@ -8,6 +8,7 @@
 #include "game/data/WindowIndex.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 // The frame every full-screen window shares: the standard buttons and their show/hide rules, a
@@ -113,9 +114,20 @@ protected:
     // Builds the widget tree of the window's row of the UI path table, adds it and keeps it as the
     // root layout; a missing or broken layout is logged under `logTag` and answers null.
     engine::ui::Widget* loadRootLayout(EWINDOW_INDEX index, const char* logTag);
-    // The root layout drawn off-screen without the Return button; autoreleased, not attached. Null
-    // without a root layout or GL.
-    engine::RenderTexture* renderRootWithoutReturn();
+    // The root layout drawn into a new render texture of the window's size (RGBA8888), centred on
+    // the window, with `hidden` (null entries skipped) hidden for the moment of drawing only.
+    // Autoreleased, not attached; null without a root layout or GL.
+    engine::RenderTexture* renderRootLayoutWithout(std::initializer_list<engine::Node*> hidden);
+    // The root layout's widget of that name (searched through the whole tree), or null.
+    engine::ui::Widget* seekWidget(const char* name) const;
+    // A full-screen picture stretched by the two screen scale factors, its position with it.
+    static void stretchToScreen(engine::Node* node);
+    // The node's height multiplied by the vertical screen factor (null: nothing), so that on a
+    // taller screen it keeps its place relative to the top and the bottom alike.
+    static void scaleHeightToScreen(engine::Node* node);
+    // The Return button and the menu overlay's folding list, shown or hidden together while the
+    // child handles something.
+    void setReturnAndMenuListShown(bool shown);
 
     // The standard widgets of the layout; null when it has none. Not owned.
     engine::ui::Widget* btnNext_ = nullptr;

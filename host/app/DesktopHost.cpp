@@ -58,8 +58,8 @@ int intArg(const Args& args, std::size_t index)
 
 } // namespace
 
-DesktopHost::DesktopHost(HostAnswers answers, CapturePaths capturePaths)
-    : answers_(std::move(answers)), capturePaths_(std::move(capturePaths))
+DesktopHost::DesktopHost(HostAnswers answers, CapturePaths capturePaths, MailComposer mail)
+    : answers_(std::move(answers)), capturePaths_(std::move(capturePaths)), mail_(std::move(mail))
 {
     exitConfirmation_.setAcceptHandler([this] {
         engine::platform::log("host", "leaving from the title");
@@ -119,13 +119,19 @@ void DesktopHost::install()
                 nativeAd_.hide();
                 return HostValue{};
             };
+        } else if (name == "sendEmail") {
+            body = [this](const Args& args) {
+                const std::string* path = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
+                mail_.compose(path != nullptr ? *path : std::string());
+                return HostValue{};
+            };
         } else if (name == "ExitAD") {
             body = [this](const Args&) {
                 onExitAD();
                 return HostValue{};
             };
         } else {
-            // Banners, pop-ups, sharing, mail, rating and analytics have no desktop counterpart:
+            // Banners, pop-ups, sharing, rating and analytics have no desktop counterpart:
             // the trace shows that the game asked.
             body = [](const Args&) { return HostValue{}; };
         }
@@ -154,6 +160,7 @@ void DesktopHost::onExitAD()
 void DesktopHost::afterFrame()
 {
     nativeAd_.followRunningScene();
+    mail_.reap();
 }
 
 } // namespace host

@@ -3,6 +3,7 @@
 #include "host/app/CapturePaths.h"
 #include "host/app/ExitConfirmation.h"
 #include "host/app/HostAnswers.h"
+#include "host/app/MailComposer.h"
 #include "host/app/NativeAdOverlay.h"
 
 #include <functional>
@@ -14,11 +15,11 @@ namespace host {
 // registered in the engine's host-method registry under the activity class the game calls.
 // Ads are never loaded unless --host says so; a native ad that is "loaded" is shown as a
 // labelled frame; the capture path is a new file in the user's Pictures folder; the exit flow
-// of the title asks with a tick and a cross, and the tick ends the program. The runner writes
-// every call to the trace.
+// of the title asks with a tick and a cross, and the tick ends the program; sendEmail opens the
+// system's mail composer. The runner writes every call to the trace.
 class DesktopHost {
 public:
-    DesktopHost(HostAnswers answers, CapturePaths capturePaths);
+    DesktopHost(HostAnswers answers, CapturePaths capturePaths, MailComposer mail = MailComposer(false));
     ~DesktopHost();
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
@@ -30,7 +31,8 @@ public:
     // Whether the title window is what the player sees (ExitAD asks to leave only then).
     void setTitleShownQuery(std::function<bool()> titleShown) { titleShown_ = std::move(titleShown); }
 
-    // Call after every frame: keeps the ad frame over the running scene.
+    // Call after every frame: keeps the ad frame over the running scene, collects finished mail
+    // composers.
     void afterFrame();
 
     const NativeAdOverlay& getNativeAd() const { return nativeAd_; }
@@ -44,6 +46,7 @@ private:
 
     HostAnswers answers_;
     CapturePaths capturePaths_;
+    MailComposer mail_;
     NativeAdOverlay nativeAd_;
     ExitConfirmation exitConfirmation_;
     std::function<void()> quit_;

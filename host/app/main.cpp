@@ -27,7 +27,9 @@ int main(int argc, char** argv)
         std::cerr << "cakeshop: " << error << '\n' << host::usageText() << '\n';
         return 2;
     }
-    host::DesktopHost desktop(std::move(answers), host::CapturePaths(host::CapturePaths::defaultPicturesDir()));
+    // A headless run never opens a mail composer on the desktop it runs on.
+    host::DesktopHost desktop(std::move(answers), host::CapturePaths(host::CapturePaths::defaultPicturesDir()),
+                              host::MailComposer(!options.headless));
     desktop.install();
     host::Runner runner(options);
     host::GameHost game(runner, desktop);

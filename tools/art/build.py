@@ -111,7 +111,7 @@ class SetBuilder:
         context = f"{self.source}: pictures.{name}"
         if not isinstance(desc, dict):
             raise _where(context, "a picture is an object with 'size' and 'shapes'")
-        unknown = set(desc) - {"size", "shapes", "draw", "loose", "scale", "about"}
+        unknown = set(desc) - {"size", "shapes", "draw", "loose", "scale", "about", "jpeg"}
         if unknown:
             raise _where(context, f"unknown keys {sorted(unknown)}")
         width, height = _numbers(desc.get("size"), 2, context, "size")
@@ -309,8 +309,12 @@ class SetBuilder:
         base = os.path.join(out_root, self.folder)
         for name, image in images.items():
             if name not in in_sheet or self.pictures[name].get("loose", False):
-                target = os.path.join(base, name + ".png")
-                self.p.save_png(image, target)
+                if self.pictures[name].get("jpeg", False):
+                    target = os.path.join(base, name + ".jpg")
+                    self.p.save_jpeg(image, target)
+                else:
+                    target = os.path.join(base, name + ".png")
+                    self.p.save_png(image, target)
                 written.append(target)
         for sheet_name, members, trim, padding in sheet_jobs:
             target = os.path.join(base, sheet_name)

@@ -715,6 +715,15 @@ def save_png(image, filename):
     image.save(filename, format="PNG", optimize=False, compress_level=9)
 
 
+def save_jpeg(image, filename):
+    """Writes an opaque picture as a baseline JPEG (quality 92, no metadata): equal pixels give
+    equal bytes."""
+    folder = os.path.dirname(filename)
+    if folder:
+        os.makedirs(folder, exist_ok=True)
+    image.convert("RGB").save(filename, format="JPEG", quality=92, optimize=False, progressive=False)
+
+
 def _strength(value):
     if value is True:
         return 1.0

@@ -328,17 +328,26 @@ TEST_F(SelectMaterialTest, ADoubleTapOnTheBowlPoursOnce)
 
 TEST_F(SelectMaterialTest, TheBackKeyLeavesOnceAndEmptiesTheIngredients)
 {
+    std::vector<SkMaterialBase*> before;
+    for (int type = ESKMATERIAL_EGG; type <= ESKMATERIAL_WATER; ++type) {
+        before.push_back(actor(type));
+    }
     events().dispatchKey(engine::KeyCode::BACK, true);
     events().dispatchKey(engine::KeyCode::BACK, false);
     EXPECT_EQ(SceneManager::getInstance()->getCurScene(), SCENE_MANAGER_SHOW_GATE);
     EXPECT_FALSE(window->isShowBtn());
     EXPECT_FALSE(widget("Button_Return")->isTouchEnabled());
+    // The cold store builds its own actors; none of the station's is left.
     for (int type = ESKMATERIAL_EGG; type <= ESKMATERIAL_WATER; ++type) {
-        EXPECT_EQ(actor(type), nullptr) << type;
+        if (before[type - ESKMATERIAL_EGG] != nullptr) {
+            EXPECT_NE(actor(type), before[type - ESKMATERIAL_EGG]) << type;
+        }
     }
+    // A second back key is the cold store's, which leaves for the title; the station would
+    // have gone one step back from the cold store.
     events().dispatchKey(engine::KeyCode::BACK, true);
     events().dispatchKey(engine::KeyCode::BACK, false);
-    EXPECT_EQ(SceneManager::getInstance()->getCurScene(), SCENE_MANAGER_SHOW_GATE);
+    EXPECT_EQ(SceneManager::getInstance()->getCurScene(), SCENE_MANAGER_SHOW_MAIN);
     frames(2);
 }
 

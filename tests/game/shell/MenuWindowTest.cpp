@@ -150,6 +150,12 @@ TEST_F(MenuWindowTest, CameraFlashesWhiteEveryTime)
         frames(30);
         EXPECT_EQ(menu->getFlashLayer()->getOpacity(), 0);
         EXPECT_TRUE(menu->getHomeButton()->isTouchEnabled());
+        // The flash opened the share pop-up over everything; the child closes it again.
+        WindowBase* share = WindowsManager::getInstance()->findWindow(EWINDOW_SHARE);
+        ASSERT_NE(share, nullptr);
+        tapNode(engine::ui::Helper::seekWidgetByName(share->getMLayout(), "Button_close"));
+        frames(40);
+        EXPECT_EQ(WindowsManager::getInstance()->findWindow(EWINDOW_SHARE), nullptr);
     }
 }
 
