@@ -15,7 +15,7 @@
 #include "game/data/Player.h"
 #include "game/decoration/DecorativeManager.h"
 #include "game/decoration/DecorativeWindow.h"
-#include "game/shell/WindowsPathTbl.h"
+#include "game/data/WindowsPathTbl.h"
 #include "host/gl/HeadlessGLView.h"
 
 #include <GLES2/gl2.h>
@@ -228,7 +228,7 @@ void BM_VisitFortyPiecesAndAStroke(benchmark::State& state)
         glFinish();
         state.ResumeTiming();
         stage.strokeStep();
-        renderer.beginFrame(stage.view());
+        renderer.beginFrame(stage.view().getViewportRect(), stage.view().getDesignResolutionSize());
         stage.scene().visit(renderer, AffineTransform::identity(), 255, Color3B::white());
         state.PauseTiming();
         renderer.endFrame();

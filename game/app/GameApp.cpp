@@ -2,7 +2,8 @@
 
 #include "engine/core/core.h"
 #include "engine/platform/platform.h"
-#include "game/app/DesignMetrics.h"
+#include "game/util/DesignMetrics.h"
+#include "game/app/GameAssembly.h"
 #include "game/app/LoginScene.h"
 #include "game/data/SaveManage.h"
 
@@ -38,6 +39,7 @@ GameApp* GameApp::getInstance()
 
 bool GameApp::applicationDidFinishLaunching()
 {
+    GameAssembly::install();
     engine::Director& director = engine::Director::getInstance();
     engine::GLView* view = director.getOpenGLView();
     if (view == nullptr) {

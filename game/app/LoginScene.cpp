@@ -3,7 +3,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/shell/WindowBase.h"
 #include "game/shell/WindowsManager.h"
-#include "game/shell/WindowsPathTbl.h"
+#include "game/data/WindowsPathTbl.h"
 
 engine::Scene* LoginScene::createScene()
 {

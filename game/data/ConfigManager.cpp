@@ -5,7 +5,7 @@
 #include "game/data/CreamShellTbl.h"
 #include "game/data/MessageTbl.h"
 #include "game/data/SkMaterialTbl.h"
-#include "game/shell/WindowsPathTbl.h"
+#include "game/data/WindowsPathTbl.h"
 
 void ConfigManager::loadConfig()
 {

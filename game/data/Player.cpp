@@ -1,6 +1,16 @@
 #include "game/data/Player.h"
 
-#include "game/decoration/DecorativeManager.h"
+#include <utility>
+
+namespace {
+
+std::function<void()>& decorationClearer()
+{
+    static std::function<void()> clearer;
+    return clearer;
+}
+
+} // namespace
 
 std::vector<DecorativeInfo*> Player::getVecDecInfo() const
 {
@@ -39,5 +49,12 @@ void Player::updateDecInfo(std::vector<DecorativeInfo*> list)
 void Player::clearAllDecInfo()
 {
     vecDecInfo_.clear();
-    DecorativeManager::getInstance()->clearAllDec();
+    if (decorationClearer()) {
+        decorationClearer()();
+    }
+}
+
+void Player::setDecorationClearer(std::function<void()> clearer)
+{
+    decorationClearer() = std::move(clearer);
 }

@@ -5,6 +5,7 @@
 #include "game/data/FruitInfo.h"
 #include "game/util/Singleton.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ public:
     void updateDecInfo(std::vector<DecorativeInfo*> list);
     // Empties the decoration list, then removes every piece from the decoration registry.
     void clearAllDecInfo();
+    // What removes the pieces from the registry (installed by the game's assembly).
+    static void setDecorationClearer(std::function<void()> clearer);
 
 private:
     FruitInfo fruitInfo_;

@@ -1,14 +1,14 @@
 #include "game/decoration/DecorativeWindow.h"
 
 #include "engine/platform/platform.h"
-#include "game/app/DesignMetrics.h"
+#include "game/util/DesignMetrics.h"
 #include "game/data/CreamShellTbl.h"
 #include "game/data/Player.h"
 #include "game/decoration/DecorativeManager.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
-#include "game/shell/WindowsPathTbl.h"
+#include "game/data/WindowsPathTbl.h"
 
 #include <cmath>
 #include <string>

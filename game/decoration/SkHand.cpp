@@ -1,6 +1,6 @@
 #include "game/decoration/SkHand.h"
 
-#include "game/app/DesignMetrics.h"
+#include "game/util/DesignMetrics.h"
 
 #include <array>
 

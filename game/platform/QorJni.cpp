@@ -1,5 +1,7 @@
 #include "game/platform/QorJni.h"
 
+#include "game/util/HostPixels.h"
+
 #include "engine/core/core.h"
 
 #include <climits>
@@ -49,26 +51,6 @@ bool QorJni::callBool(const char* method, const char* signature)
     return engine::platform::hostValueOr(answer, false);
 }
 
-int QorJni::toHostInt(double value)
-{
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value >= static_cast<double>(INT_MAX)) {
-        return INT_MAX;
-    }
-    if (value <= static_cast<double>(INT_MIN)) {
-        return INT_MIN;
-    }
-    return static_cast<int>(value);
-}
-
-int QorJni::toDevicePixels(double value)
-{
-    constexpr double FLOAT_NOISE_PIXELS = 1e-3;
-    return toHostInt(value + (value >= 0.0 ? FLOAT_NOISE_PIXELS : -FLOAT_NOISE_PIXELS));
-}
-
 void QorJni::scaleToFrame(float x, float y, float w, float h, int out[4])
 {
     const engine::Director& director = engine::Director::getInstance();
@@ -76,10 +58,10 @@ void QorJni::scaleToFrame(float x, float y, float w, float h, int out[4])
     const engine::Size window = director.getWinSize();
     const float ratioX = frameRatio(frame.width, window.width);
     const float ratioY = frameRatio(frame.height, window.height);
-    out[0] = toDevicePixels(double(x) * ratioX);
-    out[1] = toDevicePixels(double(y) * ratioY);
-    out[2] = toDevicePixels(double(w) * ratioX);
-    out[3] = toDevicePixels(double(h) * ratioY);
+    out[0] = qor::toDevicePixels(double(x) * ratioX);
+    out[1] = qor::toDevicePixels(double(y) * ratioY);
+    out[2] = qor::toDevicePixels(double(w) * ratioX);
+    out[3] = qor::toDevicePixels(double(h) * ratioY);
 }
 
 void QorJni::showBannerAD()

@@ -3,13 +3,17 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/platform.h"
 #include "game/data/SaveManage.h"
-#include "game/shell/SceneManager.h"
+
+#include <utility>
 
 namespace {
 
 constexpr const char* LOG_TAG = "SoundManage";
-// The second loading window: the title music plays while it is up.
-constexpr int SCENE_WITH_TITLE_MUSIC = SCENE_MANAGER_SHOW_GATE;
+std::function<bool()>& titleMusicQuery()
+{
+    static std::function<bool()> query;
+    return query;
+}
 
 engine::audio::AudioEngine& audio()
 {
@@ -27,14 +31,19 @@ SoundManage::SoundManage() : m_soundOn(SaveManage::getInstance()->getBoolSave(IS
     }
 }
 
+void SoundManage::setTitleMusicQuery(std::function<bool()> query)
+{
+    titleMusicQuery() = std::move(query);
+}
+
 void SoundManage::setSoundOn(bool on)
 {
     m_soundOn = on;
     if (on) {
         audio().setBackgroundMusicVolume(1.0f);
         audio().setEffectsVolume(1.0f);
-        const bool onSecondLoading = SceneManager::getInstance()->getNextScene() == SCENE_WITH_TITLE_MUSIC;
-        playMusic(onSecondLoading ? RES_SOUND_ID_MUSIC_MIAN : RES_SOUND_ID_MUSIC_PLAY);
+        const bool titleMusic = titleMusicQuery() && titleMusicQuery()();
+        playMusic(titleMusic ? RES_SOUND_ID_MUSIC_MIAN : RES_SOUND_ID_MUSIC_PLAY);
     } else {
         if (audio().isBackgroundMusicPlaying()) {
             stopMusic();

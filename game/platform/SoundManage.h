@@ -4,6 +4,8 @@
 #include "game/platform/SoundMapping.h"
 #include "game/util/Singleton.h"
 
+#include <functional>
+
 // Music and sound effects of the game over the engine's audio engine, with the player's sound
 // switch (remembered across launches). Every sound is preloaded when the manager is first made.
 // Main thread only.
@@ -11,6 +13,10 @@ class SoundManage : public qor::Singleton<SoundManage, engine::Ref> {
 public:
     // Reads the saved switch (default on) and preloads every sound.
     SoundManage();
+
+    // Answers whether the coming scene has the title's music (the second loading window is up):
+    // the scene sequence's business, installed by the game's assembly. Without it, the play music.
+    static void setTitleMusicQuery(std::function<bool()> query);
 
     bool isSoundOn() const { return m_soundOn; }
     // Off silences and stops the music; on restores the volumes and starts the music of the

@@ -1,7 +1,7 @@
 #include "game/shell/LoadingWindow.h"
 
 #include "engine/platform/platform.h"
-#include "game/app/DesignMetrics.h"
+#include "game/util/DesignMetrics.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
 

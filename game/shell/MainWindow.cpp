@@ -3,11 +3,11 @@
 #include "engine/core/core.h"
 #include "engine/particles/particles.h"
 #include "engine/platform/platform.h"
-#include "game/app/DesignMetrics.h"
+#include "game/util/DesignMetrics.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
-#include "game/shell/WindowsPathTbl.h"
+#include "game/data/WindowsPathTbl.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "engine/core/core.h"
 #include "engine/events/events.h"
 #include "engine/platform/platform.h"
-#include "game/app/DesignMetrics.h"
+#include "game/util/DesignMetrics.h"
 #include "game/data/MessageTbl.h"
 #include "game/data/Player.h"
 #include "game/platform/SoundManage.h"

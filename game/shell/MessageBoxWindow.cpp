@@ -2,7 +2,7 @@
 
 #include "engine/core/core.h"
 #include "engine/platform/platform.h"
-#include "game/app/DesignMetrics.h"
+#include "game/util/DesignMetrics.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
 

@@ -1,13 +1,13 @@
 #include "game/shell/SceneManager.h"
 
 #include "engine/core/core.h"
-#include "game/app/MainScene.h"
-#include "game/cooking/SkMaterialManager.h"
 #include "game/minigames/MiniGTools.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/WindowsManager.h"
-#include "game/shell/WindowsPathTbl.h"
+#include "game/data/WindowsPathTbl.h"
+
+#include <utility>
 
 namespace {
 
@@ -15,6 +15,18 @@ std::function<void()>& clearMaterialHook()
 {
     static std::function<void()> hook;
     return hook;
+}
+
+std::function<void()>& ingredientClearer()
+{
+    static std::function<void()> clearer;
+    return clearer;
+}
+
+std::function<engine::Scene*()>& titleSceneFactory()
+{
+    static std::function<engine::Scene*()> factory;
+    return factory;
 }
 
 void showWindows(std::initializer_list<EWINDOW_INDEX> indices)
@@ -37,6 +49,16 @@ void SceneManager::setClearMaterialHook(std::function<void()> hook)
     clearMaterialHook() = std::move(hook);
 }
 
+void SceneManager::setIngredientClearer(std::function<void()> clearer)
+{
+    ingredientClearer() = std::move(clearer);
+}
+
+void SceneManager::setTitleSceneFactory(std::function<engine::Scene*()> factory)
+{
+    titleSceneFactory() = std::move(factory);
+}
+
 bool SceneManager::isIngredientScene(int scene)
 {
     return scene == SCENE_MANAGER_SHOW_GATE || scene == SCENE_MANAGER_SHOW_SELECT_MATERIAL;
@@ -47,7 +69,9 @@ void SceneManager::clearMaterialsIfLeavingIngredients()
     if (!isIngredientScene(curScene_)) {
         return;
     }
-    SkMaterialManager::getInstance()->clearAllMaterial();
+    if (ingredientClearer()) {
+        ingredientClearer()();
+    }
     if (clearMaterialHook()) {
         clearMaterialHook()();
     }
@@ -134,7 +158,10 @@ void SceneManager::showMainScene()
 {
     WindowsPathTbl::getInstance()->loadImgByWindowIndex(EWINDOW_MAIN);
     engine::Director& director = engine::Director::getInstance();
-    engine::Scene* scene = MainScene::createScene();
+    engine::Scene* scene = titleSceneFactory() ? titleSceneFactory()() : nullptr;
+    if (scene == nullptr) {
+        return;
+    }
     if (director.getSceneCount() == 0) {
         director.runWithScene(scene);
     } else {

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "engine/base/base.h"
+
+namespace engine {
+class Scene;
+}
 #include "game/util/Singleton.h"
 
 #include <functional>
@@ -65,6 +69,11 @@ public:
     void showPhototScene();
     void showEatScene();
 
+    // What the sequence needs from the folders above it, installed by the game's assembly: the
+    // emptying of the ingredient registry on leaving scene 2 or 3, and the making of the title
+    // scene (without a factory step 0 changes the scene fields only).
+    static void setIngredientClearer(std::function<void()> clearer);
+    static void setTitleSceneFactory(std::function<engine::Scene*()> factory);
     // Called right after the ingredient registry is emptied (leaving scene 2 or 3), so a test can
     // see the clearing without building ingredients. Empty by default.
     static void setClearMaterialHook(std::function<void()> hook);

@@ -3,7 +3,7 @@
 #include "engine/platform/platform.h"
 #include "game/platform/QorJni.h"
 #include "game/shell/SceneManager.h"
-#include "game/shell/WindowsPathTbl.h"
+#include "game/data/WindowsPathTbl.h"
 
 SecondLoadingWindow::SecondLoadingWindow()
 {

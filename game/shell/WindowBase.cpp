@@ -2,14 +2,14 @@
 
 #include "engine/particles/particles.h"
 #include "engine/platform/platform.h"
-#include "game/app/DesignMetrics.h"
+#include "game/util/DesignMetrics.h"
 #include "game/data/Player.h"
 #include "game/minigames/MiniGTools.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
-#include "game/shell/WindowsPathTbl.h"
+#include "game/data/WindowsPathTbl.h"
 
 #include <cstdlib>
 #include <vector>
@@ -539,12 +539,12 @@ void WindowBase::onMiniGameResult(engine::Ref*)
 engine::ui::Widget* WindowBase::loadRootLayout(EWINDOW_INDEX index, const char* logTag)
 {
     const std::string path = WindowsPathTbl::getInstance()->getWindowPath(index);
-    std::string reason;
-    engine::ui::Widget* root = engine::ui::LayoutReader::createWidgetFromFile(path, &reason);
-    if (root == nullptr) {
-        engine::platform::logf(logTag, "no layout \"%s\": %s", path.c_str(), reason.c_str());
+    const engine::ReadResult<engine::ui::Widget*> layout = engine::ui::LayoutReader::readFile(path);
+    if (!layout) {
+        engine::platform::logf(logTag, "no layout \"%s\": %s", path.c_str(), layout.error().describe().c_str());
         return nullptr;
     }
+    engine::ui::Widget* root = layout.value();
     addChild(root);
     setMLayout(root);
     return root;

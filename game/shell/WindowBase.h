@@ -5,7 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/ui.h"
-#include "game/shell/WindowIndex.h"
+#include "game/data/WindowIndex.h"
 
 #include <functional>
 #include <string>

@@ -4,19 +4,22 @@
 #include "engine/platform/platform.h"
 #include "engine/render/render.h"
 #include "engine/scene/scene.h"
-#include "game/cooking/SelectMaterial.h"
-#include "game/decoration/DecorativeWindow.h"
-#include "game/shell/LoadingWindow.h"
-#include "game/shell/MainWindow.h"
 #include "game/shell/MenuWindow.h"
 #include "game/shell/MessageBoxWindow.h"
 #include "game/shell/SceneManager.h"
-#include "game/shell/SecondLoadingWindow.h"
 #include "game/shell/WindowBase.h"
+
+#include <utility>
 
 namespace {
 
 constexpr const char* LOG_TAG = "WindowsManager";
+
+WindowsManager::WindowFactory& windowFactory()
+{
+    static WindowsManager::WindowFactory factory;
+    return factory;
+}
 
 int zOrderOfIndex(int index)
 {
@@ -32,25 +35,9 @@ int zOrderOfIndex(int index)
 
 } // namespace
 
-WindowBase* WindowsManager::createWindowOfIndex(int index)
+void WindowsManager::setWindowFactory(WindowFactory factory)
 {
-    // Every window class of the game has its case here; an index without one has no window.
-    switch (index) {
-    case EWINDOW_LOADING:
-        return engine::createAutoreleased<LoadingWindow>();
-    case EWINDOW_MAIN:
-        return engine::createAutoreleased<MainWindow>();
-    case EWINDOW_SECOND_LOADING:
-        return engine::createAutoreleased<SecondLoadingWindow>();
-    case EWINDOW_SELECT_MATERIAL:
-        return engine::createAutoreleased<SelectMaterial>();
-    case EWINDOW_MENU:
-        return engine::createAutoreleased<MenuWindow>();
-    case EWINDOW_DECORATIVE:
-        return engine::createAutoreleased<DecorativeWindow>();
-    default:
-        return nullptr;
-    }
+    windowFactory() = std::move(factory);
 }
 
 WindowBase* WindowsManager::getWindow(int index)
@@ -58,7 +45,7 @@ WindowBase* WindowsManager::getWindow(int index)
     if (WindowBase* registered = findWindow(index)) {
         return registered;
     }
-    WindowBase* window = createWindowOfIndex(index);
+    WindowBase* window = windowFactory() ? windowFactory()(index) : nullptr;
     if (window == nullptr) {
         return nullptr;
     }

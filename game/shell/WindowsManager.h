@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/base/base.h"
-#include "game/shell/WindowIndex.h"
+#include "game/data/WindowIndex.h"
 #include "game/util/Singleton.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,11 @@ public:
     static constexpr int MESSAGE_BOX_Z_ORDER = 15;
 
     WindowsManager() = default;
+
+    // Makes the window of an index (autoreleased, not attached), or null for an index without a
+    // window class: the game's assembly installs the one factory that knows every window class.
+    using WindowFactory = std::function<WindowBase*(int index)>;
+    static void setWindowFactory(WindowFactory factory);
 
     // The registered window, or a new one registered under index (tag and window type = index,
     // not attached to any parent). Null for an index without a window class or a failed init.
@@ -69,9 +75,6 @@ public:
     std::vector<int> getWindowIndices() const;
 
 private:
-    // The one place that knows which class each window index is.
-    static WindowBase* createWindowOfIndex(int index);
-
     std::map<int, WindowBase*> windows_;
     std::vector<engine::RenderTexture*> renderTextures_;
 };

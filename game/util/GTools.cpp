@@ -3,12 +3,13 @@
 #include "engine/core/core.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/ui.h"
-#include "game/app/DesignMetrics.h"
-#include "game/platform/QorJni.h"
+#include "game/util/DesignMetrics.h"
+#include "game/util/HostPixels.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -149,8 +150,8 @@ engine::Color4B GTools::getSpriteColor4BByPixel(const engine::render::Image* ima
         return {0, 0, 0, 0};
     }
     // Image::getPixel answers transparent black outside the image instead of reading past it.
-    const int column = std::max(0, QorJni::toHostInt(point.x) - 1);
-    const int row = std::max(0, QorJni::toHostInt(point.y) - 1);
+    const int column = std::max(0, qor::toHostInt(point.x) - 1);
+    const int row = std::max(0, qor::toHostInt(point.y) - 1);
     const std::array<std::uint8_t, 4> pixel = image->getPixel(column, row);
     return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }
@@ -177,23 +178,35 @@ std::vector<int> GTools::randomIndexFromList(const std::vector<int>& list, int c
     return indices;
 }
 
+void GTools::setNativeAdRequest(NativeAdRequest request)
+{
+    nativeAdRequest_ = std::move(request);
+}
+
+void GTools::requestNativeAd(int x, int y, int w, int h, int flag) const
+{
+    if (nativeAdRequest_) {
+        nativeAdRequest_(x, y, w, h, flag);
+    }
+}
+
 void GTools::showNativeAd(int type, bool unused)
 {
     const engine::Size window = engine::Director::getInstance().getWinSize();
-    const int halfHeight = QorJni::toDevicePixels(double(window.height) * 0.5 * GAME_DESTINY_Y);
-    const int halfWidth = QorJni::toDevicePixels(double(window.width) * 0.5 * GAME_DESTINY_X);
+    const int halfHeight = qor::toDevicePixels(double(window.height) * 0.5 * GAME_DESTINY_Y);
+    const int halfWidth = qor::toDevicePixels(double(window.width) * 0.5 * GAME_DESTINY_X);
     switch (type) {
     case 0:
-        QorJni::getInstance()->ShowNativeAdWithRect(-1, halfHeight, -1, halfHeight, 0);
+        requestNativeAd(-1, halfHeight, -1, halfHeight, 0);
         break;
     case 1:
-        QorJni::getInstance()->ShowNativeAdWithRect(-1, 0, -1, halfHeight, 0);
+        requestNativeAd(-1, 0, -1, halfHeight, 0);
         break;
     case 2:
-        QorJni::getInstance()->ShowNativeAdWithRect(0, 0, halfWidth, -1, 0);
+        requestNativeAd(0, 0, halfWidth, -1, 0);
         break;
     case 3:
-        QorJni::getInstance()->ShowNativeAdWithRect(halfWidth, 0, halfWidth, -1, 0);
+        requestNativeAd(halfWidth, 0, halfWidth, -1, 0);
         break;
     default:
         break;
@@ -202,8 +215,8 @@ void GTools::showNativeAd(int type, bool unused)
 
 void GTools::showNativeWithRect(const engine::Rect& rect, bool full)
 {
-    const int x = full ? -1 : QorJni::toDevicePixels(double(rect.origin.x) * GAME_DESTINY_X);
-    QorJni::getInstance()->ShowNativeAdWithRect(x, QorJni::toDevicePixels(double(rect.origin.y) * GAME_DESTINY_Y),
-                                                QorJni::toDevicePixels(double(rect.size.width) * GAME_DESTINY_X),
-                                                QorJni::toDevicePixels(double(rect.size.height) * GAME_DESTINY_Y), 0);
+    const int x = full ? -1 : qor::toDevicePixels(double(rect.origin.x) * GAME_DESTINY_X);
+    requestNativeAd(x, qor::toDevicePixels(double(rect.origin.y) * GAME_DESTINY_Y),
+                                                qor::toDevicePixels(double(rect.size.width) * GAME_DESTINY_X),
+                                                qor::toDevicePixels(double(rect.size.height) * GAME_DESTINY_Y), 0);
 }

@@ -4,6 +4,7 @@
 #include "engine/render/render.h"
 #include "engine/scene/scene.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,14 @@ public:
     // rect in design units, sent in device pixels; full sends x as -1 (left to the host).
     void showNativeWithRect(const engine::Rect& rect, bool full);
 
+    // Where the native-ad rectangles go (x, y, w, h in device pixels, -1 left to the host, then a
+    // flag): the host bridge, installed by the game's assembly. Without one they go nowhere.
+    using NativeAdRequest = std::function<void(int x, int y, int w, int h, int flag)>;
+    void setNativeAdRequest(NativeAdRequest request);
+
 private:
     GTools() = default;
+    void requestNativeAd(int x, int y, int w, int h, int flag) const;
+
+    NativeAdRequest nativeAdRequest_;
 };

@@ -1,6 +1,6 @@
 #include "host/app/GameTrace.h"
 
-#include "game/app/DesignMetrics.h"
+#include "game/util/DesignMetrics.h"
 #include "game/data/Player.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"

@@ -2,9 +2,10 @@
 
 #include "engine/audio/audio.h"
 #include "engine/platform/platform.h"
+#include "game/app/GameAssembly.h"
 #include "game/data/JsonReader.h"
 #include "game/platform/QorJni.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -27,6 +28,7 @@ public:
         : savedRoot_(files().getResourceRoot()), savedSearchPaths_(files().getSearchPaths()),
           savedWritable_(files().getWritablePath())
     {
+        GameAssembly::install();
         useResources(std::move(root), std::move(searchPaths));
         files().setWritablePath(folder.path() + "/");
         store().setFilePath(storeFile());

@@ -1,5 +1,5 @@
 #include "tests/engine/armature/ArmatureTestSupport.h"
-#include "tests/engine/platform/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

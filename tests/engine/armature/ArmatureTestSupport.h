@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/armature/armature.h"
-#include "tests/engine/core/FrameFixture.h"
+#include "tests/support/FrameFixture.h"
 
 #include <string>
 #include <vector>

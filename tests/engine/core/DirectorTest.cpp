@@ -1,6 +1,6 @@
 #include "engine/core/core.h"
 #include "engine/scene/Scene.h"
-#include "tests/engine/core/FrameFixture.h"
+#include "tests/support/FrameFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -3,7 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/events/events.h"
 #include "engine/scene/Scene.h"
-#include "tests/engine/core/FrameFixture.h"
+#include "tests/support/FrameFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,7 +1,7 @@
 #include "engine/particles/particles.h"
-#include "tests/engine/core/FrameFixture.h"
+#include "tests/support/FrameFixture.h"
 #include "tests/engine/particles/ParticleTestSupport.h"
-#include "tests/engine/platform/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

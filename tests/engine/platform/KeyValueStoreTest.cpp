@@ -1,8 +1,8 @@
 #include "engine/platform/KeyValueStore.h"
 
 #include "engine/platform/FileUtils.h"
-#include "tests/engine/platform/LogCapture.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "engine/platform/Log.h"
 
-#include "tests/engine/platform/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

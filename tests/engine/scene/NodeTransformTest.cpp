@@ -1,6 +1,6 @@
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
-#include "tests/engine/core/FrameFixture.h"
+#include "tests/support/FrameFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -5,7 +5,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonBounds.h"
-#include "tests/engine/platform/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <algorithm>
 #include <filesystem>

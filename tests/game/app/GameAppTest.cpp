@@ -1,12 +1,12 @@
 #include "game/app/GameApp.h"
 
-#include "game/app/DesignMetrics.h"
+#include "game/util/DesignMetrics.h"
 #include "game/app/LoginScene.h"
 #include "game/app/MainScene.h"
 #include "game/data/SaveManage.h"
 #include "game/shell/LoadingWindow.h"
 #include "host/gl/HeadlessGLView.h"
-#include "tests/game/shell/ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "game/cooking/SkMaterialManager.h"
 #include "game/data/JsonReader.h"
 #include "game/data/SkMaterialTbl.h"
-#include "tests/game/shell/ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -7,8 +7,8 @@
 #include "game/data/JsonReader.h"
 #include "game/data/MessageTbl.h"
 #include "game/data/SkMaterialTbl.h"
-#include "game/shell/WindowsPathTbl.h"
-#include "tests/engine/platform/LogCapture.h"
+#include "game/data/WindowsPathTbl.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/GameTestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "engine/events/events.h"
 #include "game/data/Player.h"
 #include "game/decoration/DecorativeManager.h"
-#include "tests/game/shell/ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 
 #include <chrono>
 #include <functional>

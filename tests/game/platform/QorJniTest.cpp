@@ -1,6 +1,7 @@
 #include "game/platform/QorJni.h"
+#include "game/util/HostPixels.h"
 
-#include "tests/game/platform/DeviceMetrics.h"
+#include "tests/support/DeviceMetrics.h"
 #include "tests/support/GameTestEnvironment.h"
 
 #include <functional>
@@ -120,13 +121,13 @@ TEST(QorJniTest, HostIntsAreTruncatedAndKeptInRange)
         {1.9, 1}, {-1.9, -1}, {1e12, INT_MAX}, {-1e12, INT_MIN}, {std::nan(""), 0},
     };
     for (const auto& [value, expected] : cases) {
-        EXPECT_EQ(QorJni::toHostInt(value), expected) << value;
+        EXPECT_EQ(qor::toHostInt(value), expected) << value;
     }
     const std::pair<double, int> pixels[] = {
         {1619.9998, 1620}, {16.875, 16}, {1619.99, 1619}, {-0.9999, -1}, {-0.99, 0}, {1e12, INT_MAX},
     };
     for (const auto& [value, expected] : pixels) {
-        EXPECT_EQ(QorJni::toDevicePixels(value), expected) << value;
+        EXPECT_EQ(qor::toDevicePixels(value), expected) << value;
     }
 }
 

@@ -3,7 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/platform.h"
 #include "game/shell/SceneManager.h"
-#include "tests/engine/platform/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/GameTestEnvironment.h"
 
 #include <algorithm>

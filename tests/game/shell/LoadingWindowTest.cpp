@@ -3,7 +3,7 @@
 #include "engine/render/render.h"
 #include "game/app/MainScene.h"
 #include "game/shell/SecondLoadingWindow.h"
-#include "tests/game/shell/ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 
 namespace shell_test {
 namespace {

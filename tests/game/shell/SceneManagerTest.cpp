@@ -1,7 +1,7 @@
 #include "game/app/MainScene.h"
 #include "game/minigames/MiniGTools.h"
 #include "game/shell/WindowBase.h"
-#include "tests/game/shell/ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 
 namespace shell_test {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/ui/ui.h"
 #include "game/data/Player.h"
 #include "game/minigames/MiniGTools.h"
-#include "tests/game/shell/ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 
 namespace shell_test {
 namespace {

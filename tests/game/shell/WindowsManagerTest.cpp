@@ -1,6 +1,6 @@
 #include "engine/render/render.h"
 #include "game/shell/WindowBase.h"
-#include "tests/game/shell/ShellFixture.h"
+#include "tests/support/ShellFixture.h"
 
 #include <fstream>
 #include <sstream>

@@ -3,7 +3,7 @@
 #include "engine/core/core.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/ui.h"
-#include "tests/game/platform/DeviceMetrics.h"
+#include "tests/support/DeviceMetrics.h"
 #include "tests/support/GameTestEnvironment.h"
 #include "tests/support/HeadlessGL.h"
 

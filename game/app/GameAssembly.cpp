@@ -1,0 +1,26 @@
+#include "game/app/GameAssembly.h"
+
+#include "game/app/MainScene.h"
+#include "game/app/WindowFactory.h"
+#include "game/cooking/SkMaterialManager.h"
+#include "game/data/Player.h"
+#include "game/decoration/DecorativeManager.h"
+#include "game/platform/QorJni.h"
+#include "game/platform/SoundManage.h"
+#include "game/shell/SceneManager.h"
+#include "game/shell/WindowsManager.h"
+#include "game/util/GTools.h"
+
+void GameAssembly::install()
+{
+    WindowsManager::setWindowFactory(&WindowFactory::createWindowOfIndex);
+    SceneManager::setTitleSceneFactory([] { return MainScene::createScene(); });
+    SceneManager::setIngredientClearer([] { SkMaterialManager::getInstance()->clearAllMaterial(); });
+    Player::setDecorationClearer([] { DecorativeManager::getInstance()->clearAllDec(); });
+    GTools::getInstance()->setNativeAdRequest([](int x, int y, int w, int h, int flag) {
+        QorJni::getInstance()->ShowNativeAdWithRect(x, y, w, h, flag);
+    });
+    // The second loading window leads to the gate: the title music plays while it is up.
+    SoundManage::setTitleMusicQuery(
+        [] { return SceneManager::getInstance()->getNextScene() == SCENE_MANAGER_SHOW_GATE; });
+}

@@ -1,0 +1,30 @@
+#include "game/app/WindowFactory.h"
+
+#include "engine/base/base.h"
+#include "game/cooking/SelectMaterial.h"
+#include "game/data/WindowIndex.h"
+#include "game/decoration/DecorativeWindow.h"
+#include "game/shell/LoadingWindow.h"
+#include "game/shell/MainWindow.h"
+#include "game/shell/MenuWindow.h"
+#include "game/shell/SecondLoadingWindow.h"
+
+WindowBase* WindowFactory::createWindowOfIndex(int index)
+{
+    switch (index) {
+    case EWINDOW_LOADING:
+        return engine::createAutoreleased<LoadingWindow>();
+    case EWINDOW_MAIN:
+        return engine::createAutoreleased<MainWindow>();
+    case EWINDOW_SECOND_LOADING:
+        return engine::createAutoreleased<SecondLoadingWindow>();
+    case EWINDOW_SELECT_MATERIAL:
+        return engine::createAutoreleased<SelectMaterial>();
+    case EWINDOW_MENU:
+        return engine::createAutoreleased<MenuWindow>();
+    case EWINDOW_DECORATIVE:
+        return engine::createAutoreleased<DecorativeWindow>();
+    default:
+        return nullptr;
+    }
+}

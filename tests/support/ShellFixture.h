@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/audio/audio.h"
+#include "engine/core/core.h"
+#include "engine/events/events.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene.h"
+#include "game/platform/QorJni.h"
+#include "game/shell/SceneManager.h"
+#include "game/shell/WindowsManager.h"
+#include "game/data/WindowsPathTbl.h"
+#include "tests/support/GameTestEnvironment.h"
+#include "tests/support/HeadlessGL.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace shell_test {
+
+// A headless director over the shell's test content (tests/data/game/shell, then Resources/ for
+// the sounds), the game test environment (writable folder, store, recordings), and a running
+// empty scene. The route starts with no scene.
+class ShellTest : public test_support::HeadlessGLTest {
+protected:
+    void SetUp() override
+    {
+        HeadlessGLTest::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        env.useResources(CAKESHOP_SOURCE_DIR, {CAKESHOP_TEST_DATA_DIR "/game/shell", "Resources"});
+        SceneManager* scenes = SceneManager::getInstance();
+        scenes->setComeFormScene(SCENE_MANAGER_SHOW_NONE);
+        scenes->setCurScene(-1);
+        scenes->setPreScene(-1);
+        scenes->setNextScene(-1);
+        WindowsPathTbl::getInstance()->loadTbl();
+
+        engine::Director::getInstance().runWithScene(engine::Scene::create());
+        gl.renderFrames(1);
+        started_ = true;
+    }
+
+    void TearDown() override
+    {
+        if (!started_) {
+            return;
+        }
+        // Windows write their report while they die: end them while the test folder is in place.
+        engine::Director::getInstance().reset();
+        engine::AutoreleasePool::instance().drain();
+    }
+
+    void frames(int count) { gl.renderFrames(count); }
+
+    static engine::Scene* runningScene() { return engine::Director::getInstance().getRunningScene(); }
+
+    // A tap at a design point of the running scene.
+    void tap(engine::Vec2 at)
+    {
+        engine::EventDispatcher& events = engine::Director::getInstance().getEventDispatcher();
+        events.dispatchTouch(engine::TouchPhase::Began, 1, at);
+        events.dispatchTouch(engine::TouchPhase::Ended, 1, at);
+    }
+
+    test_support::GameTestEnvironment env;
+
+private:
+    bool started_ = false;
+};
+
+} // namespace shell_test
