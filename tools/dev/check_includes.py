@@ -23,7 +23,7 @@ GAME_FOLDERS = {
     "data": {"util"},
     "platform": {"util", "data"},
     "component": {"util"},
-    "minigames": {"util", "data"},
+    "minigames": {"util", "data", "platform"},
     "shell": {"util", "data", "platform", "minigames"},
     "decoration": {"util", "data", "platform", "component", "shell"},
     "cooking": {"util", "data", "platform", "component", "shell", "decoration"},
