@@ -84,6 +84,9 @@ public:
     render::Renderer* getRenderer() const { return renderer_.get(); }
     // Null removes the renderer (before its GL context goes).
     void setRenderer(std::unique_ptr<render::Renderer> renderer);
+    // Visits the running scene into the renderer; the loop does it every frame. A host calls it
+    // again to rasterise the current frame when it needs its pixels.
+    void drawScene();
 
 private:
     struct FrozenScene {
@@ -99,7 +102,6 @@ private:
     void endScene(Scene& scene);
     void freezeScene(Scene& scene);
     void thawScene(Scene& scene);
-    void drawScene();
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;

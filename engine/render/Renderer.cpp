@@ -120,6 +120,7 @@ struct Renderer::Impl {
     FrameStats current;
     FrameStats last;
     bool inFrame = false;
+    bool rasterising = true;
     std::vector<Target> targets;
 
     void applyTarget(const Target& target) const
@@ -205,7 +206,10 @@ struct Renderer::Impl {
         if (batches.empty()) {
             return;
         }
-        if (vertexBuffer.get() != 0 && defaultProgram && defaultProgram->getName() != 0) {
+        const bool usable = vertexBuffer.get() != 0 && defaultProgram && defaultProgram->getName() != 0;
+        if (usable && !rasterising && inFrame && targets.size() == 1) {
+            countDrawCalls();
+        } else if (usable) {
             upload();
             const Mat4& projection = currentTarget().projection;
             glEnable(GL_BLEND);
@@ -240,6 +244,17 @@ struct Renderer::Impl {
         vertices.clear();
         indices.clear();
         batches.clear();
+    }
+
+    // The draw calls flush() would send, without sending them.
+    void countDrawCalls()
+    {
+        for (const Batch& batch : batches) {
+            Texture2D* texture = batch.texture ? batch.texture.get() : white.get();
+            if (texture->getName() != 0 && programFor(batch.state.get())->getName() != 0) {
+                ++current.drawCalls;
+            }
+        }
     }
 
     void upload() const
@@ -315,8 +330,10 @@ void Renderer::beginFrame(const Rect& viewport, const Size& design, Color4F clea
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (impl_->rasterising) {
+        glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     impl_->applyTarget(impl_->targets.back());
     impl_->inFrame = true;
 }
@@ -368,6 +385,16 @@ void Renderer::endFrame()
     impl_->inFrame = false;
     impl_->last = impl_->current;
     impl_->current = {};
+}
+
+void Renderer::setRasterising(bool rasterising)
+{
+    impl_->rasterising = rasterising;
+}
+
+bool Renderer::isRasterising() const
+{
+    return impl_->rasterising;
 }
 
 const FrameStats& Renderer::getFrameStats() const

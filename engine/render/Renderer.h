@@ -55,6 +55,10 @@ public:
                   const std::array<Vertex, 4>& corners);
     void flush();
     void endFrame();
+    // false: the frame's own target gets no pixels (no clear, no draw calls sent to GL); the
+    // draw list is still built, batched and counted, and render textures still draw. Default true.
+    void setRasterising(bool rasterising);
+    bool isRasterising() const;
     const FrameStats& getFrameStats() const; // of the last ended frame
     // Counters of the frame in progress.
     const FrameStats& getCurrentFrameStats() const;

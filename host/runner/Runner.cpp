@@ -2,11 +2,13 @@
 
 #include "host/gl/HeadlessGLView.h"
 #include "host/gl/SdlGLView.h"
+#include "host/runner/MonkeyPlayer.h"
 #include "host/runner/NodeFinder.h"
 #include "host/runner/PortraitFrame.h"
 #include "host/runner/Script.h"
 #include "host/runner/ScriptPlayer.h"
 #include "host/runner/WindowKeys.h"
+#include "host/runner/StopSignals.h"
 
 #include "engine/audio/audio.h"
 #include "engine/core/Director.h"
@@ -100,6 +102,15 @@ Runner::~Runner()
     shutdown();
 }
 
+void Runner::requestQuit()
+{
+    if (options_.noQuit) {
+        engine::platform::log("host", "the game asked to quit; --no-quit plays on");
+        return;
+    }
+    quitRequested_ = true;
+}
+
 std::uint64_t Runner::getFrame() const
 {
     return engine::Director::getInstance().getTotalFrames();
@@ -131,7 +142,8 @@ bool Runner::installServices(std::string& error)
         error = "cannot write the trace " + options_.tracePath;
         return false;
     }
-    if (!options_.recordPath.empty() && !recorder_.open(options_.recordPath)) {
+    // The monkey writes its own script where a recording would go.
+    if (!options_.recordPath.empty() && options_.monkeyEvents == 0 && !recorder_.open(options_.recordPath)) {
         error = "cannot write the recording " + options_.recordPath;
         return false;
     }
@@ -249,14 +261,18 @@ int Runner::run(GameHooks hooks)
     if (options_.headless) {
         // Nobody listens to a headless run: the silent driver keeps the mixer real without a device.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        StopSignals::install();
     }
     if (!installServices(error)) {
         std::cerr << "cakeshop: " << error << '\n';
         return 1;
     }
-    const int status = options_.headless ? runHeadless(commands) : runWindow(commands);
+    int status = options_.headless ? runHeadless(commands) : runWindow(commands);
     writeFinalState();
     shutdown();
+    if (const int signal = StopSignals::pending(); signal != 0) {
+        status = 128 + signal;
+    }
     return status;
 }
 
@@ -284,22 +300,55 @@ int Runner::runHeadless(const std::vector<ScriptCommand>& commands)
     }
     director.setOpenGLView(window_->headless.get());
     director.setRenderer(std::make_unique<engine::render::Renderer>());
+    // Nobody looks at a headless frame: it is rasterised only when a shot asks for its pixels.
+    director.getRenderer()->setRasterising(false);
     if (hooks_.launch) {
         hooks_.launch();
     }
+    std::unique_ptr<MonkeyPlayer> monkey;
+    if (options_.monkeyEvents > 0) {
+        monkey = makeMonkey();
+        if (!monkey->open()) {
+            std::cerr << "cakeshop: " << monkey->getError() << '\n';
+            return 1;
+        }
+    }
     ScriptPlayer player(commands, *this, HEADLESS_FRAME_SECONDS);
-    while (!quitRequested_) {
-        const ScriptPlayer::Status status = player.step();
+    while (!quitRequested_ && StopSignals::pending() == 0) {
+        const ScriptPlayer::Status status = monkey ? monkey->step() : player.step();
         if (status == ScriptPlayer::Status::Failed) {
-            std::cerr << "cakeshop: " << player.getError() << '\n';
-            return player.getExitCode();
+            std::cerr << "cakeshop: " << (monkey ? monkey->getError() : player.getError()) << '\n';
+            return monkey ? monkey->getExitCode() : player.getExitCode();
         }
         if (status == ScriptPlayer::Status::Done) {
             break;
         }
         frame();
+        if (monkey) {
+            monkey->afterFrame();
+        }
+    }
+    if (monkey) {
+        std::cerr << monkey->summary() << '\n';
     }
     return 0;
+}
+
+std::unique_ptr<MonkeyPlayer> Runner::makeMonkey()
+{
+    MonkeyPlayer::Setup setup;
+    setup.seed = options_.seed;
+    setup.events = options_.monkeyEvents;
+    setup.scriptPath = !options_.recordPath.empty()
+                           ? options_.recordPath
+                           : (std::filesystem::path(options_.dataDir) / ("monkey-" + std::to_string(options_.seed) + ".script")).string();
+    setup.replayCommand = "cakeshop --headless --size " + std::to_string(options_.frameWidth) + "x" +
+                          std::to_string(options_.frameHeight) + " --seed " + std::to_string(options_.seed) +
+                          " --no-quit --script " + setup.scriptPath + " (on a data folder like this run's)";
+    setup.canvas = engine::Director::getInstance().getWinSize();
+    setup.lastScene = hooks_.lastScene;
+    setup.windowCount = hooks_.windowCount;
+    return std::make_unique<MonkeyPlayer>(std::move(setup), *this);
 }
 
 int Runner::runWindow(const std::vector<ScriptCommand>& commands)
@@ -339,11 +388,11 @@ int Runner::runWindow(const std::vector<ScriptCommand>& commands)
                 const int y = event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y;
                 const engine::Vec2 at = window_->sdl->windowToDesign({float(x), float(y)});
                 if (event.type == SDL_MOUSEBUTTONDOWN && left && !touchDown_) {
-                    touch(TouchPhase::Down, at);
+                    touch(TouchPhase::Down, at, 0);
                 } else if (event.type == SDL_MOUSEMOTION && left && touchDown_) {
-                    touch(TouchPhase::Move, at);
+                    touch(TouchPhase::Move, at, 0);
                 } else if (event.type == SDL_MOUSEBUTTONUP && left && touchDown_) {
-                    touch(TouchPhase::Up, at);
+                    touch(TouchPhase::Up, at, 0);
                 }
             }
         }
@@ -382,12 +431,19 @@ void Runner::onWindowKey(int key, bool released, bool repeated, bool scripted)
     }
 }
 
-void Runner::touch(TouchPhase phase, engine::Vec2 at)
+void Runner::touch(TouchPhase phase, engine::Vec2 at, int finger)
 {
-    touchDown_ = phase != TouchPhase::Up;
-    recorder_.touch(getFrame(), phase, at);
-    trace_.write(TraceEvent("touch").set("phase", phaseName(phase)).set("x", at.x).set("y", at.y));
-    engine::Director::getInstance().getEventDispatcher().dispatchTouch(toEnginePhase(phase), 0, at);
+    if (finger == 0) {
+        touchDown_ = phase != TouchPhase::Up;
+    }
+    recorder_.touch(getFrame(), phase, at, finger);
+    TraceEvent event("touch");
+    event.set("phase", phaseName(phase)).set("x", at.x).set("y", at.y);
+    if (finger != 0) {
+        event.set("finger", finger);
+    }
+    trace_.write(event);
+    engine::Director::getInstance().getEventDispatcher().dispatchTouch(toEnginePhase(phase), finger, at);
 }
 
 void Runner::backKey()
@@ -432,6 +488,7 @@ void Runner::foreground()
 bool Runner::screenshot(const std::string& path)
 {
     if (window_->headless) {
+        rasteriseCurrentFrame();
         if (window_->headless->getFrameSize().width == float(options_.frameWidth)) {
             return window_->headless->saveScreenshot(path);
         }
@@ -440,6 +497,19 @@ bool Runner::screenshot(const std::string& path)
         return framed.saveToFile(path, engine::render::Image::formatForPath(path));
     }
     return window_->sdl && window_->sdl->saveScreenshot(path);
+}
+
+void Runner::rasteriseCurrentFrame()
+{
+    engine::Director& director = engine::Director::getInstance();
+    engine::render::Renderer* renderer = director.getRenderer();
+    if (!renderer || renderer->isRasterising()) {
+        return;
+    }
+    // Nothing has run since the frame ended, so drawing the scene again gives that frame's pixels.
+    renderer->setRasterising(true);
+    director.drawScene();
+    renderer->setRasterising(false);
 }
 
 std::optional<engine::Vec2> Runner::findVisibleNode(const std::string& node)

@@ -20,6 +20,7 @@ struct HostCall;
 
 namespace host {
 
+class MonkeyPlayer;
 struct ScriptCommand;
 
 // Runs a program on the engine in the headless host (fixed 1/60 s frames, virtual clock, scripted
@@ -33,15 +34,16 @@ public:
 
     // Exit status: 0 done, 1 failure, 2 bad usage or unreadable script, 3 a wait-scene not reached.
     int run(GameHooks hooks);
-    // Ends the session after the current frame (the program asked to exit).
-    void requestQuit() { quitRequested_ = true; }
+    // Ends the session after the current frame (the program asked to exit), unless --no-quit
+    // says the person stays (the monkey plays on).
+    void requestQuit();
 
     const Options& getOptions() const { return options_; }
     TraceWriter& getTrace() { return trace_; }
     std::uint64_t getFrame() const;
 
     // ScriptWorld
-    void touch(TouchPhase phase, engine::Vec2 at) override;
+    void touch(TouchPhase phase, engine::Vec2 at, int finger) override;
     void backKey() override;
     void background() override;
     void foreground() override;
@@ -57,10 +59,12 @@ private:
     void traceHostCall(const engine::platform::HostCall& call);
     bool loadScript(std::vector<ScriptCommand>& commands, std::string& error);
     void frame();
+    void rasteriseCurrentFrame();
     int runHeadless(const std::vector<ScriptCommand>& commands);
     int runWindow(const std::vector<ScriptCommand>& commands);
     // A key of the desktop window (an SDL key code); a running script keeps the back key.
     void onWindowKey(int key, bool released, bool repeated, bool scripted);
+    std::unique_ptr<MonkeyPlayer> makeMonkey();
     void writeFinalState();
     void shutdown();
 

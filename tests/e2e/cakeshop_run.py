@@ -39,6 +39,12 @@ def run_program(args, env_extra=None, timeout=TIMEOUT):
     return subprocess.run(args, capture_output=True, text=True, timeout=timeout, env=env)
 
 
+def sanitized(cakeshop):
+    """Whether the program was built with the address sanitizer (its own memory and time differ)."""
+    with open(cakeshop, "rb") as f:
+        return b"__asan_init" in f.read()
+
+
 def read_trace(path):
     """The events of a trace file; empty when the run wrote none."""
     if not os.path.exists(path):
