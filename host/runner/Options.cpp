@@ -33,7 +33,7 @@ std::string usageText()
 {
     return "usage: cakeshop [--headless] [--script FILE|-] [--trace FILE] [--data-dir DIR] [--resources DIR]\n"
            "                [--size WxH] [--seed N] [--host METHOD=VALUE]... [--fullscreen] [--record FILE]\n"
-           "                [--gallery] [--verbose] [--monkey N] [--no-quit]";
+           "                [--gallery] [--verbose] [--stats] [--monkey N] [--no-quit]";
 }
 
 OptionsResult parseOptions(int argc, const char* const* argv)
@@ -60,6 +60,8 @@ OptionsResult parseOptions(int argc, const char* const* argv)
             options.verbose = true;
         } else if (arg == "--no-quit") {
             options.noQuit = true;
+        } else if (arg == "--stats") {
+            options.stats = true;
         } else if (arg == "--script" || arg == "--trace" || arg == "--data-dir" || arg == "--resources" ||
                    arg == "--record") {
             if (!value(text)) {

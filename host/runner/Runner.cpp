@@ -3,6 +3,7 @@
 #include "host/gl/HeadlessGLView.h"
 #include "host/gl/SdlGLView.h"
 #include "host/runner/MonkeyPlayer.h"
+#include "host/runner/FramePacer.h"
 #include "host/runner/NodeFinder.h"
 #include "host/runner/PortraitFrame.h"
 #include "host/runner/Script.h"
@@ -19,6 +20,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +33,10 @@ namespace host {
 namespace {
 
 constexpr float HEADLESS_FRAME_SECONDS = 1.0f / 60.0f;
+// Steps of game time a window may run per drawn frame: game time keeps up down to 15 frames a second.
+constexpr int MAX_STEPS_PER_DRAWN_FRAME = 4;
+constexpr int HEADLESS_FRAMES_PER_STATS = 60;
+constexpr double WINDOW_SECONDS_PER_STATS = 1.0;
 constexpr const char* WINDOW_TITLE = "Cake Shop";
 
 std::string defaultResourcesDir()
@@ -45,6 +51,11 @@ std::string defaultResourcesDir()
         }
     }
     return "Resources";
+}
+
+double wallSeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 std::string defaultDataDir()
@@ -276,17 +287,43 @@ int Runner::run(GameHooks hooks)
     return status;
 }
 
-void Runner::frame()
+void Runner::frame(bool draw)
 {
     engine::Director& director = engine::Director::getInstance();
     const float dt = options_.headless ? HEADLESS_FRAME_SECONDS : director.getAnimationInterval();
-    if (director.isAnimating()) {
+    const bool animating = director.isAnimating();
+    if (animating) {
         engine::platform::Clock::advance(dt);
     }
-    director.mainLoop(dt);
+    if (draw) {
+        director.mainLoop(dt);
+    } else {
+        director.mainLoopWithoutDrawing(dt);
+    }
     if (hooks_.afterFrame) {
         hooks_.afterFrame(trace_);
     }
+    if (options_.stats && animating) {
+        const engine::render::Renderer* renderer = director.getRenderer();
+        const engine::render::FrameStats drawn = draw && renderer ? renderer->getFrameStats() : engine::render::FrameStats{};
+        stats_.add(director.getLastFrameCpuMs(), drawn.drawCalls, drawn.triangles, draw);
+        const bool periodOver = options_.headless ? director.getTotalFrames() % HEADLESS_FRAMES_PER_STATS == 0
+                                                  : wallSeconds() - statsPeriodStart_ >= WINDOW_SECONDS_PER_STATS;
+        if (periodOver) {
+            reportStats(true);
+        }
+    }
+}
+
+void Runner::reportStats(bool periodOver)
+{
+    if (stats_.isEmpty()) {
+        return;
+    }
+    trace_.write(stats_.takeEvent());
+    engine::Director::getInstance().setStatsText(stats_.getText());
+    // The next second starts where this one ended, so the events keep in step with the clock.
+    statsPeriodStart_ = periodOver ? statsPeriodStart_ + WINDOW_SECONDS_PER_STATS : wallSeconds();
 }
 
 int Runner::runHeadless(const std::vector<ScriptCommand>& commands)
@@ -368,8 +405,11 @@ int Runner::runWindow(const std::vector<ScriptCommand>& commands)
     if (hooks_.launch) {
         hooks_.launch();
     }
+    director.setDisplayStats(options_.stats);
     ScriptPlayer player(commands, *this, director.getAnimationInterval());
     bool scripted = !commands.empty();
+    FramePacer pacer(director.getAnimationInterval(), MAX_STEPS_PER_DRAWN_FRAME);
+    statsPeriodStart_ = wallSeconds();
     while (!quitRequested_) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) {
@@ -396,20 +436,25 @@ int Runner::runWindow(const std::vector<ScriptCommand>& commands)
                 }
             }
         }
-        if (scripted) {
-            const ScriptPlayer::Status status = player.step();
-            if (status == ScriptPlayer::Status::Failed) {
-                std::cerr << "cakeshop: " << player.getError() << '\n';
-                return player.getExitCode();
+        // In the background the script still runs, a command a 50 ms (its foreground brings the game back).
+        const int steps = director.isAnimating() ? pacer.waitForSteps() : 1;
+        for (int step = 1; step <= steps && !quitRequested_; ++step) {
+            if (scripted) {
+                const ScriptPlayer::Status status = player.step();
+                if (status == ScriptPlayer::Status::Failed) {
+                    std::cerr << "cakeshop: " << player.getError() << '\n';
+                    return player.getExitCode();
+                }
+                // After the script the person takes over.
+                scripted = status == ScriptPlayer::Status::Running;
+                quitRequested_ = quitRequested_ || player.isQuitRequested();
             }
-            // After the script the person takes over.
-            scripted = status == ScriptPlayer::Status::Running;
-            quitRequested_ = quitRequested_ || player.isQuitRequested();
-        }
-        if (director.isAnimating()) {
-            frame();
-        } else {
-            SDL_Delay(50);
+            if (!director.isAnimating()) {
+                SDL_Delay(50);
+                pacer.restart();
+                break;
+            }
+            frame(step == steps);
         }
     }
     recorder_.finish(getFrame());
@@ -541,6 +586,9 @@ std::optional<int> Runner::currentScene()
 
 void Runner::writeFinalState()
 {
+    if (options_.stats) {
+        reportStats(false);
+    }
     if (hooks_.finalState) {
         trace_.write(hooks_.finalState());
     }

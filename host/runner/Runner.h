@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/runner/FrameStatsReport.h"
 #include "host/runner/GameHooks.h"
 #include "host/runner/Options.h"
 #include "host/runner/Recorder.h"
@@ -58,8 +59,10 @@ private:
     void traceAudio(const engine::audio::AudioOperation& op);
     void traceHostCall(const engine::platform::HostCall& call);
     bool loadScript(std::vector<ScriptCommand>& commands, std::string& error);
-    void frame();
+    // One frame of game time; a window catching up draws only the last of a few.
+    void frame(bool draw = true);
     void rasteriseCurrentFrame();
+    void reportStats(bool periodOver);
     int runHeadless(const std::vector<ScriptCommand>& commands);
     int runWindow(const std::vector<ScriptCommand>& commands);
     // A key of the desktop window (an SDL key code); a running script keeps the back key.
@@ -74,6 +77,8 @@ private:
     Recorder recorder_;
     bool quitRequested_ = false;
     bool touchDown_ = false;
+    FrameStatsReport stats_;
+    double statsPeriodStart_ = 0; // seconds of the wall clock, in a window
 
     struct Window;
     std::unique_ptr<Window> window_;
