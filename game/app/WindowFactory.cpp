@@ -9,6 +9,7 @@
 #include "game/decoration/PhotoWindow.h"
 #include "game/decoration/ShareWindow.h"
 #include "game/data/WindowIndex.h"
+#include "game/decoration/DecorativeWindow.h"
 #include "game/decoration/SelectCakeMoldWindow.h"
 #include "game/decoration/SelectCandleWindow.h"
 #include "game/decoration/SelectSaucerWindow.h"

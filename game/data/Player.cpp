@@ -1,5 +1,6 @@
 #include "game/data/Player.h"
 
+#include <utility>
 
 namespace {
 

@@ -580,40 +580,25 @@ void DecorativeWindow::btnNextCallBack(engine::Ref*, TouchEventType type)
     if (type == TouchEventType::BEGAN) {
         SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
         stopCutDownIdleTime();
-        if (creamShellCopy_ != nullptr && !savingCreamShell_) {
-            savingCreamShell_ = true;
-            creamShellCopy_->saveCreamShellImg([this, alive = std::weak_ptr<bool>(alive_)](bool) {
-                if (alive.expired()) {
-                    return;
-                }
-                savingCreamShell_ = false;
-                leaveByNext();
-            });
+        if (creamShellCopy_ != nullptr) {
+            // The save goes on in the background; the file is needed only stations later.
+            creamShellCopy_->saveCreamShellImg();
         }
     } else if (type == TouchEventType::ENDED) {
-        // Next works once, and waits for the cream coat's picture the next windows show.
+        // Next works once: a second press would record an emptied cake and advance twice.
         leaving_ = true;
         if (btnNext_ != nullptr) {
             btnNext_->setTouchEnabled(false);
         }
         scheduleOnce(
             [this](float) {
-                nextDelayOver_ = true;
-                leaveByNext();
+                DecorativeManager::getInstance()->recordDecorativeInfo();
+                clearAndLeave(true);
             },
             NEXT_DELAY, "DecorativeWindow.next");
     } else if (type == TouchEventType::CANCELED) {
         startCutDownIdleTime();
     }
-}
-
-void DecorativeWindow::leaveByNext()
-{
-    if (!leaving_ || !nextDelayOver_ || savingCreamShell_) {
-        return;
-    }
-    DecorativeManager::getInstance()->recordDecorativeInfo();
-    clearAndLeave(true);
 }
 
 void DecorativeWindow::clearAndLeave(bool forward)

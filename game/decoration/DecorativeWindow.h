@@ -4,7 +4,6 @@
 #include "game/shell/WindowBase.h"
 
 #include <array>
-#include <memory>
 #include <vector>
 
 // The decoration lists, in the order of their list views.
@@ -19,7 +18,7 @@ enum EICECREAM_DECORATION_TYPE {
 
 // The decoration station (window 10): the baked cake on its saucer and five lists of pieces. A
 // touch on a list item puts its piece in the middle of the cake; Refresh clears the cake; Next
-// records the decoration into Player (saving the cream coat's picture first) and moves on. After
+// saves the cream coat's picture, records the decoration into Player and moves on. After
 // 3 s without a touch the tabs pulse in turn to invite a choice.
 class DecorativeWindow : public WindowBase {
 public:
@@ -97,7 +96,6 @@ private:
     void removeCurCard();
     void renewCreamShellCopy(const std::string& name, int tag);
     Decorative* createPiece(const std::string& name, int tag);
-    void leaveByNext();
     void clearAndLeave(bool forward);
 
     float idleTime_ = IDLE_SECONDS;
@@ -117,8 +115,4 @@ private:
     Decorative* creamShellCopy_ = nullptr;
     // Next was released: the window is on its way out and takes no more presses.
     bool leaving_ = false;
-    bool savingCreamShell_ = false;
-    bool nextDelayOver_ = false;
-    // Expires with the window, so that a save answering later finds it gone.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

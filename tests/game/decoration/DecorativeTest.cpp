@@ -256,7 +256,17 @@ TEST_F(DecorativeTest, PieceDestroyedWithItsParentLeavesTheRegistry)
     cake = nullptr;
     frames(1);
     EXPECT_TRUE(DecorativeManager::getInstance()->getVecDec().empty());
+}
+
+TEST_F(DecorativeTest, ClearingTheCakeStateTakesThePiecesOffTheCake)
+{
+    Decorative* fruit = put(STRAWBERRY, EDECORATIVE_TYPE_FRUIT);
+    engine::RefPtr<Decorative> kept(fruit);
+    DecorativeManager::getInstance()->recordDecorativeInfo();
     Player::getInstance()->clearAllDecInfo();
+    EXPECT_TRUE(Player::getInstance()->getVecDecInfo().empty());
+    EXPECT_TRUE(DecorativeManager::getInstance()->getVecDec().empty());
+    EXPECT_EQ(fruit->getParent(), nullptr);
 }
 
 TEST_F(DecorativeTest, CreamShellPictureIsSavedCentredWhereverThePieceStands)

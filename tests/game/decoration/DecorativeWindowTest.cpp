@@ -217,13 +217,11 @@ TEST_F(DecorativeWindowTest, NextSavesTheCoatRecordsCreamShellsFirstAndAdvancesO
     // A second press straight after does nothing more.
     touch(TouchPhase::Began, at);
     touch(TouchPhase::Ended, at);
-    int answered = 0;
-    auto left = [&answered] {
-        answered = SceneManager::getInstance()->getCurScene() == SCENE_MANAGER_SHOW_SELECT_CANDLE ? 1 : 0;
-    };
-    for (int frame = 0; frame < 240 && !answered; ++frame) {
-        waitForSave(answered);
-        left();
+    seconds(0.15f);
+    // The coat's picture is written in the background and is there soon after.
+    for (int frame = 0; frame < 400 && !std::filesystem::exists(Decorative::getCreamShellPath()); ++frame) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_EQ(SceneManager::getInstance()->getCurScene(), SCENE_MANAGER_SHOW_SELECT_CANDLE);
     EXPECT_EQ(SceneManager::getInstance()->getPreScene(), SCENE_MANAGER_SHOW_DECORATIVE);

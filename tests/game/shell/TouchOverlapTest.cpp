@@ -65,8 +65,20 @@ std::optional<engine::skeleton::Polygon> touchOutline(const engine::Node& node)
     return world;
 }
 
-// Buttons, tappable pictures and touch outlines a touch can reach now.
-void collect(const engine::Node& node, int window, std::vector<Touchable>& out)
+// The part of `rect` inside `clip`; empty when they do not meet.
+engine::Rect clipped(const engine::Rect& rect, const engine::Rect& clip)
+{
+    const float left = std::max(rect.getMinX(), clip.getMinX());
+    const float bottom = std::max(rect.getMinY(), clip.getMinY());
+    const float right = std::min(rect.getMaxX(), clip.getMaxX());
+    const float top = std::min(rect.getMaxY(), clip.getMaxY());
+    return right > left && top > bottom ? engine::Rect(left, bottom, right - left, top - bottom) : engine::Rect();
+}
+
+// Buttons, tappable pictures and touch outlines a touch can reach now. clip: the world rectangle
+// the clipping panels above leave (touches outside it do not reach the widgets in them).
+void collect(const engine::Node& node, int window, std::vector<Touchable>& out,
+             std::optional<engine::Rect> clip = std::nullopt)
 {
     if (!node.isVisible()) {
         return;
@@ -81,13 +93,17 @@ void collect(const engine::Node& node, int window, std::vector<Touchable>& out)
     const bool tappable = dynamic_cast<const engine::ui::Button*>(&node) != nullptr ||
                           dynamic_cast<const engine::ui::ImageView*>(&node) != nullptr;
     if (widget != nullptr && tappable && widget->isTouchEnabled() && widget->isEnabled()) {
-        const engine::Rect rect = worldRect(node);
+        const engine::Rect rect = clip ? clipped(worldRect(node), *clip) : worldRect(node);
         if (rect.size.width > 0 && rect.size.height > 0) {
             out.push_back({window, node.getName().empty() ? "(a button made in code)" : node.getName(), rect});
         }
     }
+    const auto* panel = dynamic_cast<const engine::ui::Layout*>(&node);
+    if (panel != nullptr && panel->isClippingEnabled()) {
+        clip = clip ? clipped(worldRect(node), *clip) : worldRect(node);
+    }
     for (const engine::Node* child : node.getChildren()) {
-        collect(*child, window, out);
+        collect(*child, window, out, clip);
     }
 }
 
