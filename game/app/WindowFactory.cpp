@@ -1,7 +1,9 @@
 #include "game/app/WindowFactory.h"
 
 #include "engine/base/base.h"
+#include "game/cooking/CutFriut.h"
 #include "game/cooking/SelectMaterial.h"
+#include "game/cooking/StirWindow.h"
 #include "game/data/WindowIndex.h"
 #include "game/shell/LoadingWindow.h"
 #include "game/shell/MainWindow.h"
@@ -19,6 +21,10 @@ WindowBase* WindowFactory::createWindowOfIndex(int index)
         return engine::createAutoreleased<SecondLoadingWindow>();
     case EWINDOW_SELECT_MATERIAL:
         return engine::createAutoreleased<SelectMaterial>();
+    case EWINDOW_CUT_FRUIT:
+        return engine::createAutoreleased<CutFriut>();
+    case EWINDOW_STIR:
+        return engine::createAutoreleased<StirWindow>();
     case EWINDOW_MENU:
         return engine::createAutoreleased<MenuWindow>();
     default:
