@@ -409,8 +409,16 @@ void StirWindow::checkCollisionAndMoveTool()
     addStirPart();
     SoundManage::getInstance()->playSound(
         isCurrentMixer() ? RES_SOUND_ID_EFFECT_AUTOMATICMIXERWORKING : RES_SOUND_ID_EFFECT_HANDBEATERMIX, true, true);
-    schedule([this](float dt) { cutdownTime(dt); }, 0.0f, STIR_TIMER);
+    startStirTimer();
     stirring_ = true;
+}
+
+void StirWindow::startStirTimer()
+{
+    // Scheduling again would restart the count from the next frame and lose this one.
+    if (!isScheduled(STIR_TIMER)) {
+        schedule([this](float dt) { cutdownTime(dt); }, 0.0f, STIR_TIMER);
+    }
 }
 
 void StirWindow::stopStirring()
@@ -475,7 +483,7 @@ void StirWindow::checkTouchMove(float)
         unschedule(STIR_TIMER);
     } else {
         batter_->resume();
-        schedule([this](float dt) { cutdownTime(dt); }, 0.0f, STIR_TIMER);
+        startStirTimer();
     }
     lastToolPos_ = whisk_->getPosition();
 }

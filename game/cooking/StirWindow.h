@@ -104,6 +104,7 @@ private:
     bool isCurrentMixer() const;
     bool isToolInBowl() const;
     void removeMixerSpray();
+    void startStirTimer();
     void stopStirring();
     void remindDragToBowl();
     // Stops every per-frame callback of the station.

@@ -19,7 +19,8 @@ def tool(name, parts, slots, attachments, rest_box, held_box, naqi, extra_bones=
     attachments["001"] = {"001": box(*rest_box)}
     attachments["002"] = {"002": box(*held_box)}
     animations = {
-        "stand": {"bones": {"tool": {"rotate": [[0, 4, "ease"], [0.15, -3, "ease"], [0.3, 0]],
+        # Starts from the setup pose, so the resting outline is the drawn one.
+        "stand": {"bones": {"tool": {"rotate": [[0, 0, "ease"], [0.1, 4, "ease"], [0.2, -3, "ease"], [0.3, 0]],
                                      "scale": [[0, 1, 1, "ease"], [0.15, 1.04, 0.96, "ease"], [0.3, 1, 1]]}}},
         "naqi": naqi,
     }
