@@ -136,7 +136,7 @@ void visit(benchmark::State& state, int sheetCount)
     for (auto _ : state) {
         state.PauseTiming();
         sprites.view().makeCurrent();
-        renderer.beginFrame(sprites.view());
+        renderer.beginFrame(sprites.view().getViewportRect(), sprites.view().getDesignResolutionSize());
         glFinish();
         state.ResumeTiming();
         sprites.scene().visit(renderer, AffineTransform::identity(), 255, Color3B::white());

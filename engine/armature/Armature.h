@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/armature/ArmatureAnimation.h"
-#include "engine/armature/ArmatureData.h"
+#include "engine/armature/detail/ArmatureData.h"
 #include "engine/base/BlendFunc.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/armature/ArmatureData.h"
-#include "engine/armature/BonePose.h"
+#include "engine/armature/detail/ArmatureData.h"
+#include "engine/armature/detail/BonePose.h"
 
 #include <functional>
 #include <string>

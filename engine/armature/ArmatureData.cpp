@@ -1,4 +1,4 @@
-#include "engine/armature/ArmatureData.h"
+#include "engine/armature/detail/ArmatureData.h"
 
 #include <algorithm>
 

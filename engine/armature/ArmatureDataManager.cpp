@@ -1,6 +1,6 @@
 #include "engine/armature/ArmatureDataManager.h"
 
-#include "engine/armature/ArmatureFileReader.h"
+#include "engine/armature/detail/ArmatureFileReader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -44,13 +44,12 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& path)
         }
         return true;
     }
-    std::string error;
-    std::optional<ArmatureFile> file = readArmatureFile(files.getStringFromFile(fullPath), error);
+    ReadResult<ArmatureFile> file = readArmatureFile(files.getStringFromFile(fullPath));
     if (!file) {
-        platform::log("armature", "armature file \"" + path + "\" skipped: " + error);
+        platform::log("armature", "armature file \"" + path + "\" skipped: " + file.error().describe());
         return false;
     }
-    for (const std::string& warning : file->warnings) {
+    for (const std::string& warning : file.warnings()) {
         platform::log("armature", path + ": " + warning);
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/armature/ArmatureData.h"
+#include "engine/armature/detail/ArmatureData.h"
 
 #include <map>
 #include <memory>

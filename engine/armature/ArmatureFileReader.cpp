@@ -1,9 +1,10 @@
-#include "engine/armature/ArmatureFileReader.h"
+#include "engine/armature/detail/ArmatureFileReader.h"
+
+#include "engine/platform/detail/Json.h"
 
 #include <algorithm>
 #include <cmath>
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <set>
 
 namespace engine::armature {
@@ -21,22 +22,19 @@ constexpr float MAX_COORDINATE = 1.0e6f;
 class Reader {
 public:
     std::optional<ArmatureFile> read(const Value& root);
-    const std::string& error() const { return error_; }
+    const ReadError& error() const { return error_; }
+    std::vector<std::string>& warnings() { return warnings_; }
 
 private:
     bool fail(const std::string& path, const std::string& what)
     {
-        if (error_.empty()) {
-            error_ = path + ": " + what;
+        if (error_.reason.empty()) {
+            error_ = {path, what};
         }
         return false;
     }
 
-    const Value* member(const Value& object, const char* key) const
-    {
-        const auto it = object.FindMember(key);
-        return it == object.MemberEnd() ? nullptr : &it->value;
-    }
+    const Value* member(const Value& object, const char* key) const { return platform::json::find(object, key); }
 
     bool readNumber(const Value& object, const char* key, const std::string& path, std::optional<float>& out,
                     float limit = MAX_COORDINATE);
@@ -55,17 +53,18 @@ private:
     bool readKey(const Value& object, const std::string& path, BoneKey& key);
     bool readEvents(const Value& object, const std::string& path, MovementData& movement);
 
-    std::string error_;
+    ReadError error_;
+    std::vector<std::string> warnings_;
 };
 
 std::string at(const std::string& path, std::size_t index)
 {
-    return path + "[" + std::to_string(index) + "]";
+    return platform::json::elementPath(path, index);
 }
 
 std::string field(const std::string& path, const char* key)
 {
-    return path.empty() ? std::string(key) : path + "." + key;
+    return platform::json::memberPath(path, key);
 }
 
 bool Reader::readNumber(const Value& object, const char* key, const std::string& path, std::optional<float>& out,
@@ -170,7 +169,7 @@ std::optional<ArmatureFile> Reader::read(const Value& root)
     std::set<std::string> names;
     for (rapidjson::SizeType i = 0; i < armatures->Size(); ++i) {
         ArmatureData armature;
-        if (!readArmature((*armatures)[i], at("armatures", i), armature, file.warnings)) {
+        if (!readArmature((*armatures)[i], at("armatures", i), armature, warnings_)) {
             return std::nullopt;
         }
         if (!names.insert(armature.name).second) {
@@ -452,21 +451,19 @@ bool Reader::readEvents(const Value& object, const std::string& path, MovementDa
 
 } // namespace
 
-std::optional<ArmatureFile> readArmatureFile(std::string_view json, std::string& error)
+ReadResult<ArmatureFile> readArmatureFile(std::string_view json)
 {
-    rapidjson::Document document;
-    document.Parse(json.data(), json.size());
-    if (document.HasParseError()) {
-        error = "not JSON (" + std::string(rapidjson::GetParseError_En(document.GetParseError())) + " at byte " +
-                std::to_string(document.GetErrorOffset()) + ")";
-        return std::nullopt;
+    ReadResult<rapidjson::Document> document = platform::json::parse(json, "armature");
+    if (!document) {
+        return ReadResult<ArmatureFile>::failure({"", "not JSON (" + document.error().reason + " at " +
+                                                          document.error().place + ")"});
     }
     Reader reader;
-    std::optional<ArmatureFile> file = reader.read(document);
+    std::optional<ArmatureFile> file = reader.read(document.value());
     if (!file) {
-        error = reader.error();
+        return ReadResult<ArmatureFile>::failure(reader.error(), std::move(reader.warnings()));
     }
-    return file;
+    return ReadResult<ArmatureFile>::success(std::move(*file), std::move(reader.warnings()));
 }
 
 } // namespace engine::armature

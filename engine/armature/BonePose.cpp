@@ -1,4 +1,4 @@
-#include "engine/armature/BonePose.h"
+#include "engine/armature/detail/BonePose.h"
 
 #include <cmath>
 #include <numbers>

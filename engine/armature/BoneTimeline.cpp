@@ -1,4 +1,4 @@
-#include "engine/armature/BoneTimeline.h"
+#include "engine/armature/detail/BoneTimeline.h"
 
 #include <algorithm>
 

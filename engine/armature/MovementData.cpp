@@ -1,4 +1,4 @@
-#include "engine/armature/MovementData.h"
+#include "engine/armature/detail/MovementData.h"
 
 #include <algorithm>
 

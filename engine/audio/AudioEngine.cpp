@@ -1,8 +1,8 @@
 #include "engine/audio/AudioEngine.h"
 
-#include "engine/audio/EffectPlayer.h"
-#include "engine/audio/MixerDevice.h"
-#include "engine/audio/MusicPlayer.h"
+#include "engine/audio/detail/EffectPlayer.h"
+#include "engine/audio/detail/MixerDevice.h"
+#include "engine/audio/detail/MusicPlayer.h"
 #include "engine/platform/platform.h"
 
 #include <SDL_mixer.h>

@@ -1,4 +1,4 @@
-#include "engine/audio/EffectPlayer.h"
+#include "engine/audio/detail/EffectPlayer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/audio/MusicPlayer.h"
+#include "engine/audio/detail/MusicPlayer.h"
 
 #include <cmath>
 

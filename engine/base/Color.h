@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -45,5 +47,9 @@ private:
         return std::uint8_t(v <= 0.0f ? 0 : v >= 1.0f ? 255 : v * 255.0f + 0.5f);
     }
 };
+
+// "RRGGBB" or "RRGGBBAA" in hex digits of either case (alpha 255 when absent); nullopt for
+// anything else. The one colour parser of every file reader.
+std::optional<Color4B> parseHexColor(std::string_view digits);
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Ref.h"
+#include "engine/base/ReadResult.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"

@@ -134,7 +134,7 @@ namespace {
 void collectSubtree(Node& node, std::vector<Node*>& nodes)
 {
     nodes.push_back(&node);
-    for (Node* child : node.getChildren()) {
+    for (Node* child : node.Node::getChildren()) {
         collectSubtree(*child, nodes);
     }
 }
@@ -225,7 +225,7 @@ void Director::drawScene()
         return;
     }
     view_->makeCurrent();
-    renderer_->beginFrame(*view_);
+    renderer_->beginFrame(view_->getViewportRect(), view_->getDesignResolutionSize());
     if (runningScene_) {
         runningScene_->visit(*renderer_, AffineTransform::identity(), 255, Color3B::white());
     }

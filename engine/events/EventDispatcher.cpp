@@ -20,7 +20,7 @@ constexpr const char* TAG = "events";
 // the children with negative z, the node, then the other children.
 template <class Visitor> void visitInDrawingOrder(Node& node, Visitor& visitor)
 {
-    const std::vector<Node*>& children = node.getChildren();
+    const std::vector<Node*>& children = node.Node::getChildren();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
         visitInDrawingOrder(*children[i], visitor);
@@ -35,7 +35,7 @@ template <class Function> void forSubtree(Node* node, bool recursive, const Func
 {
     function(node);
     if (recursive) {
-        for (Node* child : node->getChildren()) {
+        for (Node* child : node->Node::getChildren()) {
             forSubtree(child, true, function);
         }
     }

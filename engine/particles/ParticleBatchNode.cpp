@@ -1,6 +1,6 @@
 #include "engine/particles/ParticleBatchNode.h"
 
-#include "engine/particles/ParticleConfigReader.h"
+#include "engine/particles/detail/ParticleConfigReader.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Texture2D.h"
@@ -25,7 +25,7 @@ ParticleBatchNode* ParticleBatchNode::create(const std::string& file, int capaci
     std::string textureFile = file;
     if (file.ends_with(".plist")) {
         // The batch of an effect: the texture its emitter file names.
-        const std::optional<ParticleConfig> config = loadParticleConfig(file);
+        const ReadResult<ParticleConfig> config = loadParticleConfig(file);
         textureFile = config ? config->textureFile : std::string();
     }
     render::Texture2D* texture =
@@ -77,7 +77,7 @@ void ParticleBatchNode::visit(render::Renderer& renderer, const AffineTransform&
     const std::uint8_t childOpacity = isCascadeOpacityEnabled() ? opacity : 255;
     const Color3B childColor = isCascadeColorEnabled() ? color : Color3B::white();
 
-    for (Node* child : getChildren()) {
+    for (Node* child : Node::getChildren()) {
         auto* system = dynamic_cast<ParticleSystem*>(child);
         if (!system) {
             flush(renderer);

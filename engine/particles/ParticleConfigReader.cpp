@@ -1,4 +1,4 @@
-#include "engine/particles/ParticleConfigReader.h"
+#include "engine/particles/detail/ParticleConfigReader.h"
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
@@ -22,7 +22,7 @@ std::string folderOf(const std::string& path)
 
 class Fields {
 public:
-    Fields(const render::PlistValue& root, std::string& warnings) : root_(root), warnings_(warnings) {}
+    Fields(const render::PlistValue& root, std::vector<std::string>& warnings) : root_(root), warnings_(warnings) {}
 
     float number(const char* key, float fallback) const
     {
@@ -74,28 +74,21 @@ public:
 
     std::string string(const char* key) const { return root_.getString(key); }
 
-    void warn(const std::string& text) const
-    {
-        if (!warnings_.empty()) {
-            warnings_ += "; ";
-        }
-        warnings_ += text;
-    }
+    void warn(const std::string& text) const { warnings_.push_back(text); }
 
 private:
     const render::PlistValue& root_;
-    std::string& warnings_;
+    std::vector<std::string>& warnings_;
 };
 
 } // namespace
 
-std::optional<ParticleConfig> readParticleConfig(const render::PlistValue& root, const std::string& plistFolder,
-                                                 std::string& error, std::string& warnings)
+ReadResult<ParticleConfig> readParticleConfig(const render::PlistValue& root, const std::string& plistFolder)
 {
     if (!root.isDict()) {
-        error = "the plist's root is not a dictionary of emitter keys";
-        return std::nullopt;
+        return ReadResult<ParticleConfig>::failure({"", "the plist's root is not a dictionary of emitter keys"});
     }
+    std::vector<std::string> warnings;
     const Fields f(root, warnings);
     ParticleConfig c;
     c.mode = f.number("emitterType", 0) == 1.0f ? EmitterMode::RADIUS : EmitterMode::GRAVITY;
@@ -146,23 +139,26 @@ std::optional<ParticleConfig> readParticleConfig(const render::PlistValue& root,
     if (!texture.empty()) {
         c.textureFile = texture.front() == '/' ? texture : plistFolder + texture;
     }
-    return c;
+    return ReadResult<ParticleConfig>::success(c, std::move(warnings));
 }
 
-std::optional<ParticleConfig> loadParticleConfig(const std::string& plistFile)
+ReadResult<ParticleConfig> loadParticleConfig(const std::string& plistFile)
 {
-    const std::optional<render::PlistValue> root = render::parsePlistFile(plistFile);
+    const ReadResult<render::PlistValue> root = render::parsePlistFile(plistFile);
     if (!root) {
-        return std::nullopt;
+        return ReadResult<ParticleConfig>::failure(root.error());
     }
     const std::string fullPath = platform::FileUtils::getInstance().fullPathForFilename(plistFile);
-    std::string error, warnings;
-    std::optional<ParticleConfig> config = readParticleConfig(*root, folderOf(fullPath), error, warnings);
-    if (!warnings.empty()) {
+    ReadResult<ParticleConfig> config = readParticleConfig(*root, folderOf(fullPath));
+    if (!config.warnings().empty()) {
+        std::string warnings;
+        for (const std::string& warning : config.warnings()) {
+            warnings += (warnings.empty() ? "" : "; ") + warning;
+        }
         platform::log("particles", plistFile + ": " + warnings);
     }
     if (!config) {
-        platform::log("particles", plistFile + " skipped: " + error);
+        platform::log("particles", plistFile + " skipped: " + config.error().describe());
     }
     return config;
 }

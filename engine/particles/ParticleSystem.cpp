@@ -1,6 +1,6 @@
 #include "engine/particles/ParticleSystem.h"
 
-#include "engine/particles/ParticleConfigReader.h"
+#include "engine/particles/detail/ParticleConfigReader.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
@@ -71,7 +71,7 @@ bool ParticleSystem::init()
 
 bool ParticleSystem::init(const std::string& plistFile)
 {
-    const std::optional<ParticleConfig> config = loadParticleConfig(plistFile);
+    const ReadResult<ParticleConfig> config = loadParticleConfig(plistFile);
     if (!config) {
         // Nothing to show: a system that has already finished.
         ParticleConfig empty;

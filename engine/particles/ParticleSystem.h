@@ -3,7 +3,7 @@
 #include "engine/base/BlendFunc.h"
 #include "engine/base/RefPtr.h"
 #include "engine/particles/ParticleConfig.h"
-#include "engine/particles/ParticleSimulation.h"
+#include "engine/particles/detail/ParticleSimulation.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"

@@ -2,6 +2,7 @@
 
 // What the game may use of engine/platform.
 #include "engine/platform/Clock.h"
+#include "engine/platform/ClockBackend.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HostMethodRegistry.h"
 #include "engine/platform/HostValue.h"

@@ -1,6 +1,6 @@
 #include "engine/render/Animation.h"
 
-#include "engine/render/LogOnce.h"
+#include "engine/render/detail/LogOnce.h"
 #include "engine/render/SpriteFrameCache.h"
 
 namespace engine::render {

@@ -1,6 +1,6 @@
-#include "engine/render/FramebufferReader.h"
+#include "engine/render/detail/FramebufferReader.h"
 
-#include "engine/render/GLContext.h"
+#include "engine/render/detail/GLContext.h"
 
 #include <GLES2/gl2.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/GLContext.h"
+#include "engine/render/detail/GLContext.h"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
 #include "engine/render/Image.h"
 
 #include "engine/platform/FileUtils.h"
-#include "engine/render/LogOnce.h"
+#include "engine/render/detail/LogOnce.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>

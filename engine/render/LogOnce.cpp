@@ -1,4 +1,4 @@
-#include "engine/render/LogOnce.h"
+#include "engine/render/detail/LogOnce.h"
 
 #include "engine/platform/Log.h"
 

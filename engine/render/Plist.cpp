@@ -1,7 +1,7 @@
 #include "engine/render/Plist.h"
 
 #include "engine/platform/FileUtils.h"
-#include "engine/render/LogOnce.h"
+#include "engine/render/detail/LogOnce.h"
 
 #include <pugixml.hpp>
 
@@ -118,25 +118,36 @@ std::optional<PlistValue> parseNode(const pugi::xml_node& node, int depth, std::
     return std::nullopt;
 }
 
-std::optional<PlistValue> parseDocument(const pugi::xml_document& document, const std::string& name)
+ReadResult<PlistValue> parseDocument(const pugi::xml_document& document, const std::string& name)
 {
     pugi::xml_node root = document.child("plist");
     if (!root) {
-        logRender("not a property list (no <plist>): " + name);
-        return std::nullopt;
+        return ReadResult<PlistValue>::failure({name, "not a property list (no <plist>)"});
     }
     pugi::xml_node top = root.first_child();
     while (top && top.type() != pugi::node_element) {
         top = top.next_sibling();
     }
     if (!top) {
-        logRender("empty property list: " + name);
-        return std::nullopt;
+        return ReadResult<PlistValue>::failure({name, "an empty property list"});
     }
     std::string error;
-    auto value = parseNode(top, 0, error);
+    std::optional<PlistValue> value = parseNode(top, 0, error);
     if (!value) {
-        logRender("broken property list " + name + ": " + error);
+        return ReadResult<PlistValue>::failure({name, "a broken property list: " + error});
+    }
+    return ReadResult<PlistValue>::success(std::move(*value));
+}
+
+ReadResult<PlistValue> parseBuffer(const void* data, std::size_t size, const std::string& name)
+{
+    pugi::xml_document document;
+    const pugi::xml_parse_result result = document.load_buffer(data, size);
+    ReadResult<PlistValue> value =
+        result ? parseDocument(document, name)
+               : ReadResult<PlistValue>::failure({name, "not a property list (" + std::string(result.description()) + ")"});
+    if (!value) {
+        logRender(value.error().describe());
     }
     return value;
 }
@@ -270,33 +281,21 @@ bool PlistValue::getBool(const std::string& key, bool fallback) const
     return value ? value->asBool(fallback) : fallback;
 }
 
-std::optional<PlistValue> parsePlistFile(const std::string& path)
+ReadResult<PlistValue> parsePlistFile(const std::string& path)
 {
     const auto& files = platform::FileUtils::getInstance();
     const std::string fullPath = files.fullPathForFilename(path);
     if (fullPath.empty()) {
         logRender("property list not found: " + path);
-        return std::nullopt;
+        return ReadResult<PlistValue>::failure({path, "no such file"});
     }
     const std::vector<std::uint8_t> bytes = files.getDataFromFile(fullPath);
-    pugi::xml_document document;
-    const pugi::xml_parse_result result = document.load_buffer(bytes.data(), bytes.size());
-    if (!result) {
-        logRender("not a property list (" + std::string(result.description()) + "): " + fullPath);
-        return std::nullopt;
-    }
-    return parseDocument(document, fullPath);
+    return parseBuffer(bytes.data(), bytes.size(), fullPath);
 }
 
-std::optional<PlistValue> parsePlistString(const std::string& xml)
+ReadResult<PlistValue> parsePlistString(const std::string& xml)
 {
-    pugi::xml_document document;
-    const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
-    if (!result) {
-        logRender("not a property list (" + std::string(result.description()) + ")");
-        return std::nullopt;
-    }
-    return parseDocument(document, "text");
+    return parseBuffer(xml.data(), xml.size(), "text");
 }
 
 std::optional<Vec2> parsePlistPoint(const std::string& text)

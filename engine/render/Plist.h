@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/ReadResult.h"
+
 #include "engine/base/Rect.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
@@ -62,8 +64,8 @@ private:
 
 // The root value of a plist file (resolved through the resource search paths); nullopt, with a
 // logged reason, when the file is missing or is not a property list.
-std::optional<PlistValue> parsePlistFile(const std::string& path);
-std::optional<PlistValue> parsePlistString(const std::string& xml);
+ReadResult<PlistValue> parsePlistFile(const std::string& path);
+ReadResult<PlistValue> parsePlistString(const std::string& xml);
 
 // The geometry strings of sprite sheets: "{x,y}", "{w,h}", "{{x,y},{w,h}}"; nullopt if malformed.
 std::optional<Vec2> parsePlistPoint(const std::string& text);

@@ -1,7 +1,7 @@
 #include "engine/render/Program.h"
 
 #include "engine/platform/FileUtils.h"
-#include "engine/render/LogOnce.h"
+#include "engine/render/detail/LogOnce.h"
 
 #include <GLES2/gl2.h>
 

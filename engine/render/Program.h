@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
-#include "engine/render/GLHandle.h"
+#include "engine/render/detail/GLHandle.h"
 
 #include <string>
 #include <unordered_map>

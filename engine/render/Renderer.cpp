@@ -1,9 +1,8 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/core/GLView.h"
-#include "engine/render/GLHandle.h"
+#include "engine/render/detail/GLHandle.h"
 #include "engine/render/Image.h"
-#include "engine/render/LogOnce.h"
+#include "engine/render/detail/LogOnce.h"
 #include "engine/render/Program.h"
 #include "engine/render/ProgramState.h"
 #include "engine/render/Texture2D.h"
@@ -305,14 +304,13 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>())
 
 Renderer::~Renderer() = default;
 
-void Renderer::beginFrame(const GLView& view, Color4F clearColor)
+void Renderer::beginFrame(const Rect& viewport, const Size& design, Color4F clearColor)
 {
     impl_->flush();
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-    const Size design = view.getDesignResolutionSize();
     impl_->targets.clear();
-    impl_->targets.push_back(makeTarget(unsigned(framebuffer), view.getViewportRect(), Rect{Vec2{}, design}));
+    impl_->targets.push_back(makeTarget(unsigned(framebuffer), viewport, Rect{Vec2{}, design}));
     // The whole frame, borders included, starts from the clear colour.
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);

@@ -14,7 +14,6 @@
 #include <span>
 
 namespace engine {
-class GLView;
 }
 
 namespace engine::render {
@@ -44,8 +43,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // viewport = view.getViewportRect(); ortho projection of the design canvas.
-    void beginFrame(const GLView& view, Color4F clearColor = {0, 0, 0, 1});
+    // Clears the bound frame buffer and draws the design canvas (design units, origin bottom left)
+    // into `viewport` (frame buffer pixels) with an orthographic projection.
+    void beginFrame(const Rect& viewport, const Size& design, Color4F clearColor = {0, 0, 0, 1});
     // Consecutive calls with the same texture, program state and blend function batch into one
     // draw call. programState nullptr = default textured program; texture nullptr = white.
     void drawTriangles(Texture2D* texture, ProgramState* programState, BlendFunc blend,

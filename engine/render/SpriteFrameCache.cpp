@@ -1,7 +1,7 @@
 #include "engine/render/SpriteFrameCache.h"
 
 #include "engine/platform/FileUtils.h"
-#include "engine/render/LogOnce.h"
+#include "engine/render/detail/LogOnce.h"
 #include "engine/render/Plist.h"
 #include "engine/render/TextureCache.h"
 
@@ -94,7 +94,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, con
     if (loadedFiles_.count(fullPath)) {
         return true;
     }
-    const std::optional<PlistValue> root = parsePlistFile(fullPath);
+    const ReadResult<PlistValue> root = parsePlistFile(fullPath);
     if (!root || !root->find("frames") || !root->find("frames")->isDict()) {
         logOnce("plist:" + fullPath, "not a sprite sheet (no frames): " + plistPath);
         return false;

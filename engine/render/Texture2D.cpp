@@ -1,7 +1,7 @@
 #include "engine/render/Texture2D.h"
 
 #include "engine/render/Image.h"
-#include "engine/render/LogOnce.h"
+#include "engine/render/detail/LogOnce.h"
 
 #include <GLES2/gl2.h>
 

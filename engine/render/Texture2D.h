@@ -2,7 +2,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Size.h"
-#include "engine/render/GLHandle.h"
+#include "engine/render/detail/GLHandle.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "engine/scene/FontAtlas.h"
+#include "engine/scene/detail/FontAtlas.h"
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"

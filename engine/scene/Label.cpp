@@ -3,7 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/FontAtlas.h"
+#include "engine/scene/detail/FontAtlas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -28,7 +28,7 @@ Node::Node() = default;
 
 Node::~Node()
 {
-    for (Node* child : children_) {
+    for (Node* child : Node::getChildren()) {
         child->parent_ = nullptr;
         child->release();
     }
@@ -181,7 +181,7 @@ const std::vector<Node*>& Node::getChildren() const
 
 Node* Node::getChildByTag(int tag) const
 {
-    for (Node* child : getChildren()) {
+    for (Node* child : Node::getChildren()) {
         if (child->tag_ == tag) {
             return child;
         }
@@ -191,7 +191,7 @@ Node* Node::getChildByTag(int tag) const
 
 Node* Node::getChildByName(const std::string& name) const
 {
-    for (Node* child : getChildren()) {
+    for (Node* child : Node::getChildren()) {
         if (child->name_ == name) {
             return child;
         }
@@ -201,7 +201,7 @@ Node* Node::getChildByName(const std::string& name) const
 
 Node* Node::findChildRecursive(const std::string& name) const
 {
-    for (Node* child : getChildren()) {
+    for (Node* child : Node::getChildren()) {
         if (child->name_ == name) {
             return child;
         }
@@ -373,7 +373,7 @@ void Node::onEnter()
 {
     running_ = true;
     // Children may be added or removed by a child's onEnter: iterate over a snapshot.
-    const std::vector<Node*> snapshot = getChildren();
+    const std::vector<Node*> snapshot = Node::getChildren();
     for (Node* child : snapshot) {
         if (child->parent_ == this && !child->running_) {
             child->onEnter();
@@ -386,7 +386,7 @@ void Node::onExit()
 {
     pause();
     running_ = false;
-    const std::vector<Node*> snapshot = getChildren();
+    const std::vector<Node*> snapshot = Node::getChildren();
     for (Node* child : snapshot) {
         if (child->parent_ == this && child->running_) {
             child->onExit();
@@ -399,7 +399,7 @@ void Node::cleanup()
     stopAllActions();
     unscheduleAllCallbacks();
     getEventDispatcher().removeEventListenersForTarget(this);
-    for (Node* child : children_) {
+    for (Node* child : Node::getChildren()) {
         child->cleanup();
     }
 }
@@ -517,7 +517,7 @@ void Node::visit(render::Renderer& renderer, const AffineTransform& parentTransf
     const std::uint8_t childOpacity = cascadeOpacity_ ? opacity : 255;
     const Color3B childColor = cascadeColor_ ? color : Color3B::white();
 
-    const std::vector<Node*>& children = getChildren();
+    const std::vector<Node*>& children = Node::getChildren();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->localZOrder_ < 0; ++i) {
         children[i]->visit(renderer, world, childOpacity, childColor);

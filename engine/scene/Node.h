@@ -52,13 +52,15 @@ public:
     void removeFromParentAndCleanup(bool cleanup);
     void removeFromParent() { removeFromParentAndCleanup(true); }
 
-    // Children in drawing order (z-order, then arrival).
-    const std::vector<Node*>& getChildren() const;
-    std::size_t getChildrenCount() const { return children_.size(); }
+    // Children in drawing order (z-order, then arrival). Virtual, like addChild, so that a node
+    // that keeps its children in a container (a scroll view) answers the same through any pointer;
+    // Node::getChildren() names the node's own children.
+    virtual const std::vector<Node*>& getChildren() const;
+    virtual std::size_t getChildrenCount() const { return children_.size(); }
     Node* getParent() const { return parent_; }
     // Direct children only; the first in drawing order that matches.
-    Node* getChildByTag(int tag) const;
-    Node* getChildByName(const std::string& name) const;
+    virtual Node* getChildByTag(int tag) const;
+    virtual Node* getChildByName(const std::string& name) const;
     // Depth-first search through every descendant (not this node).
     Node* findChildRecursive(const std::string& name) const;
     void reorderChild(Node* child, int localZOrder);

@@ -2,8 +2,8 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
-#include "engine/render/FramebufferReader.h"
-#include "engine/render/LogOnce.h"
+#include "engine/render/detail/FramebufferReader.h"
+#include "engine/render/detail/LogOnce.h"
 #include "engine/render/Renderer.h"
 
 #include <GLES2/gl2.h>

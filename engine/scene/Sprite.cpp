@@ -1,6 +1,6 @@
 #include "engine/scene/Sprite.h"
 
-#include "engine/render/LogOnce.h"
+#include "engine/render/detail/LogOnce.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"

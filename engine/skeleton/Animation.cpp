@@ -1,4 +1,4 @@
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/detail/Animation.h"
 
 #include "engine/skeleton/Skeleton.h"
 

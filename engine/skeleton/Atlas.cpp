@@ -103,12 +103,12 @@ public:
         return true;
     }
 
-    const std::string& getError() const { return error_; }
+    const ReadError& getError() const { return error_; }
 
 private:
     bool fail(const std::string& reason)
     {
-        error_ = "line " + std::to_string(lineNumber_) + ": " + reason;
+        error_ = {"line " + std::to_string(lineNumber_), reason};
         return false;
     }
 
@@ -239,22 +239,19 @@ private:
     std::optional<AtlasRegion> region_;
     bool hasOriginalSize_ = false;
     int lineNumber_ = 0;
-    std::string error_;
+    ReadError error_;
 };
 
 } // namespace
 
-std::optional<Atlas> Atlas::parse(const std::string& text, std::string* error)
+ReadResult<Atlas> Atlas::parse(const std::string& text)
 {
     Atlas atlas;
     AtlasParser parser;
     if (!parser.parse(text, atlas.pages_, atlas.regions_)) {
-        if (error) {
-            *error = parser.getError();
-        }
-        return std::nullopt;
+        return ReadResult<Atlas>::failure(parser.getError());
     }
-    return atlas;
+    return ReadResult<Atlas>::success(std::move(atlas));
 }
 
 const AtlasRegion* Atlas::findRegion(const std::string& name) const

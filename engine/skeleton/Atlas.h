@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/ReadResult.h"
+
 #include "engine/base/Vec2.h"
 
 #include <array>
@@ -37,8 +39,8 @@ struct AtlasRegion {
 // A text atlas in the common skeleton-atlas format: pages, each followed by its regions.
 class Atlas {
 public:
-    // Null with a reason in `error` when the text is not an atlas.
-    static std::optional<Atlas> parse(const std::string& text, std::string* error = nullptr);
+    // The atlas, or why the text is not one (the place is "line N").
+    static ReadResult<Atlas> parse(const std::string& text);
 
     const std::vector<AtlasPage>& getPages() const { return pages_; }
     const std::vector<AtlasRegion>& getRegions() const { return regions_; }

@@ -1,4 +1,4 @@
-#include "engine/skeleton/AtlasTextures.h"
+#include "engine/skeleton/detail/AtlasTextures.h"
 
 #include "engine/platform/Log.h"
 #include "engine/render/Texture2D.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/AffineTransform.h"
-#include "engine/skeleton/BoneData.h"
+#include "engine/skeleton/detail/BoneData.h"
 
 #include <string>
 

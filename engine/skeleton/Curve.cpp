@@ -1,4 +1,4 @@
-#include "engine/skeleton/Curve.h"
+#include "engine/skeleton/detail/Curve.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "engine/base/BlendFunc.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/AnimationState.h"
-#include "engine/skeleton/AtlasTextures.h"
+#include "engine/skeleton/detail/AtlasTextures.h"
 #include "engine/skeleton/Skeleton.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/skeleton/Animation.h"
-#include "engine/skeleton/BoneData.h"
+#include "engine/skeleton/detail/Animation.h"
+#include "engine/skeleton/detail/BoneData.h"
 #include "engine/skeleton/EventData.h"
-#include "engine/skeleton/Skin.h"
-#include "engine/skeleton/SlotData.h"
+#include "engine/skeleton/detail/Skin.h"
+#include "engine/skeleton/detail/SlotData.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "engine/skeleton/SkeletonJson.h"
 
+#include "engine/platform/detail/Json.h"
 #include "engine/skeleton/Atlas.h"
 
 #include <algorithm>
@@ -7,40 +8,12 @@
 #include <numbers>
 #include <optional>
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 namespace engine::skeleton {
 
 namespace {
 
 using rapidjson::Value;
-
-std::optional<Color4F> parseHexColor(const std::string& text)
-{
-    if (text.size() != 6 && text.size() != 8) {
-        return std::nullopt;
-    }
-    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    for (std::size_t i = 0; i < text.size() / 2; ++i) {
-        int value = 0;
-        for (std::size_t k = 0; k < 2; ++k) {
-            const char c = text[i * 2 + k];
-            int digit = 0;
-            if (c >= '0' && c <= '9') {
-                digit = c - '0';
-            } else if (c >= 'a' && c <= 'f') {
-                digit = c - 'a' + 10;
-            } else if (c >= 'A' && c <= 'F') {
-                digit = c - 'A' + 10;
-            } else {
-                return std::nullopt;
-            }
-            value = value * 16 + digit;
-        }
-        channels[i] = static_cast<float>(value) / 255.0f;
-    }
-    return Color4F{channels[0], channels[1], channels[2], channels[3]};
-}
 
 // Fills the region attachment's bone-space corners and texture coordinates from its atlas region.
 void placeRegion(RegionAttachment& attachment, const AtlasRegion& region)
@@ -99,14 +72,7 @@ private:
 
     // ----- typed member access: a member of the wrong type is reported and read as the default -----
 
-    const Value* member(const Value& object, const char* key)
-    {
-        if (!object.IsObject()) {
-            return nullptr;
-        }
-        const auto it = object.FindMember(key);
-        return it == object.MemberEnd() ? nullptr : &it->value;
-    }
+    const Value* member(const Value& object, const char* key) { return platform::json::find(object, key); }
 
     float number(const Value& object, const char* key, float fallback, const std::string& where)
     {
@@ -157,12 +123,12 @@ private:
         if (hex.empty()) {
             return {};
         }
-        const auto parsed = parseHexColor(hex);
+        const std::optional<Color4B> parsed = parseHexColor(hex);
         if (!parsed) {
             warn(where + ": \"" + key + "\" is not a colour \"rrggbbaa\"");
             return {};
         }
-        return *parsed;
+        return Color4F(*parsed);
     }
 
     // ----- setup pose -----
@@ -672,25 +638,20 @@ SkeletonJson::SkeletonJson(const Atlas* atlas, float scale) : atlas_(atlas), sca
 {
 }
 
-std::shared_ptr<SkeletonData> SkeletonJson::readSkeletonData(const std::string& jsonText)
+ReadResult<std::shared_ptr<SkeletonData>> SkeletonJson::readSkeletonData(const std::string& jsonText) const
 {
-    error_.clear();
-    warnings_.clear();
-    rapidjson::Document document;
-    // Iterative parsing: deeply nested input cannot exhaust the stack.
-    document.Parse<rapidjson::kParseIterativeFlag>(jsonText.c_str(), jsonText.size());
-    if (document.HasParseError()) {
-        error_ = std::string("not valid JSON at offset ") + std::to_string(document.GetErrorOffset()) + ": " +
-                 rapidjson::GetParseError_En(document.GetParseError());
-        return nullptr;
+    using Result = ReadResult<std::shared_ptr<SkeletonData>>;
+    ReadResult<rapidjson::Document> document = platform::json::parse(jsonText, "skeleton");
+    if (!document) {
+        return Result::failure({"", "not valid JSON at " + document.error().place + ": " + document.error().reason});
     }
     auto data = std::make_shared<SkeletonData>();
-    JsonReader reader(atlas_, scale_, warnings_);
-    if (!reader.read(document, *data)) {
-        error_ = reader.getError();
-        return nullptr;
+    std::vector<std::string> warnings;
+    JsonReader reader(atlas_, scale_, warnings);
+    if (!reader.read(document.value(), *data)) {
+        return Result::failure({"", reader.getError()}, std::move(warnings));
     }
-    return data;
+    return Result::success(std::move(data), std::move(warnings));
 }
 
 } // namespace engine::skeleton

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/ReadResult.h"
+
 #include "engine/skeleton/SkeletonData.h"
 
 #include <memory>
@@ -22,18 +24,13 @@ public:
     // length, position and size in the file.
     explicit SkeletonJson(const Atlas* atlas, float scale = 1.0f);
 
-    std::shared_ptr<SkeletonData> readSkeletonData(const std::string& jsonText);
-
-    // Why the last read gave null.
-    const std::string& getError() const { return error_; }
-    // What the last read skipped or defaulted, one line each.
-    const std::vector<std::string>& getWarnings() const { return warnings_; }
+    // The skeleton, or why there is none; the warnings say what was skipped or defaulted, one line
+    // each.
+    ReadResult<std::shared_ptr<SkeletonData>> readSkeletonData(const std::string& jsonText) const;
 
 private:
     const Atlas* atlas_;
     float scale_;
-    std::string error_;
-    std::vector<std::string> warnings_;
 };
 
 } // namespace engine::skeleton

@@ -40,10 +40,9 @@ std::shared_ptr<const Atlas> SkeletonLoader::loadAtlas(const std::string& atlasP
         logSkeleton("atlas \"" + atlasPath + "\" not found");
         return nullptr;
     }
-    std::string error;
-    auto atlas = Atlas::parse(*text, &error);
+    ReadResult<Atlas> atlas = Atlas::parse(*text);
     if (!atlas) {
-        logSkeleton("atlas \"" + atlasPath + "\" is not an atlas: " + error);
+        logSkeleton("atlas \"" + atlasPath + "\" is not an atlas: " + atlas.error().describe());
         return nullptr;
     }
     atlas->setDirectory(directoryOf(fullPath));
@@ -63,16 +62,16 @@ std::optional<LoadedSkeleton> SkeletonLoader::load(const std::string& jsonPath, 
         logSkeleton("skeleton \"" + jsonPath + "\" not found");
         return std::nullopt;
     }
-    SkeletonJson reader(atlas.get(), scale);
-    auto data = reader.readSkeletonData(*text);
-    for (const std::string& warning : reader.getWarnings()) {
+    const SkeletonJson reader(atlas.get(), scale);
+    ReadResult<std::shared_ptr<SkeletonData>> data = reader.readSkeletonData(*text);
+    for (const std::string& warning : data.warnings()) {
         logSkeleton("skeleton \"" + jsonPath + "\": " + warning);
     }
     if (!data) {
-        logSkeleton("skeleton \"" + jsonPath + "\" cannot be read: " + reader.getError());
+        logSkeleton("skeleton \"" + jsonPath + "\" cannot be read: " + data.error().describe());
         return std::nullopt;
     }
-    return LoadedSkeleton{std::move(data), std::move(atlas)};
+    return LoadedSkeleton{std::move(data.value()), std::move(atlas)};
 }
 
 } // namespace engine::skeleton

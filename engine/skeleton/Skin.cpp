@@ -1,4 +1,4 @@
-#include "engine/skeleton/Skin.h"
+#include "engine/skeleton/detail/Skin.h"
 
 namespace engine::skeleton {
 

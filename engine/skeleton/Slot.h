@@ -2,7 +2,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/skeleton/Attachment.h"
-#include "engine/skeleton/SlotData.h"
+#include "engine/skeleton/detail/SlotData.h"
 
 #include <string>
 

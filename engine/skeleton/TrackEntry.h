@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/detail/Animation.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/scene/Label.h"
-#include "engine/ui/Shapes.h"
+#include "engine/ui/detail/Shapes.h"
 
 namespace engine::ui {
 

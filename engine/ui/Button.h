@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/RefPtr.h"
-#include "engine/ui/Picture.h"
+#include "engine/ui/detail/Picture.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Picture.h"
+#include "engine/ui/detail/Picture.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {

@@ -1,7 +1,7 @@
 #include "engine/ui/Layout.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/ui/Shapes.h"
+#include "engine/ui/detail/Shapes.h"
 
 namespace engine::ui {
 

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutReader.h"
 
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/detail/Json.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Widget.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <algorithm>
 #include <cmath>
@@ -47,43 +47,9 @@ const WidgetKind WIDGET_KINDS[] = {
     {"PageView", []() -> Widget* { return PageView::create(); }},
 };
 
-std::string describeType(const Value& value)
-{
-    switch (value.GetType()) {
-    case rapidjson::kNullType:
-        return "null";
-    case rapidjson::kFalseType:
-    case rapidjson::kTrueType:
-        return "a boolean";
-    case rapidjson::kObjectType:
-        return "an object";
-    case rapidjson::kArrayType:
-        return "an array";
-    case rapidjson::kStringType:
-        return "a string";
-    case rapidjson::kNumberType:
-        return "a number";
-    }
-    return "something else";
-}
-
 bool isFiniteNumber(const Value& value)
 {
-    return value.IsNumber() && std::isfinite(value.GetDouble());
-}
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
+    return platform::json::finiteNumber(value).has_value();
 }
 
 // "#RRGGBB"
@@ -92,15 +58,11 @@ std::optional<Color3B> parseColor(const std::string& text)
     if (text.size() != 7 || text[0] != '#') {
         return std::nullopt;
     }
-    std::uint32_t rgb = 0;
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        const int digit = hexDigit(text[i]);
-        if (digit < 0) {
-            return std::nullopt;
-        }
-        rgb = rgb * 16 + static_cast<std::uint32_t>(digit);
+    const std::optional<Color4B> color = parseHexColor(std::string_view(text).substr(1));
+    if (!color) {
+        return std::nullopt;
     }
-    return Color3B::fromHex(rgb);
+    return Color3B{color->r, color->g, color->b};
 }
 
 struct PictureName {
@@ -124,30 +86,26 @@ public:
     explicit LayoutBuilder(std::string source) : source_(std::move(source)) {}
 
     Widget* build(const Value& root) { return buildWidget(root, "root", 1); }
-    const std::string& error() const { return error_; }
+    const ReadError& error() const { return error_; }
 
 private:
-    bool failed() const { return !error_.empty(); }
+    bool failed() const { return !error_.reason.empty(); }
 
     void fail(const std::string& where, const std::string& message)
     {
         if (!failed()) {
-            error_ = source_ + ": " + where + ": " + message;
+            error_ = {source_ + ": " + where, message};
         }
     }
 
     void failKey(const char* key, const std::string& expected, const Value& got)
     {
-        fail(path_ + "." + key, "expected " + expected + ", got " + describeType(got));
+        fail(path_ + "." + key, "expected " + expected + ", got " + platform::json::describeType(got));
     }
 
     const Value* member(const Value& object, const char* key) const
     {
-        if (failed()) {
-            return nullptr;
-        }
-        const auto it = object.FindMember(key);
-        return it == object.MemberEnd() ? nullptr : &it->value;
+        return failed() ? nullptr : platform::json::find(object, key);
     }
 
     template <class Apply>
@@ -311,7 +269,7 @@ private:
             return nullptr;
         }
         if (!object.IsObject()) {
-            fail(path, "expected a widget object, got " + describeType(object));
+            fail(path, "expected a widget object, got " + platform::json::describeType(object));
             return nullptr;
         }
         const std::string where = describeWidget(object, path);
@@ -512,66 +470,53 @@ private:
 
     std::string source_;
     std::string path_;
-    std::string error_;
+    ReadError error_;
 };
 
-std::pair<int, int> lineAndColumn(const std::string& text, std::size_t offset)
+ReadResult<Widget*> logged(ReadResult<Widget*> result)
 {
-    int line = 1;
-    int column = 1;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
+    if (!result) {
+        platform::log(LOG_TAG, "layout not loaded: " + result.error().describe());
     }
-    return {line, column};
-}
-
-Widget* giveUp(const std::string& message, std::string* reason)
-{
-    platform::log(LOG_TAG, "layout not loaded: " + message);
-    if (reason) {
-        *reason = message;
-    }
-    return nullptr;
+    return result;
 }
 
 } // namespace
 
-Widget* LayoutReader::createWidgetFromString(const std::string& json, const std::string& source, std::string* reason)
+ReadResult<Widget*> LayoutReader::readString(const std::string& json, const std::string& source)
 {
-    rapidjson::Document document;
     // Comments and trailing commas are allowed: designers edit these files by hand.
-    constexpr unsigned flags =
-        rapidjson::kParseIterativeFlag | rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag;
-    document.Parse<flags>(json.data(), json.size());
-    if (document.HasParseError()) {
-        const auto [line, column] = lineAndColumn(json, document.GetErrorOffset());
-        return giveUp(source + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
-                          rapidjson::GetParseError_En(document.GetParseError()),
-                      reason);
+    ReadResult<rapidjson::Document> document = platform::json::parse(json, source, true);
+    if (!document) {
+        return logged(ReadResult<Widget*>::failure(document.error()));
     }
     LayoutBuilder builder(source);
-    Widget* root = builder.build(document);
+    Widget* root = builder.build(document.value());
     if (!root) {
-        return giveUp(builder.error(), reason);
+        return logged(ReadResult<Widget*>::failure(builder.error()));
     }
-    if (reason) {
-        reason->clear();
-    }
-    return root;
+    return ReadResult<Widget*>::success(root);
 }
 
-Widget* LayoutReader::createWidgetFromFile(const std::string& path, std::string* reason)
+ReadResult<Widget*> LayoutReader::readFile(const std::string& path)
 {
     const platform::FileUtils& files = platform::FileUtils::getInstance();
     if (path.empty() || !files.isFileExist(path)) {
-        return giveUp(path + ": no such layout file", reason);
+        return logged(ReadResult<Widget*>::failure({path, "no such layout file"}));
     }
-    return createWidgetFromString(files.getStringFromFile(path), path, reason);
+    return readString(files.getStringFromFile(path), path);
+}
+
+Widget* LayoutReader::createWidgetFromFile(const std::string& path)
+{
+    ReadResult<Widget*> result = readFile(path);
+    return result ? result.value() : nullptr;
+}
+
+Widget* LayoutReader::createWidgetFromString(const std::string& json, const std::string& source)
+{
+    ReadResult<Widget*> result = readString(json, source);
+    return result ? result.value() : nullptr;
 }
 
 } // namespace engine::ui

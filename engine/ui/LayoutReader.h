@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/ReadResult.h"
+
 #include <string>
 
 namespace engine::ui {
@@ -14,11 +16,13 @@ class Widget;
 class LayoutReader {
 public:
     // path: as the file utilities resolve it (relative to the resource search paths, or absolute).
-    // Returns the root widget, autoreleased; reason (when given) receives why there is none.
-    static Widget* createWidgetFromFile(const std::string& path, std::string* reason = nullptr);
+    // The root widget, autoreleased, or why there is none (also logged).
+    static ReadResult<Widget*> readFile(const std::string& path);
     // The same from JSON text; `source` names it in messages.
-    static Widget* createWidgetFromString(const std::string& json, const std::string& source = "<string>",
-                                          std::string* reason = nullptr);
+    static ReadResult<Widget*> readString(const std::string& json, const std::string& source = "<string>");
+    // The root widget of readFile / readString, or null.
+    static Widget* createWidgetFromFile(const std::string& path);
+    static Widget* createWidgetFromString(const std::string& json, const std::string& source = "<string>");
 
     // Nesting deeper than this is refused (a guard against runaway files).
     static constexpr int MAX_DEPTH = 64;

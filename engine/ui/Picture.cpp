@@ -1,4 +1,4 @@
-#include "engine/ui/Picture.h"
+#include "engine/ui/detail/Picture.h"
 
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteFrame.h"

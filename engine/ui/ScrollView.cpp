@@ -1,6 +1,6 @@
 #include "engine/ui/ScrollView.h"
 
-#include "engine/ui/Shapes.h"
+#include "engine/ui/detail/Shapes.h"
 
 #include <algorithm>
 #include <cmath>

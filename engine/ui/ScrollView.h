@@ -83,10 +83,10 @@ public:
     void addChild(Node* child, int localZOrder, const std::string& name) override;
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildrenWithCleanup(bool cleanup) override;
-    const std::vector<Node*>& getChildren() const;
-    std::size_t getChildrenCount() const;
-    Node* getChildByTag(int tag) const;
-    Node* getChildByName(const std::string& name) const;
+    const std::vector<Node*>& getChildren() const override;
+    std::size_t getChildrenCount() const override;
+    Node* getChildByTag(int tag) const override;
+    Node* getChildByName(const std::string& name) const override;
 
     void visit(render::Renderer& renderer, const AffineTransform& parentTransform, std::uint8_t parentOpacity,
                Color3B parentColor) override;

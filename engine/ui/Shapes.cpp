@@ -1,4 +1,4 @@
-#include "engine/ui/Shapes.h"
+#include "engine/ui/detail/Shapes.h"
 
 #include "engine/render/Renderer.h"
 

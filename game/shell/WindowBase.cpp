@@ -539,12 +539,12 @@ void WindowBase::onMiniGameResult(engine::Ref*)
 engine::ui::Widget* WindowBase::loadRootLayout(EWINDOW_INDEX index, const char* logTag)
 {
     const std::string path = WindowsPathTbl::getInstance()->getWindowPath(index);
-    std::string reason;
-    engine::ui::Widget* root = engine::ui::LayoutReader::createWidgetFromFile(path, &reason);
-    if (root == nullptr) {
-        engine::platform::logf(logTag, "no layout \"%s\": %s", path.c_str(), reason.c_str());
+    const engine::ReadResult<engine::ui::Widget*> layout = engine::ui::LayoutReader::readFile(path);
+    if (!layout) {
+        engine::platform::logf(logTag, "no layout \"%s\": %s", path.c_str(), layout.error().describe().c_str());
         return nullptr;
     }
+    engine::ui::Widget* root = layout.value();
     addChild(root);
     setMLayout(root);
     return root;

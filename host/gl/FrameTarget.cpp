@@ -1,7 +1,7 @@
 #include "host/gl/FrameTarget.h"
 
 #include "engine/platform/Log.h"
-#include "engine/render/FramebufferReader.h"
+#include "engine/render/detail/FramebufferReader.h"
 
 #include <GLES2/gl2.h>
 

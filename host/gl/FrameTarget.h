@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Size.h"
-#include "engine/render/GLHandle.h"
+#include "engine/render/detail/GLHandle.h"
 #include "engine/render/Image.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "host/gl/HeadlessGLView.h"
 
 #include "engine/platform/Log.h"
-#include "engine/render/GLContext.h"
+#include "engine/render/detail/GLContext.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>

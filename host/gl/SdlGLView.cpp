@@ -2,8 +2,8 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/platform/Log.h"
-#include "engine/render/GLContext.h"
-#include "engine/render/GLHandle.h"
+#include "engine/render/detail/GLContext.h"
+#include "engine/render/detail/GLHandle.h"
 #include "engine/render/Program.h"
 
 #include <GLES2/gl2.h>

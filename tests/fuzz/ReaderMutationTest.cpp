@@ -1,8 +1,8 @@
 // Every reader of outside files is fed thousands of damaged copies of real files: each must give
 // a result or a reason, never crash, hang or read out of bounds (the sanitizer build watches).
-#include "engine/armature/ArmatureFileReader.h"
+#include "engine/armature/detail/ArmatureFileReader.h"
 #include "engine/base/base.h"
-#include "engine/particles/ParticleConfigReader.h"
+#include "engine/particles/detail/ParticleConfigReader.h"
 #include "engine/platform/platform.h"
 #include "engine/render/Image.h"
 #include "engine/render/Plist.h"
@@ -79,15 +79,15 @@ TEST_F(ReaderMutationTest, SkeletonJsonAndAtlas)
     const auto atlas = engine::skeleton::Atlas::parse(readFile("Resources/gallery/skeleton/cupcake.atlas"));
     ASSERT_TRUE(atlas);
     forEachMutation("Resources/gallery/skeleton/cupcake.json", [&](const std::string& text) {
-        engine::skeleton::SkeletonJson reader(&*atlas);
-        if (!reader.readSkeletonData(text)) {
-            EXPECT_FALSE(reader.getError().empty());
+        const auto data = engine::skeleton::SkeletonJson(&*atlas).readSkeletonData(text);
+        if (!data) {
+            EXPECT_FALSE(data.error().reason.empty());
         }
     });
     forEachMutation("Resources/gallery/skeleton/cupcake.atlas", [](const std::string& text) {
-        std::string error;
-        if (!engine::skeleton::Atlas::parse(text, &error)) {
-            EXPECT_FALSE(error.empty());
+        const auto parsed = engine::skeleton::Atlas::parse(text);
+        if (!parsed) {
+            EXPECT_FALSE(parsed.error().reason.empty());
         }
     });
 }
@@ -95,9 +95,9 @@ TEST_F(ReaderMutationTest, SkeletonJsonAndAtlas)
 TEST_F(ReaderMutationTest, ArmatureFile)
 {
     forEachMutation("Resources/gallery/armature/ShowNext.json", [](const std::string& text) {
-        std::string error;
-        if (!engine::armature::readArmatureFile(text, error)) {
-            EXPECT_FALSE(error.empty());
+        const auto file = engine::armature::readArmatureFile(text);
+        if (!file) {
+            EXPECT_FALSE(file.error().reason.empty());
         }
     });
 }
@@ -106,10 +106,12 @@ TEST_F(ReaderMutationTest, PlistsAndParticles)
 {
     for (const char* seed : {"Resources/gallery/particles/firework.plist", "Resources/gallery/gallery.plist"}) {
         forEachMutation(seed, [](const std::string& text) {
-            const std::optional<engine::render::PlistValue> root = engine::render::parsePlistString(text);
+            const engine::ReadResult<engine::render::PlistValue> root = engine::render::parsePlistString(text);
             if (root) {
-                std::string error, warnings;
-                engine::particles::readParticleConfig(*root, "gallery/particles/", error, warnings);
+                const auto config = engine::particles::readParticleConfig(*root, "gallery/particles/");
+                EXPECT_TRUE(config || !config.error().reason.empty());
+            } else {
+                EXPECT_FALSE(root.error().reason.empty());
             }
         });
     }
@@ -118,11 +120,10 @@ TEST_F(ReaderMutationTest, PlistsAndParticles)
 TEST_F(ReaderMutationTest, Layouts)
 {
     forEachMutation("Resources/gallery/ui_sample.json", [](const std::string& text) {
-        std::string reason;
-        engine::RefPtr<engine::ui::Widget> root(
-            engine::ui::LayoutReader::createWidgetFromString(text, "mutated", &reason));
-        if (!root) {
-            EXPECT_FALSE(reason.empty());
+        const engine::ReadResult<engine::ui::Widget*> result = engine::ui::LayoutReader::readString(text, "mutated");
+        engine::RefPtr<engine::ui::Widget> root(result ? result.value() : nullptr);
+        if (!result) {
+            EXPECT_FALSE(result.error().reason.empty());
         }
     });
     engine::AutoreleasePool::instance().drain();

@@ -3,8 +3,8 @@
 
 host -> game -> engine, and inside game/ the folders below, each of which may include only itself
 and the folders it lists (docs/ARCHITECTURE.md draws the same graph). A lower folder that needs a
-higher one offers a callback that game/app installs. Nothing outside engine/ includes an engine
-folder's internals (engine/<folder>/detail/).
+higher one offers a callback that game/app installs. The game never includes an engine folder's
+internals (engine/<folder>/detail/); the host may, for the backends it installs (GL contexts).
 
 Usage: check_includes.py [SOURCE_ROOT]   (default: the repository this file is in)
 """
@@ -23,11 +23,20 @@ GAME_FOLDERS = {
     "data": {"util"},
     "platform": {"util", "data"},
     "component": {"util"},
-    "minigames": {"util", "data"},
+    "minigames": {"util", "data", "platform"},
     "shell": {"util", "data", "platform", "minigames"},
     "decoration": {"util", "data", "platform", "component", "shell"},
     "cooking": {"util", "data", "platform", "component", "shell", "decoration"},
     "app": {"util", "data", "platform", "component", "minigames", "shell", "decoration", "cooking"},
+}
+
+# The engine's lower folders; scene, core and events call one another (one library) and the folders
+# above them (ui, skeleton, armature, particles) may use all of these.
+ENGINE_FOLDERS = {
+    "base": set(),
+    "platform": {"base"},
+    "render": {"base", "platform"},
+    "audio": {"base", "platform"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
@@ -43,8 +52,13 @@ def problems_of(path, relative, target):
     target_layer = target_parts[0]
     if target_layer not in LAYERS[layer]:
         return f"{layer}/ may not include {target_layer}/"
-    if target_layer == "engine" and layer != "engine" and "detail" in target_parts[2:-1]:
-        return "engine internals (detail/) are not for the game or the host"
+    if target_layer == "engine" and layer == "game" and "detail" in target_parts[2:-1]:
+        return "engine internals (detail/) are not for the game"
+    if layer == "engine" and target_layer == "engine" and len(relative.parts) > 2:
+        folder, target_folder = relative.parts[1], target_parts[1]
+        allowed = ENGINE_FOLDERS.get(folder)
+        if folder != target_folder and allowed is not None and target_folder not in allowed:
+            return f"engine/{folder}/ may not include engine/{target_folder}/"
     if layer == "game" and target_layer == "game" and len(relative.parts) > 2:
         folder, target_folder = relative.parts[1], target_parts[1]
         if folder != target_folder:

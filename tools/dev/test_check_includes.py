@@ -13,6 +13,9 @@ REPOSITORY = pathlib.Path(__file__).resolve().parents[2]
 CASES = [
     # (file, include, refused)
     ("engine/render/Renderer.cpp", "game/data/Player.h", True),
+    ("engine/render/Renderer.cpp", "engine/core/GLView.h", True),
+    ("engine/platform/Log.cpp", "engine/render/Image.h", True),
+    ("engine/scene/Node.cpp", "engine/core/Director.h", False),
     ("game/shell/WindowsManager.cpp", "host/app/GameHost.h", True),
     ("game/shell/WindowsManager.cpp", "game/cooking/SelectMaterial.h", True),
     ("game/util/GTools.cpp", "game/platform/QorJni.h", True),
@@ -20,6 +23,7 @@ CASES = [
     ("game/shell/WindowBase.cpp", "engine/render/detail/Batch.h", True),
     ("game/brand_new/Thing.cpp", "game/util/GTools.h", True),
     ("engine/render/Renderer.cpp", "engine/render/detail/Batch.h", False),
+    ("host/gl/SdlGLView.cpp", "engine/render/detail/GLContext.h", False),
     ("game/cooking/SelectMaterial.cpp", "game/shell/WindowBase.h", False),
     ("game/app/WindowFactory.cpp", "game/cooking/SelectMaterial.h", False),
     ("host/app/main.cpp", "game/app/GameApp.h", False),

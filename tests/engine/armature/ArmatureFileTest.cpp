@@ -1,4 +1,4 @@
-#include "engine/armature/ArmatureFileReader.h"
+#include "engine/armature/detail/ArmatureFileReader.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -23,8 +23,9 @@ class MalformedArmatureFile : public ::testing::TestWithParam<MalformedCase> {};
 
 TEST_P(MalformedArmatureFile, IsRejectedWithWhereAndWhy)
 {
-    std::string error;
-    EXPECT_FALSE(readArmatureFile(GetParam().json, error).has_value());
+    const ReadResult<ArmatureFile> file = readArmatureFile(GetParam().json);
+    EXPECT_FALSE(file);
+    const std::string error = file.error().describe();
     EXPECT_NE(error.find(GetParam().expectedInError), std::string::npos) << error;
 }
 
@@ -34,6 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedArmatureFile,
     ::testing::Values(
         MalformedCase{"NotJson", "{\"armatures\": [", "not JSON"},
+        // Read without recursion: no nesting depth can overflow the stack.
+        MalformedCase{"NestedBeyondAnyStack", std::string(200000, '['), "not JSON"},
         MalformedCase{"TrailingGarbage", fileWith(BONE) + " x", "not JSON"},
         MalformedCase{"RootArray", "[]", "expected an object"},
         MalformedCase{"NoArmatures", R"({"version": 1})", "armatures"},
@@ -68,9 +71,8 @@ TEST(ArmatureFile, ReadsBonesKeysAndEventsInFrameOrder)
         R"([{"name": "wave", "frameRate": 60, "loop": true,
              "timelines": {"arm": [{"frame": 10, "rotation": 90, "tween": "easeOut"}, {"frame": 0, "scale": 0.5}]},
              "events": [{"frame": 8, "name": "late"}, {"frame": 2, "name": "early"}]}])");
-    std::string error;
-    const std::optional<ArmatureFile> file = readArmatureFile(json, error);
-    ASSERT_TRUE(file.has_value()) << error;
+    const ReadResult<ArmatureFile> file = readArmatureFile(json);
+    ASSERT_TRUE(file) << file.error().describe();
     EXPECT_EQ(file->spriteSheets, std::vector<std::string>{"a.plist"});
     const ArmatureData& armature = file->armatures.at(0);
     ASSERT_EQ(armature.bones.size(), 2u);
@@ -97,13 +99,12 @@ TEST(ArmatureFile, ReadsBonesKeysAndEventsInFrameOrder)
 
 TEST(ArmatureFile, TimelineOfAnUnknownBoneIsAWarningNotAFailure)
 {
-    std::string error;
     const auto file = readArmatureFile(
-        fileWith(BONE, R"([{"name": "m", "duration": 4, "timelines": {"ghost": [{"frame": 0}]}}])"), error);
-    ASSERT_TRUE(file.has_value()) << error;
+        fileWith(BONE, R"([{"name": "m", "duration": 4, "timelines": {"ghost": [{"frame": 0}]}}])"));
+    ASSERT_TRUE(file) << file.error().describe();
     EXPECT_TRUE(file->armatures[0].movements[0].timelines.empty());
-    ASSERT_EQ(file->warnings.size(), 1u);
-    EXPECT_NE(file->warnings[0].find("ghost"), std::string::npos);
+    ASSERT_EQ(file.warnings().size(), 1u);
+    EXPECT_NE(file.warnings()[0].find("ghost"), std::string::npos);
 }
 
 struct SampleCase {

@@ -1,4 +1,4 @@
-#include "engine/particles/ParticleConfigReader.h"
+#include "engine/particles/detail/ParticleConfigReader.h"
 #include "engine/render/Plist.h"
 #include "tests/engine/particles/ParticleTestSupport.h"
 
@@ -9,17 +9,19 @@ namespace {
 
 std::optional<ParticleConfig> read(const std::string& xml, std::string* warningsOut = nullptr)
 {
-    const std::optional<render::PlistValue> root = render::parsePlistString(xml);
+    const ReadResult<render::PlistValue> root = render::parsePlistString(xml);
     if (!root) {
         ADD_FAILURE() << "the fixture is not a plist";
         return std::nullopt;
     }
-    std::string error, warnings;
-    std::optional<ParticleConfig> config = readParticleConfig(*root, "Particles/", error, warnings);
+    const ReadResult<ParticleConfig> config = readParticleConfig(*root, "Particles/");
     if (warningsOut) {
-        *warningsOut = warnings;
+        warningsOut->clear();
+        for (const std::string& warning : config.warnings()) {
+            *warningsOut += warning + "\n";
+        }
     }
-    return config;
+    return config ? std::optional<ParticleConfig>(*config) : std::nullopt;
 }
 
 TEST(ParticleConfig, ReadsTheEmitterKeys)
@@ -131,10 +133,10 @@ TEST(ParticleConfig, ARootThatIsNotADictionaryIsRefused)
 {
     const auto root =
         render::parsePlistString("<?xml version=\"1.0\"?><plist version=\"1.0\"><array><real>1</real></array></plist>");
-    ASSERT_TRUE(root.has_value());
-    std::string error, warnings;
-    EXPECT_FALSE(readParticleConfig(*root, "", error, warnings).has_value());
-    EXPECT_FALSE(error.empty());
+    ASSERT_TRUE(root);
+    const ReadResult<ParticleConfig> config = readParticleConfig(*root, "");
+    EXPECT_FALSE(config);
+    EXPECT_FALSE(config.error().reason.empty());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "engine/particles/ParticleSimulation.h"
+#include "engine/particles/detail/ParticleSimulation.h"
 
 #include "tests/engine/particles/ParticleTestSupport.h"
 

@@ -156,7 +156,8 @@ TEST_F(RendererTest, DrawsWithIndicesPastTheVerticesAreDropped)
     gl.renderFrames(1);
     Director::getInstance().getOpenGLView()->makeCurrent();
     render::Renderer& renderer = gl.renderer();
-    renderer.beginFrame(*Director::getInstance().getOpenGLView());
+    const GLView& view = *Director::getInstance().getOpenGLView();
+    renderer.beginFrame(view.getViewportRect(), view.getDesignResolutionSize());
     const std::vector<render::Vertex> vertices(3, render::Vertex{{10, 10}, RED, {0, 0}});
     const std::vector<std::uint16_t> bad{0, 1, 7};
     renderer.drawTriangles(nullptr, nullptr, BlendFunc::alphaPremultiplied(), vertices, bad);

@@ -1,7 +1,7 @@
 #include "engine/scene/Label.h"
 
 #include "engine/platform/Log.h"
-#include "engine/scene/FontAtlas.h"
+#include "engine/scene/detail/FontAtlas.h"
 #include "tests/engine/scene/DrawingFixture.h"
 
 #include <string>

@@ -26,9 +26,8 @@ void expectCorners(const AtlasRegion& region, std::array<Vec2, 4> expected)
 
 TEST(Atlas, ReadsPagesAndRegions)
 {
-    std::string error;
-    const auto atlas = Atlas::parse(readFixture("parts.atlas"), &error);
-    ASSERT_TRUE(atlas) << error;
+    const auto atlas = Atlas::parse(readFixture("parts.atlas"));
+    ASSERT_TRUE(atlas) << atlas.error().describe();
     ASSERT_EQ(atlas->getPages().size(), 1u);
     const AtlasPage& page = atlas->getPages()[0];
     EXPECT_EQ(page.name, "parts.png");
@@ -92,9 +91,9 @@ TEST(Atlas, RejectsTextThatIsNotAnAtlas)
         "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", // a picture, not its atlas
     };
     for (const char* text : cases) {
-        std::string error;
-        EXPECT_FALSE(Atlas::parse(text, &error)) << text;
-        EXPECT_FALSE(error.empty()) << text;
+        const ReadResult<Atlas> atlas = Atlas::parse(text);
+        EXPECT_FALSE(atlas) << text;
+        EXPECT_FALSE(atlas.error().reason.empty()) << text;
     }
 }
 

@@ -63,18 +63,26 @@ std::string readFixture(const std::string& name)
     return text.str();
 }
 
-bool hasWarning(const SkeletonJson& reader, const std::string& part)
+bool hasWarning(const ReadResult<std::shared_ptr<SkeletonData>>& read, const std::string& part)
 {
-    const auto& warnings = reader.getWarnings();
+    const auto& warnings = read.warnings();
     return std::any_of(warnings.begin(), warnings.end(), [&](const std::string& w) { return w.find(part) != w.npos; });
+}
+
+// The skeleton read, or null (and a failure that says why).
+std::shared_ptr<SkeletonData> dataOf(const ReadResult<std::shared_ptr<SkeletonData>>& read)
+{
+    EXPECT_TRUE(read) << read.error().describe();
+    return read ? read.value() : nullptr;
 }
 
 class SkeletonJsonRead : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        atlas_ = Atlas::parse(readFixture("parts.atlas"));
-        ASSERT_TRUE(atlas_);
+        ReadResult<Atlas> atlas = Atlas::parse(readFixture("parts.atlas"));
+        ASSERT_TRUE(atlas);
+        atlas_ = std::move(atlas.value());
     }
     std::optional<Atlas> atlas_;
 };
@@ -82,8 +90,9 @@ protected:
 TEST_F(SkeletonJsonRead, ReadsTheSetupPoseScaled)
 {
     SkeletonJson reader(&*atlas_, 2.0f);
-    const auto data = reader.readSkeletonData(FULL_JSON);
-    ASSERT_TRUE(data) << reader.getError();
+    const auto read = reader.readSkeletonData(FULL_JSON);
+    const auto data = dataOf(read);
+    ASSERT_TRUE(data);
     EXPECT_EQ(data->version, "3.8.99");
     EXPECT_FLOAT_EQ(data->height, 120.0f);
     const BoneData& hip = data->bones[1];
@@ -109,7 +118,8 @@ TEST_F(SkeletonJsonRead, ReadsTheSetupPoseScaled)
 TEST_F(SkeletonJsonRead, PlacesRegionsFromTheAtlas)
 {
     SkeletonJson reader(&*atlas_);
-    const auto data = reader.readSkeletonData(FULL_JSON);
+    const auto read = reader.readSkeletonData(FULL_JSON);
+    const auto data = dataOf(read);
     ASSERT_TRUE(data);
     const Skin* skin = data->getDefaultSkin();
     ASSERT_TRUE(skin);
@@ -134,9 +144,9 @@ TEST_F(SkeletonJsonRead, PlacesRegionsFromTheAtlas)
     }
 
     EXPECT_EQ(skin->getAttachment(0, "missing")->asRegion()->pageIndex, -1);
-    EXPECT_TRUE(hasWarning(reader, "\"nowhere\" is not in the atlas"));
+    EXPECT_TRUE(hasWarning(read, "\"nowhere\" is not in the atlas"));
     EXPECT_EQ(skin->getAttachment(0, "mesh"), nullptr);
-    EXPECT_TRUE(hasWarning(reader, "type \"mesh\" is not supported"));
+    EXPECT_TRUE(hasWarning(read, "type \"mesh\" is not supported"));
 
     Skeleton skeleton(data);
     EXPECT_EQ(skeleton.findSlot("body")->getAttachment()->asRegion()->path, "open");
@@ -150,7 +160,8 @@ TEST_F(SkeletonJsonRead, PlacesRegionsFromTheAtlas)
 TEST_F(SkeletonJsonRead, ReadsWeightedBoundingBoxes)
 {
     SkeletonJson reader(&*atlas_);
-    const auto data = reader.readSkeletonData(FULL_JSON);
+    const auto read = reader.readSkeletonData(FULL_JSON);
+    const auto data = dataOf(read);
     ASSERT_TRUE(data);
     Skeleton skeleton(data);
     skeleton.updateWorldTransform();
@@ -165,7 +176,8 @@ TEST_F(SkeletonJsonRead, ReadsWeightedBoundingBoxes)
 TEST_F(SkeletonJsonRead, ReadsAnimationsCurvesAndEvents)
 {
     SkeletonJson reader(&*atlas_);
-    const auto data = reader.readSkeletonData(FULL_JSON);
+    const auto read = reader.readSkeletonData(FULL_JSON);
+    const auto data = dataOf(read);
     ASSERT_TRUE(data);
     EXPECT_EQ(data->findEvent("effect")->stringValue, "Particles/a.plist");
     const Animation* animation = data->findAnimation("curves");
@@ -180,8 +192,8 @@ TEST_F(SkeletonJsonRead, ReadsAnimationsCurvesAndEvents)
     EXPECT_EQ(events[1].intValue, 9) << "the key's own value";
     EXPECT_EQ(events[1].stringValue, "Particles/a.plist");
     EXPECT_FLOAT_EQ(events[1].floatValue, 1.5f);
-    EXPECT_TRUE(hasWarning(reader, "\"undeclared\" is not declared"));
-    EXPECT_TRUE(hasWarning(reader, "\"drawOrder\" timelines are not supported"));
+    EXPECT_TRUE(hasWarning(read, "\"undeclared\" is not declared"));
+    EXPECT_TRUE(hasWarning(read, "\"drawOrder\" timelines are not supported"));
 
     Skeleton skeleton(data);
     Bone& hip = *skeleton.findBone("hip");
@@ -219,10 +231,10 @@ TEST(SkeletonJson, RejectsFilesThatDoNotHoldTogether)
         {R"({"bones": [{"name": "a"}], "slots": {}})", "\"slots\""},
     };
     for (const auto& c : cases) {
-        SkeletonJson reader(nullptr);
-        EXPECT_EQ(reader.readSkeletonData(c.json), nullptr) << c.json.substr(0, 60);
-        EXPECT_NE(reader.getError().find(c.reason), std::string::npos)
-            << c.json.substr(0, 60) << ": " << reader.getError();
+        const ReadResult<std::shared_ptr<SkeletonData>> data = SkeletonJson(nullptr).readSkeletonData(c.json);
+        EXPECT_FALSE(data) << c.json.substr(0, 60);
+        EXPECT_NE(data.error().describe().find(c.reason), std::string::npos)
+            << c.json.substr(0, 60) << ": " << data.error().describe();
     }
 }
 
@@ -254,9 +266,9 @@ TEST(SkeletonJson, SkipsSmallFaultsWithAWarning)
         {R"({"bones": [{"name": "a"}], "animations": {"x": {"slots": {"none": {}}}}})", "slot \"none\""},
     };
     for (const auto& c : cases) {
-        SkeletonJson reader(nullptr);
-        EXPECT_NE(reader.readSkeletonData(c.json), nullptr) << c.json << ": " << reader.getError();
-        EXPECT_TRUE(hasWarning(reader, c.warning)) << c.json;
+        const ReadResult<std::shared_ptr<SkeletonData>> data = SkeletonJson(nullptr).readSkeletonData(c.json);
+        EXPECT_TRUE(data) << c.json << ": " << data.error().describe();
+        EXPECT_TRUE(hasWarning(data, c.warning)) << c.json;
     }
 }
 

@@ -1,5 +1,5 @@
 #include "SkeletonTestData.h"
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/detail/Animation.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonBounds.h"

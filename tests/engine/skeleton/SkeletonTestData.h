@@ -48,10 +48,10 @@ inline const char* TWO_BONES_JSON = R"({
 
 inline std::shared_ptr<const SkeletonData> readSkeleton(const std::string& json, float scale = 1.0f)
 {
-    SkeletonJson reader(nullptr, scale);
-    auto data = reader.readSkeletonData(json);
-    EXPECT_TRUE(data) << reader.getError();
-    return data;
+    const SkeletonJson reader(nullptr, scale);
+    ReadResult<std::shared_ptr<SkeletonData>> data = reader.readSkeletonData(json);
+    EXPECT_TRUE(data) << data.error().describe();
+    return data ? data.value() : nullptr;
 }
 
 } // namespace engine::skeleton::test

@@ -218,8 +218,9 @@ TEST_F(LayoutReaderTest, ABrokenLayoutGivesAReasonAndNoTree)
     };
     for (const BrokenCase& c : cases) {
         logLines_.clear();
-        std::string reason;
-        EXPECT_EQ(LayoutReader::createWidgetFromString(c.json, "<string>", &reason), nullptr) << c.what;
+        const ReadResult<Widget*> result = LayoutReader::readString(c.json);
+        ASSERT_FALSE(result) << c.what;
+        const std::string reason = result.error().describe();
         EXPECT_NE(reason.find(c.reason), std::string::npos) << c.what << ": " << reason;
         ASSERT_EQ(logLines_.size(), 1u) << c.what;
         EXPECT_NE(logLines_[0].find(reason), std::string::npos) << c.what;
@@ -228,9 +229,9 @@ TEST_F(LayoutReaderTest, ABrokenLayoutGivesAReasonAndNoTree)
 
 TEST_F(LayoutReaderTest, AMissingFileGivesAReasonAndNoTree)
 {
-    std::string reason;
-    EXPECT_EQ(LayoutReader::createWidgetFromFile("ui/no_such_layout.json", &reason), nullptr);
-    EXPECT_NE(reason.find("ui/no_such_layout.json: no such layout file"), std::string::npos) << reason;
+    const ReadResult<Widget*> result = LayoutReader::readFile("ui/no_such_layout.json");
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().describe(), "ui/no_such_layout.json: no such layout file");
     EXPECT_EQ(logLines_.size(), 1u);
 }
 
@@ -253,12 +254,12 @@ TEST_F(LayoutReaderTest, CorruptedLayoutsNeverCrashAndAlwaysSayWhy)
             const std::size_t end = text.find_first_of(",}\n", colon + 1);
             text.replace(colon + 1, end - colon - 1, replacements[(seed >> 8) % std::size(replacements)]);
         }
-        std::string reason;
-        RefPtr<Widget> widget(LayoutReader::createWidgetFromString(text, "<mutated>", &reason));
-        if (widget) {
+        const ReadResult<Widget*> result = LayoutReader::readString(text, "<mutated>");
+        if (result) {
+            RefPtr<Widget> widget(result.value());
             ++trees;
         } else {
-            EXPECT_FALSE(reason.empty()) << text;
+            EXPECT_FALSE(result.error().reason.empty()) << text;
         }
     }
     EXPECT_LT(trees, 400); // most corruptions are refused
@@ -273,9 +274,9 @@ TEST_F(LayoutReaderTest, RunawayNestingIsRefused)
     for (int i = 0; i < LayoutReader::MAX_DEPTH + 1; ++i) {
         json += "]}";
     }
-    std::string reason;
-    EXPECT_EQ(LayoutReader::createWidgetFromString(json, "<string>", &reason), nullptr);
-    EXPECT_NE(reason.find("nested deeper than 64"), std::string::npos) << reason;
+    const ReadResult<Widget*> result = LayoutReader::readString(json);
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.error().describe().find("nested deeper than 64"), std::string::npos) << result.error().describe();
 }
 
 TEST_F(LayoutReaderTest, AMissingPictureIsLoggedAndTheWidgetIsStillBuilt)

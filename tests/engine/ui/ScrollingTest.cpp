@@ -56,6 +56,18 @@ TEST_F(ScrollingTest, AVerticalListStacksItsItemsFromTheTop)
     EXPECT_EQ(list->getItem(-1), nullptr);
 }
 
+TEST_F(ScrollingTest, AViewAnswersForItsChildrenTheSameThroughANodePointer)
+{
+    ListView* list = addVerticalList(3);
+    const Node* asNode = list;
+    EXPECT_EQ(&asNode->getChildren(), &list->getChildren());
+    EXPECT_EQ(asNode->getChildrenCount(), 3u);
+    EXPECT_EQ(asNode->getChildByName("Row_1"), list->getChildByName("Row_1"));
+    ASSERT_NE(asNode->getChildByName("Row_1"), nullptr);
+    // Its own children are the inner container (and what the view draws around it).
+    EXPECT_EQ(asNode->Node::getChildByName("Row_1"), nullptr);
+}
+
 TEST_F(ScrollingTest, InsertingAndRemovingItemsKeepsTheOrderAndTheLayout)
 {
     ListView* list = addVerticalList(3);

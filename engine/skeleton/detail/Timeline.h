@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Color.h"
-#include "engine/skeleton/Curve.h"
+#include "engine/skeleton/detail/Curve.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/armature/BoneTimeline.h"
+#include "engine/armature/detail/BoneTimeline.h"
 
 #include <string>
 #include <vector>

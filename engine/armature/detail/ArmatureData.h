@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/armature/BoneData.h"
-#include "engine/armature/MovementData.h"
+#include "engine/armature/detail/BoneData.h"
+#include "engine/armature/detail/MovementData.h"
 
 #include <string>
 #include <vector>

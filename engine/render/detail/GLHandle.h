@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/GLContext.h"
+#include "engine/render/detail/GLContext.h"
 
 #include <cstdint>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/skeleton/EventData.h"
-#include "engine/skeleton/Timeline.h"
+#include "engine/skeleton/detail/Timeline.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/AffineTransform.h"
-#include "engine/particles/Particle.h"
+#include "engine/particles/detail/Particle.h"
 #include "engine/particles/ParticleConfig.h"
 #include "engine/particles/ParticleRandom.h"
 

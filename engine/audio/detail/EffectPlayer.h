@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/MixerHandles.h"
+#include "engine/audio/detail/MixerHandles.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/armature/BonePose.h"
+#include "engine/armature/detail/BonePose.h"
 
 #include <optional>
 #include <vector>
