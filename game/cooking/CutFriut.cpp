@@ -410,16 +410,17 @@ void CutFriut::fadeOutSelectedFruitAndFadeInToInitPos()
     }
     setPageFruitsTouchEnabled(false);
     const engine::Vec2 home = dragStartPos_;
-    fruit->runAction(engine::Sequence::create(
-        {engine::FadeOut::create(FRUIT_FADE_SECONDS), engine::CallFunc::create([fruit, home] { fruit->setPosition(home); }),
-         engine::FadeIn::create(FRUIT_FADE_SECONDS), engine::CallFunc::create([this] {
-             busy_ = false;
-             setPageFruitsTouchEnabled(true);
-             if (first_) {
-                 first_ = false;
-                 pulseKnife();
-             }
-         })}));
+    fruit->runAction(
+        engine::Sequence::create({engine::FadeOut::create(FRUIT_FADE_SECONDS),
+                                  engine::CallFunc::create([fruit, home] { fruit->setPosition(home); }),
+                                  engine::FadeIn::create(FRUIT_FADE_SECONDS), engine::CallFunc::create([this] {
+                                      busy_ = false;
+                                      setPageFruitsTouchEnabled(true);
+                                      if (first_) {
+                                          first_ = false;
+                                          pulseKnife();
+                                      }
+                                  })}));
 }
 
 void CutFriut::fadeInSelectedFruitOnChoppingBoard()
@@ -435,38 +436,38 @@ void CutFriut::fadeInSelectedFruitOnChoppingBoard()
             piece->setVisible(false);
         }
     }
-    boardFruit_->runAction(engine::Sequence::create(
-        {engine::FadeOut::create(FRUIT_FADE_SECONDS), engine::CallFunc::create([this] {
-             const FruitInfo* fruit = Player::getInstance()->getFruitInfo();
-             boardFruit_->loadTexture(fruit->getFruitImgName());
-             const std::pair<engine::ui::ImageView*, std::string> pieces[] = {
-                 {leftPiece_, fruit->getFruitLeftImgName()},
-                 {middlePiece_, fruit->getFruitMiddleImgName()},
-                 {rightPiece_, fruit->getFruitRightImgName()}};
-             for (const auto& [piece, picture] : pieces) {
-                 if (piece != nullptr) {
-                     piece->loadTexture(picture);
-                 }
-             }
-             // The cut-off pieces are stacked back onto the middle one: the whole fruit again.
-             for (engine::ui::ImageView* piece : {leftPiece_, rightPiece_}) {
-                 if (piece != nullptr && middlePiece_ != nullptr) {
-                     piece->setRotation(0.0f);
-                     piece->setPosition(middlePiece_->getPosition());
-                 }
-             }
-         }),
-         engine::FadeIn::create(FRUIT_FADE_SECONDS), engine::CallFunc::create([this] {
-             boardFruit_->setOpacity(0);
-             for (engine::ui::ImageView* piece : {leftPiece_, middlePiece_, rightPiece_}) {
-                 if (piece != nullptr) {
-                     piece->setVisible(true);
-                 }
-             }
-             if (knife_ != nullptr) {
-                 knife_->setTouchEnabled(true);
-             }
-         })}));
+    boardFruit_->runAction(
+        engine::Sequence::create({engine::FadeOut::create(FRUIT_FADE_SECONDS), engine::CallFunc::create([this] {
+                                      const FruitInfo* fruit = Player::getInstance()->getFruitInfo();
+                                      boardFruit_->loadTexture(fruit->getFruitImgName());
+                                      const std::pair<engine::ui::ImageView*, std::string> pieces[] = {
+                                          {leftPiece_, fruit->getFruitLeftImgName()},
+                                          {middlePiece_, fruit->getFruitMiddleImgName()},
+                                          {rightPiece_, fruit->getFruitRightImgName()}};
+                                      for (const auto& [piece, picture] : pieces) {
+                                          if (piece != nullptr) {
+                                              piece->loadTexture(picture);
+                                          }
+                                      }
+                                      // The cut-off pieces are stacked back onto the middle one: the whole fruit again.
+                                      for (engine::ui::ImageView* piece : {leftPiece_, rightPiece_}) {
+                                          if (piece != nullptr && middlePiece_ != nullptr) {
+                                              piece->setRotation(0.0f);
+                                              piece->setPosition(middlePiece_->getPosition());
+                                          }
+                                      }
+                                  }),
+                                  engine::FadeIn::create(FRUIT_FADE_SECONDS), engine::CallFunc::create([this] {
+                                      boardFruit_->setOpacity(0);
+                                      for (engine::ui::ImageView* piece : {leftPiece_, middlePiece_, rightPiece_}) {
+                                          if (piece != nullptr) {
+                                              piece->setVisible(true);
+                                          }
+                                      }
+                                      if (knife_ != nullptr) {
+                                          knife_->setTouchEnabled(true);
+                                      }
+                                  })}));
 }
 
 // ----- the knife -----
@@ -579,8 +580,7 @@ void CutFriut::checkCollisionKnife()
     }
 }
 
-void CutFriut::playCutDownAction(const engine::Vec2& top, const engine::Vec2& bottom,
-                                 const engine::Vec2& knifePosition)
+void CutFriut::playCutDownAction(const engine::Vec2& top, const engine::Vec2& bottom, const engine::Vec2& knifePosition)
 {
     busy_ = true;
     knife_->setTouchEnabled(false);
@@ -590,14 +590,15 @@ void CutFriut::playCutDownAction(const engine::Vec2& top, const engine::Vec2& bo
     knife_->runAction(engine::Sequence::create({
         glideTo(*knife_, knifePosition, GLIDE_SPEED),
         engine::DelayTime::create(CUT_WAIT_SECONDS),
-        engine::Spawn::create({engine::MoveBy::create(cutSeconds, down), engine::RotateBy::create(cutSeconds, CUT_ANGLE)}),
+        engine::Spawn::create(
+            {engine::MoveBy::create(cutSeconds, down), engine::RotateBy::create(cutSeconds, CUT_ANGLE)}),
         engine::CallFunc::create([this] {
             SoundManage::getInstance()->stopSound();
             stopLineTip(leftLine_);
             stopLineTip(rightLine_);
-            knife_->runAction(engine::Sequence::create(
-                {glideTo(*knife_, dragStartPos_, GLIDE_SPEED), engine::RotateBy::create(KNIFE_UNTILT_SECONDS, -CUT_ANGLE),
-                 engine::CallFunc::create([this] { onKnifeBackAfterCut(); })}));
+            knife_->runAction(engine::Sequence::create({glideTo(*knife_, dragStartPos_, GLIDE_SPEED),
+                                                        engine::RotateBy::create(KNIFE_UNTILT_SECONDS, -CUT_ANGLE),
+                                                        engine::CallFunc::create([this] { onKnifeBackAfterCut(); })}));
         }),
     }));
 }

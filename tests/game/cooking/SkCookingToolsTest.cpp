@@ -15,8 +15,8 @@ class SkCookingToolsTest : public CookingTest {};
 
 TEST_F(SkCookingToolsTest, EachToolStandsWithItsRestingOutlineAndSwapsToTheLargerHeldOneWhenTaken)
 {
-    for (SkCookingTools* tool : {static_cast<SkCookingTools*>(Stirrer::create()),
-                                 static_cast<SkCookingTools*>(Blender::create())}) {
+    for (SkCookingTools* tool :
+         {static_cast<SkCookingTools*>(Stirrer::create()), static_cast<SkCookingTools*>(Blender::create())}) {
         ASSERT_NE(tool, nullptr);
         engine::skeleton::SkeletonAnimation* skeleton = tool->getSkCookingToolAni();
         ASSERT_NE(skeleton, nullptr);

@@ -47,7 +47,10 @@ protected:
         ASSERT_NE(window->getMLayout(), nullptr);
         frames(1);
     }
-    void waitForTools() { ASSERT_TRUE(waitFor([this] { return window->isTouchListening(); }, 6.0f)); }
+    void waitForTools()
+    {
+        ASSERT_TRUE(waitFor([this] { return window->isTouchListening(); }, 6.0f));
+    }
 
     engine::ui::Widget* widget(const std::string& name) const
     {
