@@ -88,7 +88,7 @@ void KeyValueStore::load()
     const std::string temporary = path + FileUtils::TEMPORARY_SUFFIX;
     std::error_code error;
     if (fs::remove(temporary, error)) {
-        log(TAG, "discarded an unfinished save: " + temporary);
+        warn(TAG, "discarded an unfinished save: " + temporary);
     }
 
     std::string content;
@@ -108,7 +108,7 @@ void KeyValueStore::load()
     if (!problem.empty()) {
         const std::string aside = path + CORRUPT_SUFFIX;
         fs::rename(path, aside, error);
-        log(TAG, path + " " + problem + "; kept as " + aside + ", starting empty");
+        warn(TAG, path + " " + problem + "; kept as " + aside + ", starting empty");
         return;
     }
 
@@ -137,7 +137,7 @@ void KeyValueStore::load()
         }
     }
     if (skipped > 0) {
-        log(TAG, path + ": skipped " + std::to_string(skipped) + " malformed value(s)");
+        warn(TAG, path + ": skipped " + std::to_string(skipped) + " malformed value(s)");
     }
 }
 

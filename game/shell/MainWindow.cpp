@@ -184,7 +184,7 @@ void MainWindow::addSkStart()
     if (polygon != nullptr) {
         startPolygon_ = *polygon;
     } else {
-        engine::platform::logf(LOG_TAG, "start button has no tap area \"%s\"", START_BOX);
+        engine::platform::warnf(LOG_TAG, "start button has no tap area \"%s\"", START_BOX);
     }
 
     started_ = true;
@@ -351,7 +351,7 @@ void MainWindow::btnMiniGameCallBack(engine::Ref*, engine::ui::TouchEventType ty
 void MainWindow::pushMiniGameScene()
 {
     // The mini-game hub pushes its scene here once it exists.
-    engine::platform::log(LOG_TAG, "the mini-game area is not there");
+    engine::platform::warn(LOG_TAG, "the mini-game area is not there");
 }
 
 // ----- keys and pictures -----

@@ -362,7 +362,7 @@ void MenuWindow::btnMiniGameCallBack(engine::Ref*, engine::ui::TouchEventType ty
         // A trip from the overlay comes back to this same station.
         Player::getInstance()->setMiniFlag(false);
         // The mini-game hub pushes its scene here once it exists.
-        engine::platform::log(LOG_TAG, "the mini-game area is not there");
+        engine::platform::warn(LOG_TAG, "the mini-game area is not there");
     });
 }
 

@@ -512,7 +512,7 @@ void WindowBase::gotoMiniGameScene()
         engine::Scene* scene = miniGameSceneLoader() ? miniGameSceneLoader()(true) : nullptr;
         if (scene == nullptr) {
             // No trip is possible: the station goes on as if the mini-game had ended.
-            engine::platform::log(LOG_TAG, "gotoMiniGameScene: no mini-game scene");
+            engine::platform::warn(LOG_TAG, "gotoMiniGameScene: no mini-game scene");
             MiniGTools::getInstance()->deliverResult(0);
             return;
         }
@@ -541,7 +541,7 @@ engine::ui::Widget* WindowBase::loadRootLayout(EWINDOW_INDEX index, const char* 
     const std::string path = WindowsPathTbl::getInstance()->getWindowPath(index);
     const engine::ReadResult<engine::ui::Widget*> layout = engine::ui::LayoutReader::readFile(path);
     if (!layout) {
-        engine::platform::logf(logTag, "no layout \"%s\": %s", path.c_str(), layout.error().describe().c_str());
+        engine::platform::warnf(logTag, "no layout \"%s\": %s", path.c_str(), layout.error().describe().c_str());
         return nullptr;
     }
     engine::ui::Widget* root = layout.value();

@@ -34,6 +34,18 @@ Letterbox fit(float frameWidth, float frameHeight, float areaWidth, float areaHe
     return {(areaWidth - frameWidth * scale) * 0.5f, (areaHeight - frameHeight * scale) * 0.5f, scale};
 }
 
+// A window of that shape, as large as fits the display's usable share (never larger than asked).
+SDL_Point fitDisplay(int width, int height)
+{
+    SDL_Rect usable{0, 0, width, height};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        usable = {0, 0, width, height};
+    }
+    const float scale = std::min({1.0f, DISPLAY_FRACTION * float(usable.w) / float(width),
+                                  DISPLAY_FRACTION * float(usable.h) / float(height)});
+    return {std::max(1, int(std::lround(float(width) * scale))), std::max(1, int(std::lround(float(height) * scale)))};
+}
+
 } // namespace
 
 struct SdlGLView::SdlState {
@@ -60,11 +72,11 @@ SdlGLView* SdlGLView::create(const std::string& title, int frameWidth, int frame
 bool SdlGLView::init(const std::string& title, int frameWidth, int frameHeight, bool fullscreen)
 {
     if (frameWidth <= 0 || frameHeight <= 0) {
-        engine::platform::log("gl", "a window needs a positive frame size");
+        engine::platform::warn("gl", "a window needs a positive frame size");
         return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        engine::platform::log("gl", std::string("SDL video unavailable: ") + SDL_GetError());
+        engine::platform::warn("gl", std::string("SDL video unavailable: ") + SDL_GetError());
         return false;
     }
     sdl_->videoStarted = true;
@@ -77,14 +89,9 @@ bool SdlGLView::init(const std::string& title, int frameWidth, int frameHeight, 
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 
     // The window keeps the frame's aspect and fits the display.
-    SDL_Rect usable{0, 0, frameWidth, frameHeight};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
-        usable = {0, 0, frameWidth, frameHeight};
-    }
-    const float scale = std::min({1.0f, DISPLAY_FRACTION * float(usable.w) / float(frameWidth),
-                                  DISPLAY_FRACTION * float(usable.h) / float(frameHeight)});
-    const int windowWidth = std::max(1, int(std::lround(float(frameWidth) * scale)));
-    const int windowHeight = std::max(1, int(std::lround(float(frameHeight) * scale)));
+    const SDL_Point windowSize = fitDisplay(frameWidth, frameHeight);
+    const int windowWidth = windowSize.x;
+    const int windowHeight = windowSize.y;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -92,12 +99,12 @@ bool SdlGLView::init(const std::string& title, int frameWidth, int frameHeight, 
     sdl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
                                     windowHeight, flags);
     if (!sdl_->window) {
-        engine::platform::log("gl", std::string("cannot open a window: ") + SDL_GetError());
+        engine::platform::warn("gl", std::string("cannot open a window: ") + SDL_GetError());
         return false;
     }
     sdl_->context = SDL_GL_CreateContext(sdl_->window);
     if (!sdl_->context || SDL_GL_MakeCurrent(sdl_->window, sdl_->context) != 0) {
-        engine::platform::log("gl", std::string("no GL ES 2.0 context for the window: ") + SDL_GetError());
+        engine::platform::warn("gl", std::string("no GL ES 2.0 context for the window: ") + SDL_GetError());
         return false;
     }
     SDL_GL_SetSwapInterval(1);
@@ -203,6 +210,23 @@ bool SdlGLView::isOpenGLReady() const
 SDL_Window* SdlGLView::getWindow() const
 {
     return sdl_->window;
+}
+
+void SdlGLView::setWindowShape(int width, int height)
+{
+    const SDL_Point size = fitDisplay(width, height);
+    SDL_SetWindowSize(sdl_->window, size.x, size.y);
+    SDL_SetWindowPosition(sdl_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void SdlGLView::setFullscreen(bool fullscreen)
+{
+    SDL_SetWindowFullscreen(sdl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool SdlGLView::isFullscreen() const
+{
+    return (SDL_GetWindowFlags(sdl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 engine::Vec2 SdlGLView::windowToFrame(engine::Vec2 windowPoint) const

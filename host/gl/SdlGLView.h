@@ -27,6 +27,12 @@ public:
     bool isOpenGLReady() const override;
 
     SDL_Window* getWindow() const;
+    // Gives the window another shape (pixels, scaled to fit the display as at the start); the
+    // frame keeps its size and is letterboxed inside.
+    void setWindowShape(int width, int height);
+    // Fullscreen at the desktop's size, or back to the window.
+    void setFullscreen(bool fullscreen);
+    bool isFullscreen() const;
     // A point of the window (SDL window coordinates, origin top left) to a frame pixel (origin
     // top left), through the letterboxed frame.
     engine::Vec2 windowToFrame(engine::Vec2 windowPoint) const;

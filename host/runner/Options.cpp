@@ -33,7 +33,7 @@ std::string usageText()
 {
     return "usage: cakeshop [--headless] [--script FILE|-] [--trace FILE] [--data-dir DIR] [--resources DIR]\n"
            "                [--size WxH] [--seed N] [--host METHOD=VALUE]... [--fullscreen] [--record FILE]\n"
-           "                [--gallery]";
+           "                [--gallery] [--verbose]";
 }
 
 OptionsResult parseOptions(int argc, const char* const* argv)
@@ -56,6 +56,8 @@ OptionsResult parseOptions(int argc, const char* const* argv)
             options.fullscreen = true;
         } else if (arg == "--gallery") {
             options.gallery = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--script" || arg == "--trace" || arg == "--data-dir" || arg == "--resources" ||
                    arg == "--record") {
             if (!value(text)) {

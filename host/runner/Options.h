@@ -20,6 +20,7 @@ struct Options {
     bool fullscreen = false;
     std::string recordPath;
     bool gallery = false;
+    bool verbose = false;     // every log line on stderr, not only the warnings
 };
 
 struct OptionsResult {

@@ -3,8 +3,10 @@
 #include "host/gl/HeadlessGLView.h"
 #include "host/gl/SdlGLView.h"
 #include "host/runner/NodeFinder.h"
+#include "host/runner/PortraitFrame.h"
 #include "host/runner/Script.h"
 #include "host/runner/ScriptPlayer.h"
+#include "host/runner/WindowKeys.h"
 
 #include "engine/audio/audio.h"
 #include "engine/core/Director.h"
@@ -64,6 +66,20 @@ engine::TouchPhase toEnginePhase(TouchPhase phase)
     return engine::TouchPhase::Cancelled;
 }
 
+bool isSet(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// Without a display SDL would fall back to an off-screen driver and run a window nobody sees.
+bool hasDisplay()
+{
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER");
+}
+
+constexpr const char* NO_DISPLAY_HINT = "use --headless, or run it where DISPLAY or WAYLAND_DISPLAY is set";
+
 const char* phaseName(TouchPhase phase)
 {
     return phase == TouchPhase::Down ? "began" : phase == TouchPhase::Move ? "moved" : "ended";
@@ -121,8 +137,11 @@ bool Runner::installServices(std::string& error)
     }
     trace_.setFrameSource([this] { return getFrame(); });
 
-    platform::Log::setSink([this](std::string_view tag, std::string_view text) {
-        std::cerr << '[' << tag << "] " << text << '\n';
+    // The trace keeps every line; stderr only what a person must see, unless asked for all.
+    platform::Log::setLevelSink([this](platform::LogLevel level, std::string_view tag, std::string_view text) {
+        if (level == platform::LogLevel::WARNING || options_.verbose) {
+            std::cerr << '[' << tag << "] " << text << '\n';
+        }
         trace_.write(TraceEvent("log").set("tag", std::string(tag)).set("text", std::string(text)));
     });
     engine::audio::AudioEngine::getInstance().setObserver([this](const engine::audio::AudioOperation& op) {
@@ -223,6 +242,10 @@ int Runner::run(GameHooks hooks)
         std::cerr << "cakeshop: " << error << '\n';
         return 2;
     }
+    if (!options_.headless && !hasDisplay()) {
+        std::cerr << "cakeshop: no display to open a window on: " << NO_DISPLAY_HINT << '\n';
+        return 1;
+    }
     if (options_.headless) {
         // Nobody listens to a headless run: the silent driver keeps the mixer real without a device.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -253,7 +276,8 @@ void Runner::frame()
 int Runner::runHeadless(const std::vector<ScriptCommand>& commands)
 {
     engine::Director& director = engine::Director::getInstance();
-    window_->headless = HeadlessGLView::create(options_.frameWidth, options_.frameHeight);
+    const PortraitFrame game = PortraitFrame::inside(options_.frameWidth, options_.frameHeight);
+    window_->headless = HeadlessGLView::create(game.width, game.height);
     if (!window_->headless) {
         std::cerr << "cakeshop: no headless GL context (EGL)\n";
         return 1;
@@ -281,10 +305,14 @@ int Runner::runHeadless(const std::vector<ScriptCommand>& commands)
 int Runner::runWindow(const std::vector<ScriptCommand>& commands)
 {
     engine::Director& director = engine::Director::getInstance();
-    window_->sdl = SdlGLView::create(WINDOW_TITLE, options_.frameWidth, options_.frameHeight, options_.fullscreen);
+    const PortraitFrame game = PortraitFrame::inside(options_.frameWidth, options_.frameHeight);
+    window_->sdl = SdlGLView::create(WINDOW_TITLE, game.width, game.height, options_.fullscreen);
     if (!window_->sdl) {
-        std::cerr << "cakeshop: cannot open a window: " << SDL_GetError() << '\n';
+        std::cerr << "cakeshop: cannot open a window (" << SDL_GetError() << "): " << NO_DISPLAY_HINT << '\n';
         return 1;
+    }
+    if (game.width != options_.frameWidth) {
+        window_->sdl->setWindowShape(options_.frameWidth, options_.frameHeight);
     }
     director.setOpenGLView(window_->sdl.get());
     director.setRenderer(std::make_unique<engine::render::Renderer>());
@@ -301,10 +329,8 @@ int Runner::runWindow(const std::vector<ScriptCommand>& commands)
                 background();
             } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 foreground();
-            } else if (event.type == SDL_KEYUP && !scripted &&
-                       (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
-                        event.key.keysym.sym == SDLK_AC_BACK)) {
-                backKey();
+            } else if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+                onWindowKey(event.key.keysym.sym, event.type == SDL_KEYUP, event.key.repeat != 0, scripted);
             } else if (!scripted && (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
                                      event.type == SDL_MOUSEMOTION)) {
                 const bool left = event.type == SDL_MOUSEMOTION ? (event.motion.state & SDL_BUTTON_LMASK) != 0
@@ -339,6 +365,21 @@ int Runner::runWindow(const std::vector<ScriptCommand>& commands)
     }
     recorder_.finish(getFrame());
     return 0;
+}
+
+void Runner::onWindowKey(int key, bool released, bool repeated, bool scripted)
+{
+    SdlGLView& view = *window_->sdl;
+    switch (windowKeyAction(key, released, repeated, view.isFullscreen())) {
+    case WindowKeyAction::TOGGLE_FULLSCREEN: view.setFullscreen(!view.isFullscreen()); break;
+    case WindowKeyAction::LEAVE_FULLSCREEN: view.setFullscreen(false); break;
+    case WindowKeyAction::BACK:
+        if (!scripted) {
+            backKey();
+        }
+        break;
+    case WindowKeyAction::NONE: break;
+    }
 }
 
 void Runner::touch(TouchPhase phase, engine::Vec2 at)
@@ -391,7 +432,12 @@ void Runner::foreground()
 bool Runner::screenshot(const std::string& path)
 {
     if (window_->headless) {
-        return window_->headless->saveScreenshot(path);
+        if (window_->headless->getFrameSize().width == float(options_.frameWidth)) {
+            return window_->headless->saveScreenshot(path);
+        }
+        const engine::render::Image framed = PortraitFrame::letterbox(window_->headless->readPixels(),
+                                                                      options_.frameWidth, options_.frameHeight);
+        return framed.saveToFile(path, engine::render::Image::formatForPath(path));
     }
     return window_->sdl && window_->sdl->saveScreenshot(path);
 }

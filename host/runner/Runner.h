@@ -59,6 +59,8 @@ private:
     void frame();
     int runHeadless(const std::vector<ScriptCommand>& commands);
     int runWindow(const std::vector<ScriptCommand>& commands);
+    // A key of the desktop window (an SDL key code); a running script keeps the back key.
+    void onWindowKey(int key, bool released, bool repeated, bool scripted);
     void writeFinalState();
     void shutdown();
 

@@ -18,10 +18,11 @@ std::vector<std::string> splitWords(const std::string& line)
     return words;
 }
 
+// A node tag (#12), or a node path that starts with one (#4/#9).
 bool isTagWord(const std::string& word)
 {
-    return word.size() > 1 && word[0] == '#' &&
-           word.find_first_not_of("0123456789", 1) == std::string::npos;
+    const std::string first = word.substr(0, word.find('/'));
+    return first.size() > 1 && first[0] == '#' && first.find_first_not_of("0123456789", 1) == std::string::npos;
 }
 
 // A word starting with '#' starts a comment, except a node tag (#12) where a node is expected.

@@ -172,8 +172,8 @@ TEST(ScriptPlayer, FailuresGiveTheirExitCodes)
         int exitCode;
         const char* error;
     } cases[] = {
-        {"wait 0.1\ntap-node Missing", true, 1, "line 2: no visible node Missing"},
-        {"drag-node Flour to Nowhere", true, 1, "line 1: no node Nowhere"},
+        {"wait 0.1\ntap-node Missing", true, 2, "line 2: no visible node Missing"},
+        {"drag-node Flour to Nowhere", true, 2, "line 1: no node Nowhere"},
         {"wait-scene 3 0.5", true, 3, "line 1: scene 3 not reached (still 0)"},
         {"goto-scene 3", false, 1, "line 1: this program has no scene sequence"},
     };
