@@ -17,7 +17,7 @@ using engine::TouchPhase;
 using engine::Vec2;
 using Op = engine::audio::AudioOperation::Op;
 
-const Vec2 WHISK_HOME{70, 150};
+const Vec2 WHISK_HOME{215, 140};
 const Vec2 MIXER_START{570, 150};
 // The drop zone over the bowl: (140, 330), 360 x 160.
 constexpr float STIR_LEFT = 160.0f;
@@ -71,7 +71,7 @@ protected:
         finger = WHISK_HOME;
         touch(TouchPhase::Began, finger);
         ASSERT_EQ(window->getCurrentTool(), window->getStirrer());
-        moveThrough({{70, 600}, {320, 600}, {320, 540}, {320, 500}, {320, 460}});
+        moveThrough({{215, 650}, {320, 650}, {320, 540}, {320, 500}, {320, 460}});
         ASSERT_TRUE(window->isStirring());
     }
     // Picks the resting whisk up where it lies in the bowl.
@@ -344,7 +344,7 @@ std::string layoutWithPieces(int count)
       {"type": "ImageView", "name": "Image_bowl_back", "image": "frame:st_bowl_back.png", "position": [320, 430],
        "children": [{"type": "ImageView", "name": "Image_Friut", "position": [195, 40]}]},
       {"type": "Layout", "name": "Panel_Collision", "position": [140, 330], "size": [360, 160]},
-      {"type": "ImageView", "name": "ani_item_jiaobanshao.png", "position": [70, 150]},
+      {"type": "ImageView", "name": "ani_item_jiaobanshao.png", "position": [215, 140]},
       {"type": "ImageView", "name": "ani_item_jiaobanqi.png", "position": [570, 170]},
       {"type": "Layout", "name": "Panel_Fruit", "position": [320, 700], "children": [)" +
            pieces + "]}]}";
