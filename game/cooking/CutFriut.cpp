@@ -1,7 +1,6 @@
 #include "game/cooking/CutFriut.h"
 
 #include "engine/platform/platform.h"
-#include "game/cooking/StationPicture.h"
 #include "game/data/Player.h"
 #include "game/data/WindowsPathTbl.h"
 #include "game/decoration/SkHand.h"
@@ -673,5 +672,5 @@ void CutFriut::onKeyReleased(engine::KeyCode key, engine::Event*)
 
 engine::RenderTexture* CutFriut::getPictureRender()
 {
-    return StationPicture::render(getMLayout(), btnReturn_, getContentSize());
+    return renderRootWithoutReturn();
 }

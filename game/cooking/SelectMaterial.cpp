@@ -2,15 +2,14 @@
 
 #include "engine/particles/particles.h"
 #include "engine/platform/platform.h"
-#include "game/util/DesignMetrics.h"
 #include "game/cooking/SkMaterialManager.h"
-#include "game/cooking/StationPicture.h"
+#include "game/data/WindowsPathTbl.h"
 #include "game/decoration/SkHand.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
-#include "game/data/WindowsPathTbl.h"
+#include "game/util/DesignMetrics.h"
 
 namespace {
 
@@ -411,5 +410,5 @@ void SelectMaterial::showMenu()
 
 engine::RenderTexture* SelectMaterial::getPictureRender()
 {
-    return StationPicture::render(getMLayout(), btnReturn_, getContentSize());
+    return renderRootWithoutReturn();
 }

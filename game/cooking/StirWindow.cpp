@@ -2,7 +2,6 @@
 
 #include "engine/particles/particles.h"
 #include "game/cooking/Blender.h"
-#include "game/cooking/StationPicture.h"
 #include "game/cooking/Stirrer.h"
 #include "game/data/Player.h"
 #include "game/data/WindowsPathTbl.h"
@@ -629,5 +628,5 @@ void StirWindow::onKeyReleased(engine::KeyCode key, engine::Event*)
 
 engine::RenderTexture* StirWindow::getPictureRender()
 {
-    return StationPicture::render(getMLayout(), btnReturn_, getContentSize());
+    return renderRootWithoutReturn();
 }

@@ -1,6 +1,7 @@
 #include "game/shell/WindowsManager.h"
 
 #include "engine/core/core.h"
+#include "engine/events/events.h"
 #include "engine/platform/platform.h"
 #include "engine/render/render.h"
 #include "engine/scene/scene.h"
@@ -114,7 +115,11 @@ void WindowsManager::clearAllWindow()
     // Taken out first: a window destroyed below must not find itself still registered.
     std::map<int, WindowBase*> leaving;
     leaving.swap(windows_);
+    engine::EventDispatcher& events = engine::Director::getInstance().getEventDispatcher();
     for (auto& [index, window] : leaving) {
+        // A window on its way out hears no more touches or keys: input of the frame that changed
+        // the step belongs to the new step's windows.
+        events.pauseEventListenersForTarget(window, true);
         window->runAction(engine::RemoveSelf::create(true));
     }
 }

@@ -39,6 +39,8 @@ GameHooks GameHost::makeHooks()
     };
     hooks.gotoScene = [](int scene) { SceneManager::getInstance()->showScene(scene); };
     hooks.currentScene = [] { return SceneManager::getInstance()->getCurScene(); };
+    hooks.lastScene = SceneManager::LAST_SCENE;
+    hooks.windowCount = [] { return static_cast<int>(WindowsManager::getInstance()->getWindowIndices().size()); };
     hooks.afterFrame = [this](TraceWriter& trace) { afterFrame(trace); };
     hooks.finalState = [] { return endSession(); };
     return hooks;

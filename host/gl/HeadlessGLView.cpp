@@ -185,7 +185,12 @@ void HeadlessGLView::makeCurrent()
 
 void HeadlessGLView::swapBuffers()
 {
-    // Nothing to present: the frame stays in the frame buffer until the next one is drawn.
+    // Nothing to present: the frame stays in the frame buffer until the next one is drawn. The
+    // frame still ends for the driver: the software driver otherwise keeps queueing frames, and
+    // their memory, without end (a flush alone does not stop it; finishing costs nothing here).
+    if (usesContext_) {
+        glFinish();
+    }
 }
 
 bool HeadlessGLView::isOpenGLReady() const

@@ -2,11 +2,14 @@
 
 #include "host/gl/HeadlessGLView.h"
 #include "host/gl/SdlGLView.h"
+#include "host/runner/MonkeyPlayer.h"
+#include "host/runner/FramePacer.h"
 #include "host/runner/NodeFinder.h"
 #include "host/runner/PortraitFrame.h"
 #include "host/runner/Script.h"
 #include "host/runner/ScriptPlayer.h"
 #include "host/runner/WindowKeys.h"
+#include "host/runner/StopSignals.h"
 
 #include "engine/audio/audio.h"
 #include "engine/core/Director.h"
@@ -17,6 +20,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +33,10 @@ namespace host {
 namespace {
 
 constexpr float HEADLESS_FRAME_SECONDS = 1.0f / 60.0f;
+// Steps of game time a window may run per drawn frame: game time keeps up down to 15 frames a second.
+constexpr int MAX_STEPS_PER_DRAWN_FRAME = 4;
+constexpr int HEADLESS_FRAMES_PER_STATS = 60;
+constexpr double WINDOW_SECONDS_PER_STATS = 1.0;
 constexpr const char* WINDOW_TITLE = "Cake Shop";
 
 std::string defaultResourcesDir()
@@ -43,6 +51,11 @@ std::string defaultResourcesDir()
         }
     }
     return "Resources";
+}
+
+double wallSeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 std::string defaultDataDir()
@@ -100,6 +113,15 @@ Runner::~Runner()
     shutdown();
 }
 
+void Runner::requestQuit()
+{
+    if (options_.noQuit) {
+        engine::platform::log("host", "the game asked to quit; --no-quit plays on");
+        return;
+    }
+    quitRequested_ = true;
+}
+
 std::uint64_t Runner::getFrame() const
 {
     return engine::Director::getInstance().getTotalFrames();
@@ -131,7 +153,8 @@ bool Runner::installServices(std::string& error)
         error = "cannot write the trace " + options_.tracePath;
         return false;
     }
-    if (!options_.recordPath.empty() && !recorder_.open(options_.recordPath)) {
+    // The monkey writes its own script where a recording would go.
+    if (!options_.recordPath.empty() && options_.monkeyEvents == 0 && !recorder_.open(options_.recordPath)) {
         error = "cannot write the recording " + options_.recordPath;
         return false;
     }
@@ -249,28 +272,58 @@ int Runner::run(GameHooks hooks)
     if (options_.headless) {
         // Nobody listens to a headless run: the silent driver keeps the mixer real without a device.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        StopSignals::install();
     }
     if (!installServices(error)) {
         std::cerr << "cakeshop: " << error << '\n';
         return 1;
     }
-    const int status = options_.headless ? runHeadless(commands) : runWindow(commands);
+    int status = options_.headless ? runHeadless(commands) : runWindow(commands);
     writeFinalState();
     shutdown();
+    if (const int signal = StopSignals::pending(); signal != 0) {
+        status = 128 + signal;
+    }
     return status;
 }
 
-void Runner::frame()
+void Runner::frame(bool draw)
 {
     engine::Director& director = engine::Director::getInstance();
     const float dt = options_.headless ? HEADLESS_FRAME_SECONDS : director.getAnimationInterval();
-    if (director.isAnimating()) {
+    const bool animating = director.isAnimating();
+    if (animating) {
         engine::platform::Clock::advance(dt);
     }
-    director.mainLoop(dt);
+    if (draw) {
+        director.mainLoop(dt);
+    } else {
+        director.mainLoopWithoutDrawing(dt);
+    }
     if (hooks_.afterFrame) {
         hooks_.afterFrame(trace_);
     }
+    if (options_.stats && animating) {
+        const engine::render::Renderer* renderer = director.getRenderer();
+        const engine::render::FrameStats drawn = draw && renderer ? renderer->getFrameStats() : engine::render::FrameStats{};
+        stats_.add(director.getLastFrameCpuMs(), drawn.drawCalls, drawn.triangles, draw);
+        const bool periodOver = options_.headless ? director.getTotalFrames() % HEADLESS_FRAMES_PER_STATS == 0
+                                                  : wallSeconds() - statsPeriodStart_ >= WINDOW_SECONDS_PER_STATS;
+        if (periodOver) {
+            reportStats(true);
+        }
+    }
+}
+
+void Runner::reportStats(bool periodOver)
+{
+    if (stats_.isEmpty()) {
+        return;
+    }
+    trace_.write(stats_.takeEvent());
+    engine::Director::getInstance().setStatsText(stats_.getText());
+    // The next second starts where this one ended, so the events keep in step with the clock.
+    statsPeriodStart_ = periodOver ? statsPeriodStart_ + WINDOW_SECONDS_PER_STATS : wallSeconds();
 }
 
 int Runner::runHeadless(const std::vector<ScriptCommand>& commands)
@@ -284,22 +337,55 @@ int Runner::runHeadless(const std::vector<ScriptCommand>& commands)
     }
     director.setOpenGLView(window_->headless.get());
     director.setRenderer(std::make_unique<engine::render::Renderer>());
+    // Nobody looks at a headless frame: it is rasterised only when a shot asks for its pixels.
+    director.getRenderer()->setRasterising(false);
     if (hooks_.launch) {
         hooks_.launch();
     }
+    std::unique_ptr<MonkeyPlayer> monkey;
+    if (options_.monkeyEvents > 0) {
+        monkey = makeMonkey();
+        if (!monkey->open()) {
+            std::cerr << "cakeshop: " << monkey->getError() << '\n';
+            return 1;
+        }
+    }
     ScriptPlayer player(commands, *this, HEADLESS_FRAME_SECONDS);
-    while (!quitRequested_) {
-        const ScriptPlayer::Status status = player.step();
+    while (!quitRequested_ && StopSignals::pending() == 0) {
+        const ScriptPlayer::Status status = monkey ? monkey->step() : player.step();
         if (status == ScriptPlayer::Status::Failed) {
-            std::cerr << "cakeshop: " << player.getError() << '\n';
-            return player.getExitCode();
+            std::cerr << "cakeshop: " << (monkey ? monkey->getError() : player.getError()) << '\n';
+            return monkey ? monkey->getExitCode() : player.getExitCode();
         }
         if (status == ScriptPlayer::Status::Done) {
             break;
         }
         frame();
+        if (monkey) {
+            monkey->afterFrame();
+        }
+    }
+    if (monkey) {
+        std::cerr << monkey->summary() << '\n';
     }
     return 0;
+}
+
+std::unique_ptr<MonkeyPlayer> Runner::makeMonkey()
+{
+    MonkeyPlayer::Setup setup;
+    setup.seed = options_.seed;
+    setup.events = options_.monkeyEvents;
+    setup.scriptPath = !options_.recordPath.empty()
+                           ? options_.recordPath
+                           : (std::filesystem::path(options_.dataDir) / ("monkey-" + std::to_string(options_.seed) + ".script")).string();
+    setup.replayCommand = "cakeshop --headless --size " + std::to_string(options_.frameWidth) + "x" +
+                          std::to_string(options_.frameHeight) + " --seed " + std::to_string(options_.seed) +
+                          " --no-quit --script " + setup.scriptPath + " (on a data folder like this run's)";
+    setup.canvas = engine::Director::getInstance().getWinSize();
+    setup.lastScene = hooks_.lastScene;
+    setup.windowCount = hooks_.windowCount;
+    return std::make_unique<MonkeyPlayer>(std::move(setup), *this);
 }
 
 int Runner::runWindow(const std::vector<ScriptCommand>& commands)
@@ -319,8 +405,11 @@ int Runner::runWindow(const std::vector<ScriptCommand>& commands)
     if (hooks_.launch) {
         hooks_.launch();
     }
+    director.setDisplayStats(options_.stats);
     ScriptPlayer player(commands, *this, director.getAnimationInterval());
     bool scripted = !commands.empty();
+    FramePacer pacer(director.getAnimationInterval(), MAX_STEPS_PER_DRAWN_FRAME);
+    statsPeriodStart_ = wallSeconds();
     while (!quitRequested_) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) {
@@ -339,28 +428,33 @@ int Runner::runWindow(const std::vector<ScriptCommand>& commands)
                 const int y = event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y;
                 const engine::Vec2 at = window_->sdl->windowToDesign({float(x), float(y)});
                 if (event.type == SDL_MOUSEBUTTONDOWN && left && !touchDown_) {
-                    touch(TouchPhase::Down, at);
+                    touch(TouchPhase::Down, at, 0);
                 } else if (event.type == SDL_MOUSEMOTION && left && touchDown_) {
-                    touch(TouchPhase::Move, at);
+                    touch(TouchPhase::Move, at, 0);
                 } else if (event.type == SDL_MOUSEBUTTONUP && left && touchDown_) {
-                    touch(TouchPhase::Up, at);
+                    touch(TouchPhase::Up, at, 0);
                 }
             }
         }
-        if (scripted) {
-            const ScriptPlayer::Status status = player.step();
-            if (status == ScriptPlayer::Status::Failed) {
-                std::cerr << "cakeshop: " << player.getError() << '\n';
-                return player.getExitCode();
+        // In the background the script still runs, a command a 50 ms (its foreground brings the game back).
+        const int steps = director.isAnimating() ? pacer.waitForSteps() : 1;
+        for (int step = 1; step <= steps && !quitRequested_; ++step) {
+            if (scripted) {
+                const ScriptPlayer::Status status = player.step();
+                if (status == ScriptPlayer::Status::Failed) {
+                    std::cerr << "cakeshop: " << player.getError() << '\n';
+                    return player.getExitCode();
+                }
+                // After the script the person takes over.
+                scripted = status == ScriptPlayer::Status::Running;
+                quitRequested_ = quitRequested_ || player.isQuitRequested();
             }
-            // After the script the person takes over.
-            scripted = status == ScriptPlayer::Status::Running;
-            quitRequested_ = quitRequested_ || player.isQuitRequested();
-        }
-        if (director.isAnimating()) {
-            frame();
-        } else {
-            SDL_Delay(50);
+            if (!director.isAnimating()) {
+                SDL_Delay(50);
+                pacer.restart();
+                break;
+            }
+            frame(step == steps);
         }
     }
     recorder_.finish(getFrame());
@@ -382,12 +476,19 @@ void Runner::onWindowKey(int key, bool released, bool repeated, bool scripted)
     }
 }
 
-void Runner::touch(TouchPhase phase, engine::Vec2 at)
+void Runner::touch(TouchPhase phase, engine::Vec2 at, int finger)
 {
-    touchDown_ = phase != TouchPhase::Up;
-    recorder_.touch(getFrame(), phase, at);
-    trace_.write(TraceEvent("touch").set("phase", phaseName(phase)).set("x", at.x).set("y", at.y));
-    engine::Director::getInstance().getEventDispatcher().dispatchTouch(toEnginePhase(phase), 0, at);
+    if (finger == 0) {
+        touchDown_ = phase != TouchPhase::Up;
+    }
+    recorder_.touch(getFrame(), phase, at, finger);
+    TraceEvent event("touch");
+    event.set("phase", phaseName(phase)).set("x", at.x).set("y", at.y);
+    if (finger != 0) {
+        event.set("finger", finger);
+    }
+    trace_.write(event);
+    engine::Director::getInstance().getEventDispatcher().dispatchTouch(toEnginePhase(phase), finger, at);
 }
 
 void Runner::backKey()
@@ -432,6 +533,7 @@ void Runner::foreground()
 bool Runner::screenshot(const std::string& path)
 {
     if (window_->headless) {
+        rasteriseCurrentFrame();
         if (window_->headless->getFrameSize().width == float(options_.frameWidth)) {
             return window_->headless->saveScreenshot(path);
         }
@@ -440,6 +542,19 @@ bool Runner::screenshot(const std::string& path)
         return framed.saveToFile(path, engine::render::Image::formatForPath(path));
     }
     return window_->sdl && window_->sdl->saveScreenshot(path);
+}
+
+void Runner::rasteriseCurrentFrame()
+{
+    engine::Director& director = engine::Director::getInstance();
+    engine::render::Renderer* renderer = director.getRenderer();
+    if (!renderer || renderer->isRasterising()) {
+        return;
+    }
+    // Nothing has run since the frame ended, so drawing the scene again gives that frame's pixels.
+    renderer->setRasterising(true);
+    director.drawScene();
+    renderer->setRasterising(false);
 }
 
 std::optional<engine::Vec2> Runner::findVisibleNode(const std::string& node)
@@ -471,6 +586,9 @@ std::optional<int> Runner::currentScene()
 
 void Runner::writeFinalState()
 {
+    if (options_.stats) {
+        reportStats(false);
+    }
     if (hooks_.finalState) {
         trace_.write(hooks_.finalState());
     }

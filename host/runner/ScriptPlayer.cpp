@@ -65,7 +65,7 @@ bool ScriptPlayer::run(const ScriptCommand& c)
     case Kind::Move:
     case Kind::Up:
         world_.touch(c.kind == Kind::Down ? TouchPhase::Down : c.kind == Kind::Move ? TouchPhase::Move : TouchPhase::Up,
-                     c.at);
+                     c.at, c.finger);
         next();
         return false;
     case Kind::KeyBack:
@@ -159,16 +159,16 @@ bool ScriptPlayer::runGesture(const ScriptCommand& c)
         if (!beginGesture(c)) {
             return true;
         }
-        world_.touch(TouchPhase::Down, from_);
+        world_.touch(TouchPhase::Down, from_, 0);
         return true;
     }
     if (gestureStep_ < gestureSteps_) {
         ++gestureStep_;
         const float t = static_cast<float>(gestureStep_) / static_cast<float>(gestureSteps_);
-        world_.touch(TouchPhase::Move, from_ + (to_ - from_) * t);
+        world_.touch(TouchPhase::Move, from_ + (to_ - from_) * t, 0);
         return true;
     }
-    world_.touch(TouchPhase::Up, to_);
+    world_.touch(TouchPhase::Up, to_, 0);
     next();
     return true;
 }

@@ -34,6 +34,7 @@ struct Touchable {
 
 constexpr int SETTLE_FRAMES = 90;  // appearing buttons have landed
 constexpr int FOLD_FRAMES = 30;    // the list has moved (0.3 s)
+constexpr int OPENING_FRAMES = 600; // at most, a station's opening step that hides the list (the oven's pour)
 
 engine::Rect worldRect(const engine::Node& node)
 {
@@ -196,6 +197,18 @@ protected:
         gl.renderFrames(FOLD_FRAMES);
     }
 
+    // A station may hide the overlay's list while it opens (the oven while it pours): checked once
+    // it is back.
+    static void waitForMenuList(test_support::HeadlessGL& gl)
+    {
+        WindowBase* menu = WindowsManager::getInstance()->findWindow(EWINDOW_MENU);
+        engine::ui::Widget* list =
+            menu != nullptr ? engine::ui::Helper::seekWidgetByName(menu, "Button_MenuList") : nullptr;
+        for (int frame = 0; list != nullptr && !list->isVisibleInTree() && frame < OPENING_FRAMES; ++frame) {
+            gl.renderFrames(1);
+        }
+    }
+
     static void expectNoOverlap(int scene, const char* state)
     {
         const std::vector<Touchable> found = touchablesOnScreen();
@@ -241,6 +254,7 @@ TEST_P(TouchOverlapTest, NoTwoTappableThingsOverlapInAnyScene)
             continue; // a station still to come
         }
         gl.renderFrames(SETTLE_FRAMES);
+        waitForMenuList(gl);
         expectNoOverlap(scene, "folded");
         if (WindowsManager::getInstance()->findWindow(EWINDOW_MENU) != nullptr) {
             tapMenuButton(gl, "Button_MenuList");
