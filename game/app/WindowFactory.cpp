@@ -1,18 +1,19 @@
 #include "game/app/WindowFactory.h"
 
 #include "engine/base/base.h"
-#include "game/cooking/MakeWindow.h"
+#include "game/cooking/CutFriut.h"
 #include "game/cooking/GateWindow.h"
+#include "game/cooking/MakeWindow.h"
 #include "game/cooking/SelectMaterial.h"
+#include "game/cooking/StirWindow.h"
+#include "game/data/WindowIndex.h"
 #include "game/decoration/DecorativeWindow.h"
 #include "game/decoration/EatWindow.h"
 #include "game/decoration/PhotoWindow.h"
-#include "game/decoration/ShareWindow.h"
-#include "game/data/WindowIndex.h"
-#include "game/decoration/DecorativeWindow.h"
 #include "game/decoration/SelectCakeMoldWindow.h"
 #include "game/decoration/SelectCandleWindow.h"
 #include "game/decoration/SelectSaucerWindow.h"
+#include "game/decoration/ShareWindow.h"
 #include "game/shell/LoadingWindow.h"
 #include "game/shell/MainWindow.h"
 #include "game/shell/MenuWindow.h"
@@ -31,6 +32,10 @@ WindowBase* WindowFactory::createWindowOfIndex(int index)
         return engine::createAutoreleased<GateWindow>();
     case EWINDOW_SELECT_MATERIAL:
         return engine::createAutoreleased<SelectMaterial>();
+    case EWINDOW_CUT_FRUIT:
+        return engine::createAutoreleased<CutFriut>();
+    case EWINDOW_STIR:
+        return engine::createAutoreleased<StirWindow>();
     case EWINDOW_SELECT_CAKE_MOLD:
         return engine::createAutoreleased<SelectCakeMoldWindow>();
     case EWINDOW_MAKE:

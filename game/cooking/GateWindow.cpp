@@ -1,5 +1,7 @@
 #include "game/cooking/GateWindow.h"
 
+#include "game/cooking/CoolAir.h"
+
 #include "engine/particles/particles.h"
 #include "engine/platform/platform.h"
 #include "game/util/DesignMetrics.h"
@@ -26,6 +28,7 @@ const engine::Vec2 HAND_DOOR_OFFSET{140.0f, -50.0f};
 constexpr int HAND_PRESS_FOREVER = -2;
 // Where the cold air and the snow come out of the store, before the screen factors.
 const engine::Vec2 COOL_AIR_AT{320.0f, 721.0f};
+constexpr int COOL_AIR_Z_ORDER = 10;
 const engine::Vec2 SNOW_AT{320.0f, 668.0f};
 // On iOS the ingredients stand this much higher.
 constexpr float IOS_RAISE = 20.0f;
@@ -177,9 +180,15 @@ void GateWindow::initSkMaterial()
 
 void GateWindow::initLengqiAni()
 {
-    // The cold air (CoolAir) joins here at COOL_AIR_AT once the cooking tools exist; it starts
-    // streaming when the door opens.
-    (void)COOL_AIR_AT;
+    // The cold air waits behind the door and streams out when it opens.
+    engine::ui::Widget* root = getMLayout();
+    CoolAir* air = CoolAir::create();
+    if (root == nullptr || air == nullptr) {
+        return;
+    }
+    air->setPosition(COOL_AIR_AT.x * DZ_SCALE_W, COOL_AIR_AT.y * DZ_SCALE_H);
+    root->addChild(air, COOL_AIR_Z_ORDER);
+    coolAir_ = air;
 }
 
 void GateWindow::initSkHand()
@@ -267,6 +276,9 @@ void GateWindow::openDoor()
     }
     if (loadingBar_ != nullptr) {
         loadingBar_->setVisible(true);
+    }
+    if (coolAir_ != nullptr) {
+        coolAir_->showCoolAir();
     }
 }
 

@@ -12,6 +12,8 @@ class SkMaterialBase;
 // falls, and each ingredient inside is dragged onto its own outlined place outside. Every
 // ingredient placed grows the bar by a fifth; after the fifth the well-done animation plays and
 // its OK leads on. Writes nothing into the cake state.
+class CoolAir;
+
 class GateWindow : public WindowBase {
 public:
     static constexpr int PLACES_TO_FILL = 5;
@@ -62,7 +64,7 @@ public:
     const std::vector<engine::ui::Widget*>& getTargets() const { return targets_; }
     SkHand* getHand() const { return hand_; }
     MoveLoadingBar* getLoadingBar() const { return loadingBar_; }
-    engine::Node* getCoolAir() const { return coolAir_; }
+    CoolAir* getCoolAir() const { return coolAir_; }
 
 private:
     engine::Vec2 markerPosition(const char* name) const;
@@ -79,7 +81,7 @@ private:
     engine::ui::Widget* closedDoor_ = nullptr;
     std::vector<engine::ui::Widget*> targets_;
     SkMaterialBase* heldMaterial_ = nullptr;
-    engine::Node* coolAir_ = nullptr;
+    CoolAir* coolAir_ = nullptr;
     SkHand* hand_ = nullptr;
     MoveLoadingBar* loadingBar_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "game/data/SkMaterialTbl.h"
 #include "tests/support/ShellFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -35,6 +36,30 @@ protected:
 
     // Whole frames covering `duration` seconds.
     void seconds(float duration) { frames(static_cast<int>(duration / FRAME + 0.5f)); }
+
+    // Moves the finger from `from` to `to` in `steps` equal moves, a frame after each; stops early
+    // when `until` says so.
+    void slide(engine::Vec2 from, engine::Vec2 to, int steps, const std::function<bool()>& until = {})
+    {
+        for (int step = 1; step <= steps; ++step) {
+            touch(engine::TouchPhase::Moved, from + (to - from) * (static_cast<float>(step) / steps));
+            frames(1);
+            if (until && until()) {
+                return;
+            }
+        }
+    }
+    // Runs frames until `done` (at most `limit` seconds); false when it never was.
+    bool waitFor(const std::function<bool()>& done, float limit)
+    {
+        for (int frame = 0; frame < static_cast<int>(limit / FRAME); ++frame) {
+            if (done()) {
+                return true;
+            }
+            frames(1);
+        }
+        return done();
+    }
 
     static engine::EventDispatcher& events() { return engine::Director::getInstance().getEventDispatcher(); }
     static void touch(engine::TouchPhase phase, engine::Vec2 at) { events().dispatchTouch(phase, 1, at); }

@@ -42,30 +42,6 @@ protected:
     // A point well inside the ingredient's outline, in world units.
     static Vec2 grip(SkMaterialBase* material) { return material->getPosition() + Vec2{0, 50}; }
 
-    // Moves the finger from `from` to `to` in `steps` equal moves, a frame after each; stops early
-    // when `until` says so.
-    void slide(Vec2 from, Vec2 to, int steps, const std::function<bool()>& until = {})
-    {
-        for (int step = 1; step <= steps; ++step) {
-            touch(TouchPhase::Moved, from + (to - from) * (static_cast<float>(step) / steps));
-            frames(1);
-            if (until && until()) {
-                return;
-            }
-        }
-    }
-    // Runs frames until `done` (at most `limit` seconds); false when it never was.
-    bool waitFor(const std::function<bool()>& done, float limit)
-    {
-        for (int frame = 0; frame < static_cast<int>(limit / FRAME); ++frame) {
-            if (done()) {
-                return true;
-            }
-            frames(1);
-        }
-        return done();
-    }
-
     // Drags the current ingredient onto the bowl, lifts the finger and waits for the tap reminder.
     void dropOnBowl(int type)
     {

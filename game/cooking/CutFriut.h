@@ -1,0 +1,128 @@
+#pragma once
+
+#include "game/shell/WindowBase.h"
+
+#include <vector>
+
+class SkHand;
+
+// The fruit cutting station (window 5): the child picks a fruit from three shelf pages, drags it
+// onto the chopping board (which records it in the cake state), and cuts it twice with the knife,
+// along the dotted line on the left and the one on the right, in either order. Each cut swings
+// the knife down its line and pushes the cut-off piece aside; after both the great animation and
+// fireworks lead to the next scene. A new fruit may replace the one on the board before both cuts
+// are done; it needs both cuts again.
+class CutFriut : public WindowBase {
+public:
+    static constexpr int PAGE_COUNT = 3;
+    // Page children with a tag up to this are fruits (tag % 100 is the fruit type); page dots
+    // carry their page's index up to LAST_DOT_TAG.
+    static constexpr int LAST_FRUIT_TAG = 1000;
+    static constexpr int LAST_DOT_TAG = 3;
+    static constexpr int HAND_Z_ORDER = 5;
+    // The knife's z-order while it cuts the left line, the right line, and at rest.
+    static constexpr int KNIFE_LEFT_CUT_Z_ORDER = 3;
+    static constexpr int KNIFE_RIGHT_CUT_Z_ORDER = 1;
+    static constexpr int KNIFE_REST_Z_ORDER = 5;
+    static constexpr float KNIFE_REST_SCALE = 1.8f;
+    static constexpr float KNIFE_PULSE_SCALE = 2.0f;
+    // Design units a second of every glide (the page view, a fruit or the knife going back) and of
+    // the knife going down its line.
+    static constexpr float GLIDE_SPEED = 1200.0f;
+    static constexpr float CUT_SPEED = 200.0f;
+    static constexpr float PAGE_VIEW_START_X = -1920.0f;
+    static constexpr const char* KNIFE_FRAME = "ui_item_dao_1.png";
+    static constexpr const char* KNIFE_HELD_FRAME = "ani_item_dao_1.png";
+
+    // Loads the window's sprite sheet; the destructor releases it.
+    CutFriut();
+    ~CutFriut() override;
+
+    bool init() override;
+    void initUI();
+    void initFruit();
+    void palyStartAction();
+
+    void ImgFruitCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
+    void ImgKnifCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
+    void btnLeftCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
+    void btnRightCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
+    void btnReturnCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
+    void btnNextCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
+    void pageViewCallBack(engine::Ref* sender, engine::ui::PageView::EventType type);
+    void onKeyReleased(engine::KeyCode key, engine::Event* event) override;
+
+    void checkCollisionFruit();
+    void fadeOutSelectedFruitAndFadeInToInitPos();
+    void fadeInSelectedFruitOnChoppingBoard();
+    void moveFruitToInitPos();
+    void playLineTipAction();
+    void checkCollisionKnife();
+    // top, bottom: the line's ends; knifePosition: where the knife starts the cut (board panel
+    // coordinates).
+    void playCutDownAction(const engine::Vec2& top, const engine::Vec2& bottom, const engine::Vec2& knifePosition);
+    void moveKnifeToInitPos();
+    void checkSecondKnifeFace();
+
+    // The window drawn off-screen without its Return button; autoreleased, not attached.
+    engine::RenderTexture* getPictureRender() override;
+    using WindowBase::update;
+    void update() override {}
+
+    bool isBusy() const { return busy_; }
+    bool isLeftCut() const { return leftCut_; }
+    bool isRightCut() const { return rightCut_; }
+    int getCurrentPage() const { return currentPage_; }
+    SkHand* getHand() const { return hand_; }
+    engine::ui::Widget* getKnife() const { return knife_; }
+    const std::vector<engine::ui::Widget*>& getPageFruits() const { return pageFruits_; }
+
+private:
+    engine::ui::Widget* widget(const char* name) const;
+    engine::Vec2 widgetPosition(const char* name) const;
+    void setPageFruitsTouchEnabled(bool enabled);
+    void restartHandHint();
+    void pulseKnife();
+    void stopLineTip(engine::ui::Widget* line);
+    void turnToPage(int page);
+    void onKnifeBackAfterCut();
+    // The page view's first glide has ended: fruits, knife and arrows wake up.
+    void onPagesArrived();
+
+    bool busy_ = false;
+    bool first_ = true;
+    bool leftCut_ = false;
+    bool rightCut_ = false;
+    bool scrolling_ = false;
+    int currentPage_ = 0;
+    int previousPage_ = 0;
+    bool demonstrating_ = true;
+    engine::ui::Widget* knife_ = nullptr;
+    engine::Vec2 dragStartPos_;
+    engine::Vec2 lastTouchPos_;
+    engine::Vec2 leftKnifePos_;
+    engine::Vec2 rightKnifePos_;
+    engine::ui::Widget* draggedFruit_ = nullptr;
+    engine::ui::ImageView* boardFruit_ = nullptr;
+    engine::ui::ImageView* leftPiece_ = nullptr;
+    engine::ui::ImageView* middlePiece_ = nullptr;
+    engine::ui::ImageView* rightPiece_ = nullptr;
+    engine::ui::Widget* leftLine_ = nullptr;
+    engine::ui::Widget* rightLine_ = nullptr;
+    engine::ui::PageView* pageView_ = nullptr;
+    engine::ui::Widget* boardPanel_ = nullptr;
+    engine::Vec2 leftTopPoint_;
+    engine::Vec2 leftBottomPoint_;
+    engine::Vec2 rightTopPoint_;
+    engine::Vec2 rightBottomPoint_;
+    engine::Rect boardRect_;
+    engine::Rect leftLineRect_;
+    engine::Rect rightLineRect_;
+    std::vector<engine::Node*> pageDots_;
+    std::vector<engine::ui::Widget*> pageFruits_;
+    engine::ui::Widget* btnLeft_ = nullptr;
+    engine::ui::Widget* btnRight_ = nullptr;
+    engine::Vec2 handStart_;
+    engine::Vec2 handEnd_;
+    SkHand* hand_ = nullptr;
+};
