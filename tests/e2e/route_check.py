@@ -21,6 +21,8 @@ import tempfile
 
 from PIL import Image, ImageStat
 
+import baking_route_check
+import select_candle_check
 from cakeshop_run import Checks, Run, picture
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -63,6 +65,28 @@ def station(name):
     return leg
 
 
+def embedded(script, positions):
+    """The leg of a station whose check holds its script (with the screen-height placeholders its
+    check fills in): its lines after the goto-scene, the placeholders' design y times the scale."""
+
+    def leg(scale):
+        text = script
+        for key, y in positions.items():
+            text = text.replace("{" + key + "}", str(round(y * scale)))
+        lines = text.splitlines()
+        opened = [i for i, line in enumerate(lines) if line.startswith("goto-scene")]
+        return lines[opened[0] + 1:] if opened else lines
+
+    return leg
+
+
+# The mould, the oven and the saucer (scenes 6 to 8), as the baking check plays them.
+baking = embedded(baking_route_check.SCRIPT, {"top": 896, "arrows": 750, "items": 750})
+# The candle (scene 10): the question answered by the back key, then Yes, and the mini-game area
+# left from its list.
+candle = embedded(select_candle_check.SCRIPT, {"top": 896, "arrows": 750, "items": 750, "yes": 300})
+
+
 def photo_and_eating(scale):
     lines = [
         "wait 2", "shot {out}/scene11.png",
@@ -84,15 +108,19 @@ def photo_and_eating(scale):
 
 
 # (scene, leg) in the route's order; a leg starts once its scene is shown and ends when the next
-# scene has been asked for. The fruit cutting, stirring, mould, oven, saucer, decoration and candle
-# stations (scenes 4 to 10) join here as they arrive, then (11, photo_and_eating), which plays the
-# photo, the eating table, the way back to the photo and Next to the title.
-LEGS = [(0, title), (2, gate), (3, station("select_material"))]
-# What the trace shows: the title, the loading screen, then the stations in order (with the whole
-# route: 0 to 12, 11 again and 0).
-SCENES = [0, 1, 2, 3, 4]
+# scene has been asked for. The photo's leg plays the photo, the eating table, the way back to the
+# photo and Next to the title.
+LEGS = [(0, title), (2, gate), (3, station("select_material")), (4, station("cut_and_stir")), (6, baking),
+        (9, station("decoration")), (10, candle), (11, photo_and_eating)]
+# What the trace shows: the title, the loading screen, the stations in order, the photo again after
+# eating, and the title.
+SCENES = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 11, 0]
+# A screenshot of every scene (and of a few moments inside them).
 SHOTS = ["scene00.png", "scene01.png", "scene02.png", "scene02_done.png", "select_material_start.png",
-         "select_material_done.png"]
+         "select_material_done.png", "cut_done.png", "stir_start.png", "stir_done.png",
+         "mould.png", "oven_wait_on.png", "oven_done.png", "saucer.png", "decoration_start.png",
+         "decoration_reminder.png", "candle.png", "candle_minigames.png", "scene11.png", "scene11_share.png",
+         "scene12.png", "scene12_eaten.png"]
 
 
 def script(scale):
