@@ -10,14 +10,15 @@ and a smile, so the two never look alike.
 """
 
 INK = {"outline": 3.5, "outline_color": "ink"}
+COLORS = {"fur": {"mix": ["butter", "strawberry", 0.3]}, "furstripe": {"mix": ["butter dark", "strawberry", 0.3]}}
 
 CAT = {"size": [150, 140], "shapes": [
-    {"polygon": [[22, 60], [30, 6], [66, 34]], "round": 6, "fill": "butter dark", **INK},
-    {"polygon": [[128, 60], [120, 6], [84, 34]], "round": 6, "fill": "butter dark", **INK},
+    {"polygon": [[22, 60], [30, 6], [66, 34]], "round": 6, "fill": "fur", **INK},
+    {"polygon": [[128, 60], [120, 6], [84, 34]], "round": 6, "fill": "fur", **INK},
     {"polygon": [[30, 50], [34, 20], [54, 36]], "round": 4, "fill": "strawberry pale", "style": "flat"},
     {"polygon": [[120, 50], [116, 20], [96, 36]], "round": 4, "fill": "strawberry pale", "style": "flat"},
-    {"ellipse": [75, 78, 62, 54], "fill": "butter dark", "style": "body", **INK},
-    {"path": "M 60 30 L 66 46 M 75 28 L 75 46 M 90 30 L 84 46", "width": 4, "fill": "chocolate light",
+    {"ellipse": [75, 78, 62, 54], "fill": "fur", "style": "body", **INK},
+    {"path": "M 60 30 L 66 46 M 75 28 L 75 46 M 90 30 L 84 46", "width": 4, "fill": "furstripe",
      "style": "flat"},
     {"ellipse": [75, 100, 30, 20], "fill": "cream", "style": "flat"},
     {"ellipse": [52, 76, 10, 13], "fill": "ink", "style": "flat"},
@@ -34,7 +35,7 @@ CAT = {"size": [150, 140], "shapes": [
     {"line": [[120, 100], [144, 104]], "width": 2.5, "fill": "ink", "style": "flat"},
 ]}
 PAW = {"size": [40, 34], "shapes": [
-    {"ellipse": [20, 17, 16, 14], "fill": "butter dark", "style": "body", **INK},
+    {"ellipse": [20, 17, 16, 14], "fill": "fur", "style": "body", **INK},
     {"circle": [20, 20, 5], "fill": "strawberry pale", "style": "flat"}]}
 BOX_INSIDE = {"size": [196, 44], "shapes": [
     {"rect": [2, 2, 192, 40], "radius": 10, "fill": "sky darker", **INK}]}
@@ -64,15 +65,15 @@ BONES = [
     {"name": "root"},
     {"name": "inside", "parent": "root", "y": 62, "z": 0, "displays": [{"picture": "findcat_box_inside"}]},
     {"name": "cat", "parent": "root", "y": 0, "z": 1, "display": -1, "displays": [{"picture": "findcat_cat"}]},
-    {"name": "paw_l", "parent": "cat", "x": -62, "y": -20, "z": 3, "display": -1,
+    {"name": "paw_l", "parent": "cat", "x": -62, "y": -50, "z": 3, "display": -1,
      "displays": [{"picture": "findcat_paw"}]},
-    {"name": "paw_r", "parent": "cat", "x": 62, "y": -20, "z": 3, "display": -1,
+    {"name": "paw_r", "parent": "cat", "x": 62, "y": -50, "z": 3, "display": -1,
      "displays": [{"picture": "findcat_paw"}]},
     {"name": "front", "parent": "root", "z": 2, "displays": [{"picture": "findcat_box_front"}]},
     {"name": "lid", "parent": "root", "y": 82, "z": 4, "displays": [{"picture": "findcat_box_lid"}]},
     {"name": "cross", "parent": "root", "y": 150, "z": 5, "display": -1, "displays": [{"picture": "findcat_cross"}]},
 ]
-CAT_UP, CAT_DOWN = 70, -10
+CAT_UP, CAT_DOWN = 125, -10
 LID_ON = {"x": 0, "y": 82, "rotation": 0}
 LID_OFF = {"x": 118, "y": 30, "rotation": 70}
 
@@ -105,15 +106,19 @@ def opening(with_cat, wrong=False):
     lines["lid"] = [lid(0, LID_ON, tween="easeOut"), lid(4, {"x": 20, "y": 130, "rotation": 20}, tween="easeIn"),
                     lid(10, LID_OFF)]
     if with_cat:
+        # Every key names the display, so the cat stays up once the opening has played.
         lines["cat"] = [{"frame": 0, "display": 0, "y": CAT_DOWN, "tween": "easeOut"},
-                        {"frame": 8, "y": CAT_UP + 14, "tween": "easeInOut"}, {"frame": 12, "y": CAT_UP}]
-        lines["paw_l"] = [{"frame": 0, "display": 0, "rotation": 0}, {"frame": 12, "rotation": 20}]
-        lines["paw_r"] = [{"frame": 0, "display": 0, "rotation": 0}, {"frame": 12, "rotation": -20}]
+                        {"frame": 8, "display": 0, "y": CAT_UP + 14, "tween": "easeInOut"},
+                        {"frame": 12, "display": 0, "y": CAT_UP}, {"frame": 14, "display": 0, "y": CAT_UP}]
+        for paw, turn in (("paw_l", 20), ("paw_r", -20)):
+            lines[paw] = [{"frame": 0, "display": 0, "rotation": 0}, {"frame": 12, "display": 0, "rotation": turn},
+                          {"frame": 14, "display": 0, "rotation": turn}]
     if wrong:
         lines["root"] = [{"frame": 0, "rotation": 0}, {"frame": 3, "rotation": -6}, {"frame": 6, "rotation": 6},
                          {"frame": 9, "rotation": -4}, {"frame": 12, "rotation": 0}]
         lines["cross"] = [{"frame": 0, "display": -1}, {"frame": 6, "display": 0, "scale": 0.4, "tween": "easeOut"},
-                          {"frame": 10, "scale": 1.15}, {"frame": 14, "scale": 1.0}]
+                          {"frame": 10, "display": 0, "scale": 1.15},
+                          {"frame": 14, "display": 0, "scale": 1.0}, {"frame": 16, "display": 0, "scale": 1.0}]
     return lines
 
 
@@ -130,6 +135,7 @@ def closing(with_cat):
 ARMATURES = {
     "folder": "Minigames/FindCat",
     "file": "FindCatAni",
+    "colors": COLORS,
     "pictures": {
         "findcat_cat": CAT, "findcat_paw": PAW, "findcat_box_inside": BOX_INSIDE, "findcat_box_front": BOX_FRONT,
         "findcat_box_lid": LID, "findcat_cross": CROSS,
