@@ -226,6 +226,8 @@ void MiniFindCatScene::createBoxWave()
         if (box == nullptr) {
             continue;
         }
+        // Named for what it holds, so scripts and tests can reach a box as a child sees it.
+        box->setName(slot == catSlot_ ? "Box_Cat" : "Box_Empty");
         box->setTarget(slot);
         box->setPosition(getSlotPoint(slot));
         boxHolder_->addChild(box, SLOT_Z_ORDERS[static_cast<std::size_t>(slot)]);

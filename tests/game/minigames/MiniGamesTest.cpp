@@ -8,7 +8,7 @@
 #include "game/minigames/MiniHitMouseScene.h"
 #include "game/minigames/MiniLayout.h"
 #include "game/minigames/MiniRandom.h"
-#include "tests/support/ShellFixture.h"
+#include "tests/game/minigames/MiniGameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,53 +18,10 @@ namespace {
 
 using AudioOp = engine::audio::AudioOperation;
 
-class MiniGamesTest : public shell_test::ShellTest {
+class MiniGamesTest : public minigames_test::MiniGameFixture {
 protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        MiniRandom::seed(3);
-        MiniGTools* tools = MiniGTools::getInstance();
-        boundSoundEnabled_ = tools->soundEnabledCallback;
-        tools->soundEnabledCallback = [this] { return soundOn; };
-        tools->resultCallback = nullptr;
-        tools->SetResultCallback([this](int result) { results.push_back(result); });
-    }
-
-    void TearDown() override
-    {
-        MiniGTools* tools = MiniGTools::getInstance();
-        tools->soundEnabledCallback = boundSoundEnabled_;
-        tools->resultCallback = nullptr;
-        ShellTest::TearDown();
-    }
-
     // A game scene run on its own, past the count-down.
-    MiniHitMouseScene* startHitMouse()
-    {
-        engine::Director::getInstance().pushScene(MiniHitMouseScene::createScene());
-        frames(2);
-        auto* game = dynamic_cast<MiniHitMouseScene*>(runningScene()->getChildren().front());
-        return game;
-    }
-
-    int countPlays(const std::string& stem) const
-    {
-        int count = 0;
-        for (const auto& op : env.audioOps) {
-            count += op.op == AudioOp::Op::PLAY && op.file == "Minigames/Sound/" + stem + ".ogg";
-        }
-        return count;
-    }
-
-    bool soundOn = true;
-    std::vector<int> results;
-
-private:
-    std::function<bool()> boundSoundEnabled_;
+    MiniHitMouseScene* startHitMouse() { return startGame<MiniHitMouseScene>(); }
 };
 
 TEST_F(MiniGamesTest, TheToolkitIsSilentWithSoundOffAndNeverStopsHandleZero)
