@@ -29,7 +29,8 @@ Fish* Fish::create(const std::string& frameName, int kind)
 
 bool Fish::init(const std::string& frameName, int kind)
 {
-    engine::render::SpriteFrame* frame = engine::render::SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
+    engine::render::SpriteFrame* frame =
+        engine::render::SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
     if (frame == nullptr || !engine::Sprite::init(frame)) {
         return false;
     }

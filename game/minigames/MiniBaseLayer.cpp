@@ -16,7 +16,8 @@ namespace {
 
 constexpr const char* LOG_TAG = "MiniBaseLayer";
 constexpr const char* COUNT_DOWN_PICTURES[] = {"Minigames/Common/countdown_03.png", "Minigames/Common/countdown_02.png",
-                                               "Minigames/Common/countdown_01.png", "Minigames/Common/countdown_go.png"};
+                                               "Minigames/Common/countdown_01.png",
+                                               "Minigames/Common/countdown_go.png"};
 constexpr int COUNT_DOWN_STEPS = 4;
 constexpr float COUNT_DOWN_WAIT = 0.6f;
 constexpr float COUNT_DOWN_SCALE = 4.0f;
@@ -127,8 +128,9 @@ void MiniBaseLayer::delayShowNode(engine::Node* node, float delay, MINI_FORM_SHO
     const float step = stepSeconds(speed);
     node->stopAllActions();
     node->setScale(0.0f);
-    node->runAction(engine::Sequence::create({engine::DelayTime::create(delay), engine::ScaleTo::create(step, 1.3f),
-                                              engine::ScaleTo::create(step, 0.9f), engine::ScaleTo::create(step, 1.0f)}));
+    node->runAction(
+        engine::Sequence::create({engine::DelayTime::create(delay), engine::ScaleTo::create(step, 1.3f),
+                                  engine::ScaleTo::create(step, 0.9f), engine::ScaleTo::create(step, 1.0f)}));
 }
 
 int MiniBaseLayer::getTarget() const
@@ -222,9 +224,9 @@ void MiniBaseLayer::addPanel(engine::ui::Widget* panel, engine::ui::Widget* boar
     engine::Node* scene = getParent() != nullptr ? getParent() : this;
     scene->addChild(panel, PANEL_Z_ORDER);
     if (adAllowed && board != nullptr) {
-        board->runAction(engine::Sequence::create({engine::DelayTime::create(AD_DELAY), engine::CallFunc::create([board] {
-                                                       MiniGTools::getInstance()->showNativeAd(board);
-                                                   })}));
+        board->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(AD_DELAY),
+             engine::CallFunc::create([board] { MiniGTools::getInstance()->showNativeAd(board); })}));
     }
 }
 
@@ -247,8 +249,8 @@ void MiniBaseLayer::showPausePanel()
 
     MiniGTools* tools = MiniGTools::getInstance();
     const bool randomPop = tools->isShowRandomPopAvailable();
-    const bool adAllowed = randomPop ? (!tools->isRejectPopAndNative() && tools->isNativeAdLoaded())
-                                     : tools->isNativeAdLoaded();
+    const bool adAllowed =
+        randomPop ? (!tools->isRejectPopAndNative() && tools->isNativeAdLoaded()) : tools->isNativeAdLoaded();
     engine::platform::logf(LOG_TAG, "===========   bIsShowNative=%d ,  bIsShowNative=%d   ,  ==================",
                            randomPop ? 1 : 0, adAllowed ? 1 : 0);
 
@@ -370,10 +372,9 @@ void MiniBaseLayer::runCountDown(EFFECT_MUSIC music, std::function<void()> go, s
                 number->setPosition(0.5f * screen.width, 0.5f * screen.height);
                 number->setScale(COUNT_DOWN_SCALE);
                 addChild(number, FLYER_Z_ORDER);
-                number->runAction(engine::Sequence::create({engine::ScaleTo::create(COUNT_DOWN_SHRINK, 1.0f),
-                                                            engine::FadeOut::create(COUNT_DOWN_FADE),
-                                                            engine::DelayTime::create(COUNT_DOWN_LINGER),
-                                                            engine::RemoveSelf::create()}));
+                number->runAction(engine::Sequence::create(
+                    {engine::ScaleTo::create(COUNT_DOWN_SHRINK, 1.0f), engine::FadeOut::create(COUNT_DOWN_FADE),
+                     engine::DelayTime::create(COUNT_DOWN_LINGER), engine::RemoveSelf::create()}));
             }
             MiniGTools* tools = MiniGTools::getInstance();
             if (step < COUNT_DOWN_STEPS - 1) {
@@ -404,8 +405,8 @@ void MiniBaseLayer::flyToCounter(engine::Node* node, engine::Vec2 jump, float ju
     node->runAction(engine::Sequence::create(
         {engine::JumpBy::create(FLY_JUMP_SECONDS, jump, jumpHeight, 1), engine::DelayTime::create(FLY_WAIT_SECONDS),
          engine::Spawn::create({engine::MoveTo::create(FLY_SECONDS, node->getParent() != nullptr
-                                                                            ? node->getParent()->convertToNodeSpace(target)
-                                                                            : target),
+                                                                        ? node->getParent()->convertToNodeSpace(target)
+                                                                        : target),
                                 engine::ScaleTo::create(FLY_SECONDS, FLY_END_SCALE)}),
          engine::CallFunc::create([this, landed = std::move(landed)] {
              // What lands after the game ended changes nothing.
@@ -438,13 +439,13 @@ void MiniBaseLayer::dropCoins(engine::Vec2 at, int count, engine::Vec2 counter, 
             continue;
         }
         coin->setVisible(false);
-        coin->runAction(engine::Sequence::create({engine::DelayTime::create(hiddenFor),
-                                                  engine::CallFunc::create([coin, shown, fly] {
-                                                      coin->setVisible(true);
-                                                      if (shown) {
-                                                          shown();
-                                                      }
-                                                      fly();
-                                                  })}));
+        coin->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(hiddenFor), engine::CallFunc::create([coin, shown, fly] {
+                 coin->setVisible(true);
+                 if (shown) {
+                     shown();
+                 }
+                 fly();
+             })}));
     }
 }

@@ -10,7 +10,11 @@
 #include <vector>
 
 // Pop-in step durations: 0.05 s, 0.1 s, 0.15 s (anything else 0.1 s).
-enum MINI_FORM_SHOW_SPEED { MINI_FORM_SHOW_SPEED_FAST = 0, MINI_FORM_SHOW_SPEED_NORMAL = 1, MINI_FORM_SHOW_SPEED_SLOW = 2 };
+enum MINI_FORM_SHOW_SPEED {
+    MINI_FORM_SHOW_SPEED_FAST = 0,
+    MINI_FORM_SHOW_SPEED_NORMAL = 1,
+    MINI_FORM_SHOW_SPEED_SLOW = 2
+};
 
 // What the mini-games share: the score against the game's target, playing / paused / over, the
 // pause panel (Restart, Quit, Close) with sound muted while it is open, the game-over panel with

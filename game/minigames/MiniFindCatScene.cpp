@@ -13,12 +13,12 @@
 namespace {
 
 const std::array<CatLevelData, MiniFindCatScene::LEVEL_COUNT> catLevelDatas = {{
-    {1, 2, 1, 0.75f, 1},  {2, 2, 2, 0.75f, 1},  {3, 2, 3, 0.75f, 1},  {4, 2, 3, 0.75f, 2},  {5, 2, 4, 0.75f, 2},
-    {6, 3, 4, 0.5f, 2},   {7, 3, 4, 0.5f, 3},   {8, 3, 5, 0.5f, 3},   {9, 3, 5, 0.5f, 3},   {10, 3, 5, 0.5f, 3},
-    {11, 3, 5, 0.5f, 3},  {12, 3, 5, 0.5f, 3},  {13, 3, 5, 0.5f, 3},  {14, 3, 6, 0.5f, 3},  {15, 3, 6, 0.5f, 3},
-    {16, 4, 6, 0.3f, 4},  {17, 4, 6, 0.3f, 4},  {18, 4, 6, 0.3f, 4},  {19, 4, 7, 0.3f, 4},  {20, 4, 7, 0.3f, 4},
-    {21, 4, 7, 0.3f, 4},  {22, 4, 7, 0.3f, 4},  {23, 4, 7, 0.3f, 4},  {24, 4, 7, 0.3f, 4},  {25, 4, 7, 0.3f, 4},
-    {26, 4, 8, 0.3f, 4},  {27, 4, 8, 0.3f, 4},  {28, 4, 8, 0.3f, 4},  {29, 4, 8, 0.3f, 4},  {30, 4, 8, 0.3f, 5},
+    {1, 2, 1, 0.75f, 1}, {2, 2, 2, 0.75f, 1}, {3, 2, 3, 0.75f, 1}, {4, 2, 3, 0.75f, 2}, {5, 2, 4, 0.75f, 2},
+    {6, 3, 4, 0.5f, 2},  {7, 3, 4, 0.5f, 3},  {8, 3, 5, 0.5f, 3},  {9, 3, 5, 0.5f, 3},  {10, 3, 5, 0.5f, 3},
+    {11, 3, 5, 0.5f, 3}, {12, 3, 5, 0.5f, 3}, {13, 3, 5, 0.5f, 3}, {14, 3, 6, 0.5f, 3}, {15, 3, 6, 0.5f, 3},
+    {16, 4, 6, 0.3f, 4}, {17, 4, 6, 0.3f, 4}, {18, 4, 6, 0.3f, 4}, {19, 4, 7, 0.3f, 4}, {20, 4, 7, 0.3f, 4},
+    {21, 4, 7, 0.3f, 4}, {22, 4, 7, 0.3f, 4}, {23, 4, 7, 0.3f, 4}, {24, 4, 7, 0.3f, 4}, {25, 4, 7, 0.3f, 4},
+    {26, 4, 8, 0.3f, 4}, {27, 4, 8, 0.3f, 4}, {28, 4, 8, 0.3f, 4}, {29, 4, 8, 0.3f, 4}, {30, 4, 8, 0.3f, 5},
 }};
 // Slots 0 and 1 are the front row: drawn in front and hit-tested first.
 constexpr std::array<int, MiniFindCatScene::MAX_BOXES> SLOT_Z_ORDERS = {2, 2, 1, 1};
@@ -121,7 +121,7 @@ void MiniFindCatScene::createUI()
         return onTouchBegan(touch, event);
     };
     engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_.get(),
-                                                                                               this);
+                                                                                                this);
     startGame();
 }
 
@@ -143,7 +143,8 @@ void MiniFindCatScene::restartGame()
 
 void MiniFindCatScene::runAfter(float seconds, std::function<void()> then)
 {
-    runAction(engine::Sequence::create({engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))}));
+    runAction(
+        engine::Sequence::create({engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(then))}));
 }
 
 void MiniFindCatScene::startGame()
@@ -180,12 +181,16 @@ void MiniFindCatScene::setSlots(int boxCount)
         points_ = {{{0.25f * s.width, 0.4f * s.height}, {0.75f * s.width, 0.4f * s.height}, {}, {}}};
         break;
     case 3:
-        points_ = {{{0.25f * s.width, 0.2f * s.height}, {0.75f * s.width, 0.2f * s.height},
-                    {0.5f * s.width, 0.6f * s.height}, {}}};
+        points_ = {{{0.25f * s.width, 0.2f * s.height},
+                    {0.75f * s.width, 0.2f * s.height},
+                    {0.5f * s.width, 0.6f * s.height},
+                    {}}};
         break;
     default:
-        points_ = {{{0.2f * s.width, 0.2f * s.height}, {0.8f * s.width, 0.2f * s.height},
-                    {0.2f * s.width, 0.6f * s.height}, {0.8f * s.width, 0.6f * s.height}}};
+        points_ = {{{0.2f * s.width, 0.2f * s.height},
+                    {0.8f * s.width, 0.2f * s.height},
+                    {0.2f * s.width, 0.6f * s.height},
+                    {0.8f * s.width, 0.6f * s.height}}};
         break;
     }
 }

@@ -113,7 +113,8 @@ void MiniFishingScene::createUI()
         MiniLayout::stretchToScreenWidth(sea);
         seaHeight = sea->getContentSize().height;
     }
-    if (engine::ui::Widget* sky = MiniLayout::find(root, "Image_Sky"); sky != nullptr && sky->getContentSize().height > 0) {
+    if (engine::ui::Widget* sky = MiniLayout::find(root, "Image_Sky");
+        sky != nullptr && sky->getContentSize().height > 0) {
         MiniLayout::stretchToScreenWidth(sky);
         sky->setScaleY((screen.height - seaHeight + SKY_OVERLAP) / sky->getContentSize().height);
         sky->setPosition(0.5f * screen.width, screen.height);
@@ -141,7 +142,7 @@ void MiniFishingScene::createUI()
         return onTouchBegan(touch, event);
     };
     engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_.get(),
-                                                                                               this);
+                                                                                                this);
 
     if (auto* batch = engine::particles::ParticleBatchNode::create(BUBBLES, PARTICLE_CAPACITY)) {
         scenery->addChild(batch, LINE_Z_ORDER);
@@ -369,9 +370,9 @@ void MiniFishingScene::reelIn(float factor)
 {
     const float length = line_->getContentSize().width;
     const float seconds = std::max(0.0f, factor * REEL_SECONDS_PER_700 * (length - HOOK_REST) / 700.0f);
-    auto* reel = engine::Sequence::create(
-        {engine::MoveTo::create(seconds, {HOOK_REST, 0.5f * line_->getContentSize().height}),
-         engine::CallFunc::create([this] { landHook(); })});
+    auto* reel =
+        engine::Sequence::create({engine::MoveTo::create(seconds, {HOOK_REST, 0.5f * line_->getContentSize().height}),
+                                  engine::CallFunc::create([this] { landHook(); })});
     reel->setTag(REEL_TAG);
     hook_->runAction(reel);
     MiniGTools* tools = MiniGTools::getInstance();
@@ -445,10 +446,10 @@ void MiniFishingScene::landFish(Fish* fish)
     }
     }
     fish->runAction(engine::Sequence::create(
-        {engine::Spawn::create({engine::JumpBy::create(BUCKET_JUMP_SECONDS, bucketPoint_ - fish->getPosition(),
-                                                       BUCKET_JUMP_HEIGHT, 1),
-                                engine::ScaleTo::create(BUCKET_JUMP_SECONDS, 0.0f),
-                                engine::RotateBy::create(BUCKET_JUMP_SECONDS, 360.0f)}),
+        {engine::Spawn::create(
+             {engine::JumpBy::create(BUCKET_JUMP_SECONDS, bucketPoint_ - fish->getPosition(), BUCKET_JUMP_HEIGHT, 1),
+              engine::ScaleTo::create(BUCKET_JUMP_SECONDS, 0.0f),
+              engine::RotateBy::create(BUCKET_JUMP_SECONDS, 360.0f)}),
          engine::RemoveSelf::create()}));
 }
 

@@ -142,7 +142,7 @@ void MiniHitMouseScene::createUI()
         return onTouchBegan(touch, event);
     };
     engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_.get(),
-                                                                                               this);
+                                                                                                this);
     startGame();
 }
 
@@ -259,8 +259,9 @@ void MiniHitMouseScene::launchMouse(int index)
     addToPauseList(mouse);
 
     const float startDelay = index == 0 ? 0.0f : static_cast<float>(MiniRandom::below(100)) / 100.0f + 0.2f;
-    mouse->runAction(engine::Sequence::create({engine::DelayTime::create(startDelay), createRunAction(*mouse, lane),
-                                               engine::CallFunc::create([this, mouse] { onMouseFinishAction(mouse); })}));
+    mouse->runAction(
+        engine::Sequence::create({engine::DelayTime::create(startDelay), createRunAction(*mouse, lane),
+                                  engine::CallFunc::create([this, mouse] { onMouseFinishAction(mouse); })}));
 }
 
 engine::FiniteTimeAction* MiniHitMouseScene::createRunAction(const Mouse& mouse, int lane)
@@ -271,7 +272,8 @@ engine::FiniteTimeAction* MiniHitMouseScene::createRunAction(const Mouse& mouse,
         return engine::MoveBy::create(FAST_RUN_SECONDS, {0.0f, run});
     case MOUSE_LANE_CHANGER: {
         // Up part of the way, one lane aside, then up the rest, at one speed.
-        const float firstLeg = 0.5f * fieldHeight_ + static_cast<float>(MiniRandom::below(static_cast<int>(0.25f * fieldHeight_)));
+        const float firstLeg =
+            0.5f * fieldHeight_ + static_cast<float>(MiniRandom::below(static_cast<int>(0.25f * fieldHeight_)));
         bool toRight = lane == 0;
         if (lane == 1 || lane == 2) {
             toRight = MiniRandom::next() % 2 == 1;

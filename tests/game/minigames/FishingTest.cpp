@@ -4,10 +4,9 @@
 #include "game/minigames/MiniLayout.h"
 #include "tests/game/minigames/MiniGameFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -6,9 +6,8 @@
 #include "game/minigames/MiniRandom.h"
 #include "tests/support/ShellFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -10,9 +10,8 @@
 #include "game/minigames/MiniRandom.h"
 #include "tests/game/minigames/MiniGameFixture.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 
