@@ -121,10 +121,8 @@ HOOK = {"size": [34, 52], "shapes": [
 ]}
 # The bite's flash: a red glow along the screen's edges, clear in the middle.
 ATTACK = {"size": [320, 480], "shapes": [
-    {"rect": [0, 0, 320, 480], "fill": "strawberry 55%", "outline": 0, "style": "flat",
-     "cut": [{"ellipse": [160, 240, 150, 220]}]},
-    {"ellipse": [160, 240, 150, 220], "fill": None, "width": 30, "outline": 0, "outline_color": "strawberry 30%",
-     "style": "flat"},
+    {"rect": [0, 0, 320, 480], "fill": "strawberry 60%", "width": 36, "outline": 0, "style": "flat"},
+    {"rect": [36, 36, 248, 408], "radius": 40, "fill": "strawberry 25%", "width": 24, "outline": 0, "style": "flat"},
 ]}
 
 PICTURES = {
