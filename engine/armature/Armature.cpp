@@ -70,7 +70,7 @@ bool Armature::init(const std::string& name)
     data_ = name.empty() ? nullptr : ArmatureDataManager::getInstance().getArmatureData(name);
     if (!data_) {
         if (!name.empty()) {
-            platform::log("armature", "no armature named \"" + name + "\" is loaded; it draws nothing");
+            platform::warn("armature", "no armature named \"" + name + "\" is loaded; it draws nothing");
         }
         data_ = emptyArmatureData();
     }
@@ -90,7 +90,7 @@ void Armature::resolveDisplays()
         for (const DisplayData& display : data_->bones[i].displays) {
             render::SpriteFrame* frame = cache.getSpriteFrameByName(display.frameName);
             if (!frame || !frame->getTexture()) {
-                platform::log("armature", "\"" + data_->name + "\": sprite frame \"" + display.frameName +
+                platform::warn("armature", "\"" + data_->name + "\": sprite frame \"" + display.frameName +
                                               "\" of bone \"" + data_->bones[i].name + "\" is not loaded");
                 frame = nullptr;
             }

@@ -41,7 +41,7 @@ void ArmatureAnimation::play(const std::string& movementName, int durationTo, in
 {
     const int index = data_.movementIndex(movementName);
     if (index < 0) {
-        platform::log("armature", "\"" + data_.name + "\" has no animation \"" + movementName + "\"");
+        platform::warn("armature", "\"" + data_.name + "\" has no animation \"" + movementName + "\"");
         return;
     }
     playWithIndex(index, durationTo, loop);
@@ -50,7 +50,7 @@ void ArmatureAnimation::play(const std::string& movementName, int durationTo, in
 void ArmatureAnimation::playWithIndex(int index, int durationTo, int loop)
 {
     if (index < 0 || index >= getMovementCount()) {
-        platform::log("armature", "\"" + data_.name + "\" has no animation " + std::to_string(index) + " (it has " +
+        platform::warn("armature", "\"" + data_.name + "\" has no animation " + std::to_string(index) + " (it has " +
                                       std::to_string(getMovementCount()) + ")");
         return;
     }

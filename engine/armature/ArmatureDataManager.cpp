@@ -33,7 +33,7 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& path)
     platform::FileUtils& files = platform::FileUtils::getInstance();
     const std::string fullPath = files.fullPathForFilename(path);
     if (fullPath.empty()) {
-        platform::log("armature", "armature file \"" + path + "\" not found");
+        platform::warn("armature", "armature file \"" + path + "\" not found");
         return false;
     }
     if (const auto loaded = files_.find(fullPath); loaded != files_.end()) {
@@ -46,11 +46,11 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& path)
     }
     ReadResult<ArmatureFile> file = readArmatureFile(files.getStringFromFile(fullPath));
     if (!file) {
-        platform::log("armature", "armature file \"" + path + "\" skipped: " + file.error().describe());
+        platform::warn("armature", "armature file \"" + path + "\" skipped: " + file.error().describe());
         return false;
     }
     for (const std::string& warning : file.warnings()) {
-        platform::log("armature", path + ": " + warning);
+        platform::warn("armature", path + ": " + warning);
     }
 
     LoadedFile loaded;

@@ -98,7 +98,7 @@ bool AudioEngine::ensureDevice()
 void AudioEngine::reportOnce(const std::string& path, const std::string& text)
 {
     if (reportedFiles_.insert(path).second) {
-        platform::log(TAG, text);
+        platform::warn(TAG, text);
     }
 }
 
@@ -222,7 +222,7 @@ unsigned AudioEngine::playEffect(const std::string& path, bool loop, float pitch
             } else if (effects_->play(chunk, nextHandle_, loop, clampPan(pan), gain, effectsVolume_)) {
                 handle = takeHandle();
             } else {
-                platform::log(TAG, "every effect channel is busy, not playing " + path);
+                platform::warn(TAG, "every effect channel is busy, not playing " + path);
             }
         }
     }

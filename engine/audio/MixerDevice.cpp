@@ -20,7 +20,7 @@ MixerDevice::MixerDevice()
 {
     open_ = openWithCurrentDriver() || openSilently();
     if (!open_) {
-        platform::log("audio", std::string("cannot open the sound device: ") + SDL_GetError());
+        platform::warn("audio", std::string("cannot open the sound device: ") + SDL_GetError());
     }
 }
 

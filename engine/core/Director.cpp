@@ -5,7 +5,10 @@
 #include "engine/core/GLView.h"
 #include "engine/core/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/platform/detail/CpuTime.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -14,6 +17,8 @@ namespace engine {
 
 namespace {
 constexpr Size DEFAULT_CANVAS{640.0f, 960.0f};
+constexpr float STATS_FONT_SIZE = 16.0f; // design units
+constexpr float STATS_MARGIN = 6.0f;     // design units around the text
 } // namespace
 
 Director& Director::getInstance()
@@ -203,19 +208,43 @@ void Director::mainLoop(float dt)
     if (!animating_) {
         return;
     }
-    scheduler_->update(dt);
-    if (sceneChangePending_) {
-        setNextScene();
-    }
+    const double started = platform::threadCpuMilliseconds();
+    advance(dt);
     drawScene();
     if (afterDraw_) {
         afterDraw_();
     }
+    const double driverCpuMs = renderer_ && view_ ? renderer_->getFrameStats().driverCpuMs : 0.0;
     if (view_) {
         view_->swapBuffers();
     }
+    finishFrame(started, driverCpuMs);
+}
+
+void Director::mainLoopWithoutDrawing(float dt)
+{
+    if (!animating_) {
+        return;
+    }
+    const double started = platform::threadCpuMilliseconds();
+    advance(dt);
+    finishFrame(started, 0.0);
+}
+
+void Director::advance(float dt)
+{
+    scheduler_->update(dt);
+    if (sceneChangePending_) {
+        setNextScene();
+    }
+}
+
+void Director::finishFrame(double cpuStartedMs, double driverCpuMs)
+{
     AutoreleasePool::instance().drain();
     ++totalFrames_;
+    // Swapping waits for the display: only what came before it is the frame's own work.
+    lastFrameCpuMs_ = std::max(0.0, platform::threadCpuMilliseconds() - cpuStartedMs - driverCpuMs);
 }
 
 void Director::drawScene()
@@ -225,11 +254,45 @@ void Director::drawScene()
         return;
     }
     view_->makeCurrent();
-    renderer_->beginFrame(view_->getViewportRect(), view_->getDesignResolutionSize());
+    renderer_->beginFrame(view_->getRenderViewport(), view_->getDesignResolutionSize(), {0, 0, 0, 1},
+                          view_->getRenderSurfaceSize());
     if (runningScene_) {
         runningScene_->visit(*renderer_, AffineTransform::identity(), 255, Color3B::white());
     }
+    if (displayStats_) {
+        drawStats();
+    }
     renderer_->endFrame();
+}
+
+void Director::setStatsText(const std::string& text)
+{
+    statsText_ = text;
+    if (statsLabel_) {
+        statsLabel_->setString(text);
+    }
+}
+
+void Director::drawStats()
+{
+    if (statsText_.empty()) {
+        return;
+    }
+    if (!statsLabel_) {
+        statsLabel_ = RefPtr<Label>(Label::create(statsText_, "", STATS_FONT_SIZE));
+        statsPlate_ = RefPtr<Node>(LayerColor::create(Color4B{0, 0, 0, 160}));
+        if (!statsLabel_ || !statsPlate_) {
+            return;
+        }
+        statsLabel_->setAnchorPoint({0, 0});
+        statsLabel_->setPosition({STATS_MARGIN, STATS_MARGIN});
+        statsPlate_->addChild(statsLabel_.get());
+    }
+    // The bottom left corner of the visible canvas, on a dark plate that keeps the text legible.
+    const Size text = statsLabel_->getContentSize();
+    statsPlate_->setContentSize({text.width + 2 * STATS_MARGIN, text.height + 2 * STATS_MARGIN});
+    statsPlate_->setPosition(getVisibleOrigin());
+    statsPlate_->visit(*renderer_, AffineTransform::identity(), 255, Color3B::white());
 }
 
 // ----- view -----

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -17,6 +18,7 @@ class Renderer;
 class ActionManager;
 class EventDispatcher;
 class GLView;
+class Label;
 class Node;
 class Scene;
 class Scheduler;
@@ -55,6 +57,15 @@ public:
     // ----- the loop -----
     // One frame of dt seconds (the headless host passes 1/60).
     void mainLoop(float dt);
+    // One frame of dt seconds that draws nothing: a window catching up on game time after a slow frame.
+    void mainLoopWithoutDrawing(float dt);
+    // Visits the running scene into the renderer, time standing still; the loop does it every
+    // frame. A host calls it again when it needs the current frame's pixels (a headless shot, a
+    // window's screenshot at the frame size).
+    void drawScene();
+    // Milliseconds of the main thread's CPU the last frame spent in the game and the engine
+    // (callbacks, actions, the scene walk), the GL driver's work left out.
+    double getLastFrameCpuMs() const { return lastFrameCpuMs_; }
     // Background: no frames, no callbacks until startAnimation.
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
@@ -63,7 +74,11 @@ public:
     void setAnimationInterval(float seconds) { animationInterval_ = seconds; }
     float getAnimationInterval() const { return animationInterval_; }
     std::uint64_t getTotalFrames() const { return totalFrames_; }
+    // A corner of the canvas shows the stats text while this is on.
     void setDisplayStats(bool show) { displayStats_ = show; }
+    bool isDisplayStats() const { return displayStats_; }
+    // One or more lines, e.g. the frames and CPU of the last second.
+    void setStatsText(const std::string& text);
     // Called after the scene is drawn, before the buffers are swapped (screenshots, ad frames).
     void setAfterDrawHook(std::function<void()> hook) { afterDraw_ = std::move(hook); }
 
@@ -99,7 +114,9 @@ private:
     void endScene(Scene& scene);
     void freezeScene(Scene& scene);
     void thawScene(Scene& scene);
-    void drawScene();
+    void advance(float dt);
+    void finishFrame(double cpuStartedMs, double driverCpuMs);
+    void drawStats();
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
@@ -117,6 +134,11 @@ private:
     bool displayStats_ = false;
     float animationInterval_ = 1.0f / 60.0f;
     std::uint64_t totalFrames_ = 0;
+    double lastFrameCpuMs_ = 0;
+    std::string statsText_;
+    // Made when the stats are first shown.
+    RefPtr<Node> statsPlate_;
+    RefPtr<Label> statsLabel_;
     std::function<void()> afterDraw_;
 };
 

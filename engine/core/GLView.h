@@ -34,6 +34,11 @@ public:
     float getScaleY() const { return scaleY_; }
     // Where the design canvas lands in the frame, pixels, origin bottom left.
     Rect getViewportRect() const { return viewport_; }
+    // Where the design canvas lands in the surface being drawn now, pixels, origin bottom left:
+    // the frame's viewport unless the view draws at another size (a window at its own size).
+    virtual Rect getRenderViewport() const { return viewport_; }
+    // Pixels of the surface being drawn now: the frame unless the view draws at another size.
+    virtual Size getRenderSurfaceSize() const { return frameSize_; }
     // A frame pixel (origin top left, as windows report it) to design units (origin bottom left).
     Vec2 frameToDesign(Vec2 framePixel) const;
 

@@ -54,7 +54,7 @@ EventDispatcher::~EventDispatcher()
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node)
 {
     if (!node) {
-        platform::log(TAG, "a scene-graph listener needs a node; ignored");
+        platform::warn(TAG, "a scene-graph listener needs a node; ignored");
         return;
     }
     if (registerListener(listener, node, 0)) {
@@ -70,11 +70,11 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
 bool EventDispatcher::registerListener(EventListener* listener, Node* node, int fixedPriority)
 {
     if (!listener) {
-        platform::log(TAG, "null listener ignored");
+        platform::warn(TAG, "null listener ignored");
         return false;
     }
     if (listener->registered_) {
-        platform::log(TAG, "listener already registered; ignored");
+        platform::warn(TAG, "listener already registered; ignored");
         return false;
     }
     listener->registered_ = true;

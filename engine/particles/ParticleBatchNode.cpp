@@ -31,7 +31,7 @@ ParticleBatchNode* ParticleBatchNode::create(const std::string& file, int capaci
     render::Texture2D* texture =
         textureFile.empty() ? nullptr : render::TextureCache::getInstance().addImage(textureFile);
     if (!texture) {
-        platform::log("particles", "no texture for the batch of " + file);
+        platform::warn("particles", "no texture for the batch of " + file);
     }
     return createAutoreleased<ParticleBatchNode>(texture, capacity);
 }

@@ -155,10 +155,10 @@ ReadResult<ParticleConfig> loadParticleConfig(const std::string& plistFile)
         for (const std::string& warning : config.warnings()) {
             warnings += (warnings.empty() ? "" : "; ") + warning;
         }
-        platform::log("particles", plistFile + ": " + warnings);
+        platform::warn("particles", plistFile + ": " + warnings);
     }
     if (!config) {
-        platform::log("particles", plistFile + " skipped: " + config.error().describe());
+        platform::warn("particles", plistFile + " skipped: " + config.error().describe());
     }
     return config;
 }

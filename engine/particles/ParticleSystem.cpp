@@ -90,7 +90,7 @@ bool ParticleSystem::init(const ParticleConfig& config)
     if (!config.textureFile.empty()) {
         texture_ = render::TextureCache::getInstance().addImage(config.textureFile);
         if (!texture_) {
-            platform::log("particles", "texture " + config.textureFile + " not loaded; drawing soft dots");
+            platform::warn("particles", "texture " + config.textureFile + " not loaded; drawing soft dots");
         }
     }
     if (!texture_) {

@@ -156,7 +156,7 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const
         return fs::exists(filename, error) ? filename : "";
     }
     if (!staysInside(filename)) {
-        log(TAG, "refused \"" + filename + "\": it climbs out of the search path");
+        warn(TAG, "refused \"" + filename + "\": it climbs out of the search path");
         return "";
     }
     std::string root;
@@ -196,13 +196,13 @@ std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& filename
     const std::string path = fullPathForFilename(filename);
     std::error_code error;
     if (path.empty() || !fs::is_regular_file(path, error)) {
-        log(TAG, "not found: " + filename);
+        warn(TAG, "not found: " + filename);
         return {};
     }
     std::ifstream in(path, std::ios::binary);
     std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) {
-        log(TAG, "cannot read: " + path);
+        warn(TAG, "cannot read: " + path);
         return {};
     }
     return data;
@@ -253,14 +253,14 @@ bool FileUtils::writeBytes(const void* bytes, std::size_t size, const std::strin
     const std::string temporary = target + TEMPORARY_SUFFIX;
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        log(TAG, "cannot write " + target + ": " + std::strerror(errno));
+        warn(TAG, "cannot write " + target + ": " + std::strerror(errno));
         return false;
     }
     const bool written = writeAll(fd, bytes, size) && ::fsync(fd) == 0;
     const int savedErrno = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
-        log(TAG, "cannot write " + target + ": " + std::strerror(written && closed ? errno : savedErrno));
+        warn(TAG, "cannot write " + target + ": " + std::strerror(written && closed ? errno : savedErrno));
         ::unlink(temporary.c_str());
         return false;
     }

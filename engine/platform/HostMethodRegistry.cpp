@@ -74,9 +74,9 @@ std::optional<HostValue> HostMethodRegistry::call(const std::string& className, 
     try {
         return method(args);
     } catch (const std::exception& error) {
-        log("host", className + "." + methodName + signature + " failed: " + error.what());
+        warn("host", className + "." + methodName + signature + " failed: " + error.what());
     } catch (...) {
-        log("host", className + "." + methodName + signature + " failed");
+        warn("host", className + "." + methodName + signature + " failed");
     }
     return std::nullopt;
 }

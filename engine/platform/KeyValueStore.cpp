@@ -19,12 +19,15 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* TAG = "store";
 constexpr int FORMAT_VERSION = 1;
+// Past this many kept copies the last one is reused rather than searching on.
+constexpr int MAX_CORRUPT_COPIES = 1000;
 // The JSON names of the value types, in the order of KeyValueStore::Value's alternatives.
 constexpr const char* TYPE_NAMES[] = {"bool", "int", "float", "double", "string"};
 
 // NaN and infinities are written as NaN / Infinity so that no value makes the file unreadable.
 constexpr unsigned WRITE_FLAGS = rapidjson::kWriteNanAndInfFlag;
-constexpr unsigned PARSE_FLAGS = rapidjson::kParseNanAndInfFlag;
+// Iterative: a file of deeply nested brackets cannot exhaust the stack.
+constexpr unsigned PARSE_FLAGS = rapidjson::kParseNanAndInfFlag | rapidjson::kParseIterativeFlag;
 
 enum class ReadResult { MISSING, OK, UNREADABLE };
 
@@ -40,6 +43,18 @@ ReadResult readWholeFile(const std::string& path, std::string& content)
     }
     content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return in.bad() ? ReadResult::UNREADABLE : ReadResult::OK;
+}
+
+// "<file>.corrupt", else the first of "<file>.corrupt.2", ".3", ... that does not exist yet.
+std::string freeCorruptName(const std::string& path)
+{
+    const std::string base = path + KeyValueStore::CORRUPT_SUFFIX;
+    std::error_code error;
+    std::string name = base;
+    for (int number = 2; fs::exists(name, error) && number < MAX_CORRUPT_COPIES; ++number) {
+        name = base + "." + std::to_string(number);
+    }
+    return name;
 }
 } // namespace
 
@@ -61,6 +76,7 @@ void KeyValueStore::setFilePath(const std::string& path)
     values_.clear();
     loaded_ = false;
     dirty_ = false;
+    writeBlocked_ = false;
 }
 
 std::string KeyValueStore::getFilePath()
@@ -88,7 +104,7 @@ void KeyValueStore::load()
     const std::string temporary = path + FileUtils::TEMPORARY_SUFFIX;
     std::error_code error;
     if (fs::remove(temporary, error)) {
-        log(TAG, "discarded an unfinished save: " + temporary);
+        warn(TAG, "discarded an unfinished save: " + temporary);
     }
 
     std::string content;
@@ -96,19 +112,33 @@ void KeyValueStore::load()
     if (read == ReadResult::MISSING) {
         return;
     }
+    if (read == ReadResult::UNREADABLE) {
+        // Most likely whole but out of reach (permissions, a folder in its place): keep it as it is.
+        writeBlocked_ = true;
+        log(TAG, path + " cannot be read; running on defaults and leaving it untouched");
+        return;
+    }
     rapidjson::Document document;
     std::string problem;
-    if (read == ReadResult::UNREADABLE) {
-        problem = "cannot be read";
-    } else if (document.Parse<PARSE_FLAGS>(content.data(), content.size()).HasParseError()) {
+    if (document.Parse<PARSE_FLAGS>(content.data(), content.size()).HasParseError()) {
         problem = std::string("is not JSON (") + rapidjson::GetParseError_En(document.GetParseError()) + ")";
-    } else if (!document.IsObject() || !document.HasMember("values") || !document["values"].IsObject()) {
+    } else if (!document.IsObject()) {
+        problem = "is not a JSON object";
+    } else if (const auto format = document.FindMember("format");
+               format != document.MemberEnd() && !(format->value.IsInt() && format->value.GetInt() >= 1)) {
+        problem = "has no valid format number";
+    } else if (format != document.MemberEnd() && format->value.GetInt() > FORMAT_VERSION) {
+        writeBlocked_ = true;
+        log(TAG, path + " has format " + std::to_string(format->value.GetInt()) +
+                     ", newer than this game's; running on defaults and leaving it untouched");
+        return;
+    } else if (!document.HasMember("values") || !document["values"].IsObject()) {
         problem = "has no \"values\" object";
     }
     if (!problem.empty()) {
-        const std::string aside = path + CORRUPT_SUFFIX;
+        const std::string aside = freeCorruptName(path);
         fs::rename(path, aside, error);
-        log(TAG, path + " " + problem + "; kept as " + aside + ", starting empty");
+        warn(TAG, path + " " + problem + "; kept as " + aside + ", starting empty");
         return;
     }
 
@@ -137,7 +167,7 @@ void KeyValueStore::load()
         }
     }
     if (skipped > 0) {
-        log(TAG, path + ": skipped " + std::to_string(skipped) + " malformed value(s)");
+        warn(TAG, path + ": skipped " + std::to_string(skipped) + " malformed value(s)");
     }
 }
 
@@ -192,6 +222,10 @@ bool KeyValueStore::flushLocked()
 {
     if (!dirty_) {
         return true;
+    }
+    if (writeBlocked_) {
+        // The file on disk is one this game could not read: its contents win over this session's.
+        return false;
     }
     if (!FileUtils::getInstance().writeStringToFile(serialize(), resolvedPath())) {
         return false;

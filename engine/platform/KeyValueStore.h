@@ -12,8 +12,11 @@ namespace engine::platform {
 //
 // Values change in memory; flush() writes the whole store atomically (temporary file, fsync,
 // rename), so the file always holds the last complete flush. A missing file is an empty store. A
-// file that cannot be read or parsed is renamed to "<file>.corrupt" and the store starts empty.
-// A temporary file left by a crash during a flush is discarded: the main file is the truth.
+// file that is not a store (not JSON, no values) is kept aside as "<file>.corrupt" (or, when that
+// exists, ".corrupt.2", ".corrupt.3", ...) with one log line, and the store starts empty. A file
+// that cannot be opened for reading, or one of a newer format, is left untouched: the store runs
+// on defaults and never writes over it in this session. A temporary file left by a crash during
+// a flush is discarded: the main file is the truth.
 //
 // A read answers the default when the key is absent or holds another type; float and double
 // read each other. The file is loaded on first use.
@@ -37,8 +40,9 @@ public:
     void setStringForKey(const std::string& key, const std::string& value);
     void deleteValueForKey(const std::string& key);
 
-    // Writes the store if anything changed since the last flush; false when the write failed
-    // (the previous file is then intact and the changes stay pending).
+    // Writes the store if anything changed since the last flush; false when the write failed or
+    // the file must be left untouched (the previous file is then intact and the changes stay
+    // pending).
     bool flush();
 
     // The file behind the store; "" for FILE_NAME in the writable folder. Pending changes are
@@ -63,6 +67,7 @@ private:
     std::string filePath_;
     bool loaded_ = false;
     bool dirty_ = false;
+    bool writeBlocked_ = false;
 };
 
 } // namespace engine::platform

@@ -22,7 +22,7 @@ void logOnce(const std::string& key, const std::string& text)
 
 void logRender(const std::string& text)
 {
-    platform::log("render", text);
+    platform::warn("render", text);
 }
 
 } // namespace engine::render

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/platform/detail/CpuTime.h"
 #include "engine/render/detail/GLHandle.h"
 #include "engine/render/Image.h"
 #include "engine/render/detail/LogOnce.h"
@@ -110,6 +111,7 @@ struct Renderer::Impl {
         RefPtr<Texture2D> texture;
         RefPtr<ProgramState> state;
         BlendFunc blend;
+        bool opaque = false; // drawn without blending: it hides what lies beneath
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
     };
@@ -120,6 +122,10 @@ struct Renderer::Impl {
     FrameStats current;
     FrameStats last;
     bool inFrame = false;
+    bool rasterising = true;
+    // The frame's clear waits for its first draw: a full-screen opaque picture makes it needless.
+    std::optional<Color4F> pendingClear;
+    bool canvasFillsSurface = false;
     std::vector<Target> targets;
 
     void applyTarget(const Target& target) const
@@ -200,18 +206,86 @@ struct Renderer::Impl {
         glActiveTexture(GL_TEXTURE0);
     }
 
+    void clearIfPending()
+    {
+        if (!pendingClear) {
+            return;
+        }
+        // A frame drawn without pixels has nothing to clear (render textures are always drawn).
+        if (!rasterising && inFrame && targets.size() == 1) {
+            pendingClear.reset();
+            return;
+        }
+        const double started = platform::threadCpuMilliseconds();
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(pendingClear->r, pendingClear->g, pendingClear->b, pendingClear->a);
+        glClear(GL_COLOR_BUFFER_BIT);
+        applyScissor(currentTarget());
+        pendingClear.reset();
+        current.driverCpuMs += platform::threadCpuMilliseconds() - started;
+    }
+
+    // A quad of the default program that covers the whole canvas of the target with opaque texels
+    // (one texel around them too, which smooth sampling reaches) hides everything beneath it.
+    bool hidesTheCanvas(Texture2D* texture, ProgramState* state, BlendFunc blend, const std::array<Vertex, 4>& corners)
+    {
+        if (state || (blend != BlendFunc::alphaPremultiplied() && blend != BlendFunc::alphaNonPremultiplied())) {
+            return false;
+        }
+        const Target& target = currentTarget();
+        if (!target.scissors.empty()) {
+            return false;
+        }
+        const Vertex& bottomLeft = corners[0];
+        const Vertex& topRight = corners[3];
+        const bool upright = corners[1].position.y == bottomLeft.position.y &&
+                             corners[2].position.x == bottomLeft.position.x &&
+                             corners[1].position.x == topRight.position.x && corners[2].position.y == topRight.position.y;
+        const Rect& canvas = target.designRect;
+        const float x0 = std::min(bottomLeft.position.x, topRight.position.x);
+        const float x1 = std::max(bottomLeft.position.x, topRight.position.x);
+        const float y0 = std::min(bottomLeft.position.y, topRight.position.y);
+        const float y1 = std::max(bottomLeft.position.y, topRight.position.y);
+        if (!upright || x0 > canvas.getMinX() || y0 > canvas.getMinY() || x1 < canvas.getMaxX() ||
+            y1 < canvas.getMaxY()) {
+            return false;
+        }
+        if (std::any_of(corners.begin(), corners.end(), [](const Vertex& v) { return v.color.a != 255; })) {
+            return false;
+        }
+        Texture2D* source = texture ? texture : white.get();
+        const float w = float(source->getPixelsWide());
+        const float h = float(source->getPixelsHigh());
+        const auto [uMin, uMax] = std::minmax({corners[0].texCoord.x, corners[1].texCoord.x, corners[2].texCoord.x,
+                                               corners[3].texCoord.x});
+        const auto [vMin, vMax] = std::minmax({corners[0].texCoord.y, corners[1].texCoord.y, corners[2].texCoord.y,
+                                               corners[3].texCoord.y});
+        // Texels past the texture's edge repeat the edge (clamped sampling), so the margin stops there.
+        const int tx0 = std::max(0, int(std::floor(uMin * w)) - 1);
+        const int ty0 = std::max(0, int(std::floor(vMin * h)) - 1);
+        const int tx1 = std::min(int(w), int(std::ceil(uMax * w)) + 1);
+        const int ty1 = std::min(int(h), int(std::ceil(vMax * h)) + 1);
+        return source->isOpaqueIn(tx0, ty0, tx1, ty1);
+    }
+
     void flush()
     {
+        clearIfPending();
         if (batches.empty()) {
             return;
         }
-        if (vertexBuffer.get() != 0 && defaultProgram && defaultProgram->getName() != 0) {
+        const bool usable = vertexBuffer.get() != 0 && defaultProgram && defaultProgram->getName() != 0;
+        if (usable && !rasterising && inFrame && targets.size() == 1) {
+            countDrawCalls();
+        } else if (usable) {
+            const double started = platform::threadCpuMilliseconds();
             upload();
             const Mat4& projection = currentTarget().projection;
             glEnable(GL_BLEND);
             Program* boundProgram = nullptr;
             const ProgramState* boundState = nullptr;
             std::optional<BlendFunc> boundBlend;
+            bool blending = true;
             for (const Batch& batch : batches) {
                 Texture2D* texture = batch.texture ? batch.texture.get() : white.get();
                 const unsigned textureName = texture->getName();
@@ -226,6 +300,10 @@ struct Renderer::Impl {
                     boundProgram = program;
                     boundState = batch.state.get();
                 }
+                if (blending == batch.opaque) {
+                    blending = !batch.opaque;
+                    (blending ? glEnable : glDisable)(GL_BLEND);
+                }
                 if (boundBlend != batch.blend) {
                     glBlendFunc(batch.blend.src, batch.blend.dst);
                     boundBlend = batch.blend;
@@ -236,10 +314,23 @@ struct Renderer::Impl {
                                reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint16_t)));
                 ++current.drawCalls;
             }
+            glEnable(GL_BLEND);
+            current.driverCpuMs += platform::threadCpuMilliseconds() - started;
         }
         vertices.clear();
         indices.clear();
         batches.clear();
+    }
+
+    // The draw calls flush() would send, without sending them.
+    void countDrawCalls()
+    {
+        for (const Batch& batch : batches) {
+            Texture2D* texture = batch.texture ? batch.texture.get() : white.get();
+            if (texture->getName() != 0 && programFor(batch.state.get())->getName() != 0) {
+                ++current.drawCalls;
+            }
+        }
     }
 
     void upload() const
@@ -261,16 +352,22 @@ struct Renderer::Impl {
     }
 
     void append(Texture2D* texture, ProgramState* state, BlendFunc blend, std::span<const Vertex> newVertices,
-                std::span<const std::uint16_t> newIndices)
+                std::span<const std::uint16_t> newIndices, bool opaque = false)
     {
         // 16-bit indices reach 65536 vertices; past that the pending work goes out first.
         if (vertices.size() + newVertices.size() > MAX_BATCH_VERTICES) {
             flush();
         }
+        // The first picture of the frame: where it hides the whole surface, clearing it is needless.
+        if (pendingClear && batches.empty() && targets.size() == 1 && opaque && canvasFillsSurface) {
+            pendingClear.reset();
+        }
         const bool sameBatch = !batches.empty() && batches.back().texture.get() == texture &&
-                               batches.back().state.get() == state && batches.back().blend == blend;
+                               batches.back().state.get() == state && batches.back().blend == blend &&
+                               batches.back().opaque == opaque;
         if (!sameBatch) {
-            batches.push_back({RefPtr<Texture2D>(texture), RefPtr<ProgramState>(state), blend, indices.size(), 0});
+            batches.push_back(
+                {RefPtr<Texture2D>(texture), RefPtr<ProgramState>(state), blend, opaque, indices.size(), 0});
         }
         const auto base = std::uint16_t(vertices.size());
         vertices.insert(vertices.end(), newVertices.begin(), newVertices.end());
@@ -304,20 +401,22 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>())
 
 Renderer::~Renderer() = default;
 
-void Renderer::beginFrame(const Rect& viewport, const Size& design, Color4F clearColor)
+void Renderer::beginFrame(const Rect& viewport, const Size& design, Color4F clearColor, Size surface)
 {
     impl_->flush();
     GLint framebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
     impl_->targets.clear();
     impl_->targets.push_back(makeTarget(unsigned(framebuffer), viewport, Rect{Vec2{}, design}));
-    // The whole frame, borders included, starts from the clear colour.
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-    glClear(GL_COLOR_BUFFER_BIT);
     impl_->applyTarget(impl_->targets.back());
+    // The whole frame, borders included, starts from the clear colour, unless its first picture covers it.
+    const PixelRect& pixels = impl_->targets.back().viewport;
+    impl_->canvasFillsSurface = !surface.isEmpty() && pixels.x <= 0 && pixels.y <= 0 &&
+                                float(pixels.x + pixels.width) >= surface.width &&
+                                float(pixels.y + pixels.height) >= surface.height;
+    impl_->pendingClear = clearColor;
     impl_->inFrame = true;
 }
 
@@ -343,7 +442,8 @@ void Renderer::drawTriangles(Texture2D* texture, ProgramState* programState, Ble
 void Renderer::drawQuad(Texture2D* texture, ProgramState* programState, BlendFunc blend,
                         const std::array<Vertex, 4>& corners)
 {
-    impl_->append(texture, programState, blend, corners, QUAD_INDICES);
+    impl_->append(texture, programState, blend, corners, QUAD_INDICES,
+                  impl_->hidesTheCanvas(texture, programState, blend, corners));
     ++impl_->current.quads;
 }
 
@@ -366,8 +466,19 @@ void Renderer::endFrame()
     }
     impl_->targets.clear();
     impl_->inFrame = false;
+    impl_->canvasFillsSurface = false;
     impl_->last = impl_->current;
     impl_->current = {};
+}
+
+void Renderer::setRasterising(bool rasterising)
+{
+    impl_->rasterising = rasterising;
+}
+
+bool Renderer::isRasterising() const
+{
+    return impl_->rasterising;
 }
 
 const FrameStats& Renderer::getFrameStats() const

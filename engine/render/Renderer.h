@@ -30,6 +30,8 @@ struct FrameStats {
     std::size_t drawCalls = 0;
     std::size_t quads = 0;
     std::size_t triangles = 0;
+    // Milliseconds of the main thread's CPU spent in GL calls: the driver's share of the frame.
+    double driverCpuMs = 0;
 };
 
 class Texture2D;
@@ -44,8 +46,10 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     // Clears the bound frame buffer and draws the design canvas (design units, origin bottom left)
-    // into `viewport` (frame buffer pixels) with an orthographic projection.
-    void beginFrame(const Rect& viewport, const Size& design, Color4F clearColor = {0, 0, 0, 1});
+    // into `viewport` (frame buffer pixels) with an orthographic projection. surface: the frame
+    // buffer's pixels; where it is given and the frame's first picture is opaque and covers it all,
+    // the clear is spared.
+    void beginFrame(const Rect& viewport, const Size& design, Color4F clearColor = {0, 0, 0, 1}, Size surface = {});
     // Consecutive calls with the same texture, program state and blend function batch into one
     // draw call. programState nullptr = default textured program; texture nullptr = white.
     void drawTriangles(Texture2D* texture, ProgramState* programState, BlendFunc blend,
@@ -55,6 +59,10 @@ public:
                   const std::array<Vertex, 4>& corners);
     void flush();
     void endFrame();
+    // false: the frame's own target gets no pixels (no clear, no draw calls sent to GL); the
+    // draw list is still built, batched and counted, and render textures still draw. Default true.
+    void setRasterising(bool rasterising);
+    bool isRasterising() const;
     const FrameStats& getFrameStats() const; // of the last ended frame
     // Counters of the frame in progress.
     const FrameStats& getCurrentFrameStats() const;

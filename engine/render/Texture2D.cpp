@@ -38,6 +38,7 @@ bool Texture2D::init(const Image& image)
         premultiplied.premultiplyAlpha();
         pending_ = std::move(premultiplied.getData());
     }
+    opaque_ = OpaqueMask(width_, height_, *pending_);
     upload();
     return true;
 }
@@ -122,6 +123,7 @@ void Texture2D::updateWithData(const std::vector<std::uint8_t>& rgba)
         logRender("texture update with the wrong number of bytes ignored");
         return;
     }
+    opaque_ = OpaqueMask(width_, height_, rgba);
     const unsigned name = handle_.get();
     if (name == 0) {
         pending_ = rgba;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Size.h"
+#include "engine/render/detail/OpaqueMask.h"
 #include "engine/render/detail/GLHandle.h"
 
 #include <cstdint>
@@ -43,6 +44,9 @@ public:
 
     // Replaces all pixels (width x height RGBA8, premultiplied, top row first).
     void updateWithData(const std::vector<std::uint8_t>& rgba);
+    // True when the texels of columns x0..x1-1, rows y0..y1-1 (top row 0) are all opaque: what a
+    // picture drawn from them hides is not seen. Always false for a texture drawn into.
+    bool isOpaqueIn(int x0, int y0, int x1, int y1) const { return opaque_.isOpaque(x0, y0, x1, y1); }
 
 private:
     struct TextureDeleter {
@@ -57,6 +61,7 @@ private:
     GLHandle<TextureDeleter> handle_;
     // Pixels waiting for a context; empty once uploaded.
     std::optional<std::vector<std::uint8_t>> pending_;
+    OpaqueMask opaque_;
 };
 
 } // namespace engine::render

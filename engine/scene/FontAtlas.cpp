@@ -54,7 +54,7 @@ void logOnce(const std::string& key, const std::string& text)
 {
     static std::set<std::string> reported;
     if (reported.insert(key).second) {
-        platform::log(LOG_TAG, text);
+        platform::warn(LOG_TAG, text);
     }
 }
 

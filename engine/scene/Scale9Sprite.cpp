@@ -23,7 +23,7 @@ Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& capInset
 {
     RefPtr<render::SpriteFrame> frame = render::SpriteFrame::createWithFile(file);
     if (!frame) {
-        platform::log(LOG_TAG, "cannot load the picture '" + file + "'");
+        platform::warn(LOG_TAG, "cannot load the picture '" + file + "'");
         return nullptr;
     }
     return createAutoreleased<Scale9Sprite>(frame.get(), capInsets);
@@ -32,7 +32,7 @@ Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& capInset
 Scale9Sprite* Scale9Sprite::createWithTexture(render::Texture2D* texture, const Rect& capInsets)
 {
     if (texture == nullptr) {
-        platform::log(LOG_TAG, "no texture to slice");
+        platform::warn(LOG_TAG, "no texture to slice");
         return nullptr;
     }
     RefPtr<render::SpriteFrame> frame =
@@ -43,7 +43,7 @@ Scale9Sprite* Scale9Sprite::createWithTexture(render::Texture2D* texture, const 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrame(render::SpriteFrame* frame, const Rect& capInsets)
 {
     if (frame == nullptr) {
-        platform::log(LOG_TAG, "no sprite frame to slice");
+        platform::warn(LOG_TAG, "no sprite frame to slice");
         return nullptr;
     }
     return createAutoreleased<Scale9Sprite>(frame, capInsets);
@@ -53,7 +53,7 @@ Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name, c
 {
     render::SpriteFrame* frame = render::SpriteFrameCache::getInstance().getSpriteFrameByName(name);
     if (frame == nullptr) {
-        platform::log(LOG_TAG, "no sprite frame named '" + name + "'");
+        platform::warn(LOG_TAG, "no sprite frame named '" + name + "'");
         return nullptr;
     }
     return createAutoreleased<Scale9Sprite>(frame, capInsets);

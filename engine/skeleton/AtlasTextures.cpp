@@ -49,11 +49,11 @@ render::Texture2D* AtlasTextures::getPageTexture(int pageIndex)
         tried_[index] = true;
         const std::string& name = atlas_->getPages()[index].name;
         if (!staysInFolder(name)) {
-            platform::log("skeleton", "atlas page \"" + name + "\" is outside the atlas's folder; not loaded");
+            platform::warn("skeleton", "atlas page \"" + name + "\" is outside the atlas's folder; not loaded");
         } else {
             textures_[index] = render::TextureCache::getInstance().addImage(atlas_->getDirectory() + name);
             if (!textures_[index]) {
-                platform::log("skeleton", "atlas page \"" + atlas_->getDirectory() + name + "\" cannot be loaded");
+                platform::warn("skeleton", "atlas page \"" + atlas_->getDirectory() + name + "\" cannot be loaded");
             }
         }
     }

@@ -107,7 +107,7 @@ void SkeletonAnimation::setup(std::shared_ptr<const SkeletonData> data, std::sha
 
 void SkeletonAnimation::logUnknownAnimation(const std::string& name) const
 {
-    platform::log("skeleton", "skeleton \"" + sourceName_ + "\" has no animation \"" + name + "\"; nothing plays");
+    platform::warn("skeleton", "skeleton \"" + sourceName_ + "\" has no animation \"" + name + "\"; nothing plays");
 }
 
 TrackEntry* SkeletonAnimation::setAnimation(int trackIndex, const std::string& name, bool loop)

@@ -10,7 +10,7 @@ namespace {
 
 void logSkeleton(const std::string& text)
 {
-    platform::log("skeleton", text);
+    platform::warn("skeleton", text);
 }
 
 // The whole file of a resource name, and its full path; nullopt when it is not found.

@@ -476,7 +476,7 @@ private:
 ReadResult<Widget*> logged(ReadResult<Widget*> result)
 {
     if (!result) {
-        platform::log(LOG_TAG, "layout not loaded: " + result.error().describe());
+        platform::warn(LOG_TAG, "layout not loaded: " + result.error().describe());
     }
     return result;
 }

@@ -52,7 +52,7 @@ void LoadingBar::loadTexture(const std::string& name, TextureResType type)
         frame_ = type == TextureResType::PLIST ? render::SpriteFrameCache::getInstance().getSpriteFrameByName(name)
                                                : render::SpriteFrame::createWithFile(name);
         if (!frame_) {
-            platform::log("ui", "picture not found: " + name);
+            platform::warn("ui", "picture not found: " + name);
         }
     }
     adaptSizeToPicture();

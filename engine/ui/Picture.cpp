@@ -25,7 +25,7 @@ bool Picture::load(const std::string& name, TextureResType type)
                                      ? render::SpriteFrameCache::getInstance().getSpriteFrameByName(name)
                                      : render::SpriteFrame::createWithFile(name);
     if (!frame) {
-        platform::log("ui", std::string("picture not found: ") +
+        platform::warn("ui", std::string("picture not found: ") +
                                 (type == TextureResType::PLIST ? "sprite frame " : "file ") + name);
         return false;
     }

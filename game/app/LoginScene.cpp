@@ -1,5 +1,6 @@
 #include "game/app/LoginScene.h"
 
+#include "engine/platform/platform.h"
 #include "game/data/ConfigManager.h"
 #include "game/shell/WindowBase.h"
 #include "game/shell/WindowsManager.h"
@@ -22,7 +23,16 @@ bool LoginScene::init()
     ConfigManager::getInstance()->loadConfig();
     // The sheets of the windows that never release theirs: loading, menu, share, message box.
     WindowsPathTbl* paths = WindowsPathTbl::getInstance();
+    // A sheet that is not there yet belongs to a window that comes later (the share window with
+    // the photo station): a note, not a warning; the window warns itself if it is built without it.
     for (EWINDOW_INDEX index : {EWINDOW_LOADING, EWINDOW_MENU, EWINDOW_SHARE, EWINDOW_MESSAGE_BOX}) {
+        const WindowInfo* info = paths->getWindowInfo(index);
+        if (info != nullptr && info->hasSheet() &&
+            !engine::platform::FileUtils::getInstance().isFileExist(info->getPlistPath())) {
+            engine::platform::logf("LoginScene", "window %d: no sheet %s yet", static_cast<int>(index),
+                                   info->getPlistPath().c_str());
+            continue;
+        }
         paths->loadImgByWindowIndex(index);
     }
     if (WindowBase* loading = WindowsManager::getInstance()->getWindow(EWINDOW_LOADING)) {

@@ -2,14 +2,14 @@
 
 #include "engine/particles/particles.h"
 #include "engine/platform/platform.h"
-#include "game/util/DesignMetrics.h"
 #include "game/cooking/SkMaterialManager.h"
+#include "game/data/WindowsPathTbl.h"
 #include "game/decoration/SkHand.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
-#include "game/data/WindowsPathTbl.h"
+#include "game/util/DesignMetrics.h"
 
 namespace {
 
@@ -410,27 +410,5 @@ void SelectMaterial::showMenu()
 
 engine::RenderTexture* SelectMaterial::getPictureRender()
 {
-    engine::ui::Widget* root = getMLayout();
-    if (root == nullptr) {
-        return nullptr;
-    }
-    const engine::Size& size = getContentSize();
-    engine::RenderTexture* picture =
-        engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
-    if (picture == nullptr) {
-        return nullptr;
-    }
-    picture->setPosition(size.width / 2.0f, size.height / 2.0f);
-    // Hidden for the moment of drawing only; a button hidden during a drag stays hidden.
-    const bool returnShown = btnReturn_ != nullptr && btnReturn_->isVisible();
-    if (btnReturn_ != nullptr) {
-        btnReturn_->setVisible(false);
-    }
-    picture->begin();
-    picture->visitNode(*root);
-    picture->end();
-    if (btnReturn_ != nullptr) {
-        btnReturn_->setVisible(returnShown);
-    }
-    return picture;
+    return renderRootWithoutReturn();
 }

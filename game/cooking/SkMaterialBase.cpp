@@ -39,7 +39,7 @@ bool SkMaterialBase::initWithType(ESKMATERIAL_TYPE type)
         return false;
     }
     if (initInfo(type) == nullptr) {
-        engine::platform::logf(LOG_TAG, "no row for ingredient %d in %s", static_cast<int>(type),
+        engine::platform::warnf(LOG_TAG, "no row for ingredient %d in %s", static_cast<int>(type),
                                SkMaterialTbl::FILE_PATH);
         return false;
     }

@@ -58,7 +58,7 @@ bool forEachJsonRow(const std::string& path, const char* keyName,
     }
     for (const rapidjson::Value& element : document->GetArray()) {
         if (!element.IsObject()) {
-            engine::platform::logf("JsonTable", "%s: an element that is not an object is skipped", path.c_str());
+            engine::platform::warnf("JsonTable", "%s: an element that is not an object is skipped", path.c_str());
             continue;
         }
         addRow(readInt(element, keyName), element);

@@ -104,7 +104,7 @@ void SkGirl::playSoundOfEvent(int soundId)
 {
     // The id comes from the skeleton file: one that names no sound is a content mistake.
     if (soundId < 0 || soundId >= RES_SOUND_ID_COUNT) {
-        engine::platform::logf(LOG_TAG, "sound event with unknown sound id %d skipped", soundId);
+        engine::platform::warnf(LOG_TAG, "sound event with unknown sound id %d skipped", soundId);
         return;
     }
     SoundManage::getInstance()->playSound(static_cast<RES_SOUND_ID>(soundId), false, false);

@@ -186,7 +186,7 @@ void MainWindow::addSkStart()
     if (polygon != nullptr) {
         startPolygon_ = *polygon;
     } else {
-        engine::platform::logf(LOG_TAG, "start button has no tap area \"%s\"", START_BOX);
+        engine::platform::warnf(LOG_TAG, "start button has no tap area \"%s\"", START_BOX);
     }
 
     started_ = true;

@@ -76,7 +76,7 @@ engine::ui::Widget* MessageBoxWindow::wireButton(const char* name,
 {
     engine::ui::Widget* button = engine::ui::Helper::seekWidgetByName(getMLayout(), name);
     if (button == nullptr) {
-        engine::platform::logf(LOG_TAG, "the message box layout has no \"%s\"", name);
+        engine::platform::warnf(LOG_TAG, "the message box layout has no \"%s\"", name);
         return nullptr;
     }
     button->addTouchEventListener(

@@ -2,15 +2,15 @@
 
 #include "engine/particles/particles.h"
 #include "engine/platform/platform.h"
-#include "game/util/DesignMetrics.h"
 #include "game/data/Player.h"
+#include "game/data/WindowsPathTbl.h"
 #include "game/minigames/MiniGTools.h"
 #include "game/minigames/MiniGame.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
-#include "game/data/WindowsPathTbl.h"
+#include "game/util/DesignMetrics.h"
 
 #include <cstdlib>
 #include <vector>
@@ -526,11 +526,38 @@ engine::ui::Widget* WindowBase::loadRootLayout(EWINDOW_INDEX index, const char* 
     const std::string path = WindowsPathTbl::getInstance()->getWindowPath(index);
     const engine::ReadResult<engine::ui::Widget*> layout = engine::ui::LayoutReader::readFile(path);
     if (!layout) {
-        engine::platform::logf(logTag, "no layout \"%s\": %s", path.c_str(), layout.error().describe().c_str());
+        engine::platform::warnf(logTag, "no layout \"%s\": %s", path.c_str(), layout.error().describe().c_str());
         return nullptr;
     }
     engine::ui::Widget* root = layout.value();
     addChild(root);
     setMLayout(root);
     return root;
+}
+
+engine::RenderTexture* WindowBase::renderRootWithoutReturn()
+{
+    engine::ui::Widget* root = getMLayout();
+    if (root == nullptr) {
+        return nullptr;
+    }
+    const engine::Size& size = getContentSize();
+    engine::RenderTexture* picture =
+        engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (picture == nullptr) {
+        return nullptr;
+    }
+    picture->setPosition(size.width / 2.0f, size.height / 2.0f);
+    // Hidden for the moment of drawing only; a button hidden during a drag stays hidden.
+    const bool returnShown = btnReturn_ != nullptr && btnReturn_->isVisible();
+    if (btnReturn_ != nullptr) {
+        btnReturn_->setVisible(false);
+    }
+    picture->begin();
+    picture->visitNode(*root);
+    picture->end();
+    if (btnReturn_ != nullptr) {
+        btnReturn_->setVisible(returnShown);
+    }
+    return picture;
 }

@@ -113,6 +113,9 @@ protected:
     // Builds the widget tree of the window's row of the UI path table, adds it and keeps it as the
     // root layout; a missing or broken layout is logged under `logTag` and answers null.
     engine::ui::Widget* loadRootLayout(EWINDOW_INDEX index, const char* logTag);
+    // The root layout drawn off-screen without the Return button; autoreleased, not attached. Null
+    // without a root layout or GL.
+    engine::RenderTexture* renderRootWithoutReturn();
 
     // The standard widgets of the layout; null when it has none. Not owned.
     engine::ui::Widget* btnNext_ = nullptr;

@@ -1,6 +1,7 @@
 #include "game/shell/WindowsManager.h"
 
 #include "engine/core/core.h"
+#include "engine/events/events.h"
 #include "engine/platform/platform.h"
 #include "engine/render/render.h"
 #include "engine/scene/scene.h"
@@ -74,7 +75,7 @@ void WindowsManager::showWindow(int index)
         scene->addChild(window);
     } else {
         // Nothing would hold the window past this frame; keep no pointer to it.
-        engine::platform::logf(LOG_TAG, "showWindow %d: no running scene", index);
+        engine::platform::warnf(LOG_TAG, "showWindow %d: no running scene", index);
         windows_.erase(index);
         return;
     }
@@ -114,7 +115,11 @@ void WindowsManager::clearAllWindow()
     // Taken out first: a window destroyed below must not find itself still registered.
     std::map<int, WindowBase*> leaving;
     leaving.swap(windows_);
+    engine::EventDispatcher& events = engine::Director::getInstance().getEventDispatcher();
     for (auto& [index, window] : leaving) {
+        // A window on its way out hears no more touches or keys: input of the frame that changed
+        // the step belongs to the new step's windows.
+        events.pauseEventListenersForTarget(window, true);
         window->runAction(engine::RemoveSelf::create(true));
     }
 }
@@ -186,7 +191,7 @@ void WindowsManager::saveLog()
     engine::platform::logf(LOG_TAG, "save file path = %s", path.c_str());
     const std::string report = engine::render::TextureCache::getInstance().getCachedTextureInfo();
     if (!files.writeStringToFile(report, path)) {
-        engine::platform::log(LOG_TAG, "save file error.");
+        engine::platform::warn(LOG_TAG, "save file error.");
     }
 }
 
@@ -194,14 +199,14 @@ MessageBoxWindow* WindowsManager::showMsgBox(const std::string& text, int type)
 {
     auto* box = engine::createAutoreleased<MessageBoxWindow>();
     if (box == nullptr) {
-        engine::platform::logf(LOG_TAG, "showMsgBox (type %d): no message box: %s", type, text.c_str());
+        engine::platform::warnf(LOG_TAG, "showMsgBox (type %d): no message box: %s", type, text.c_str());
         return nullptr;
     }
     box->setTag(EWINDOW_MESSAGE_BOX);
     box->setWindowType(EWINDOW_MESSAGE_BOX);
     engine::Scene* scene = engine::Director::getInstance().getRunningScene();
     if (scene == nullptr) {
-        engine::platform::logf(LOG_TAG, "showMsgBox (type %d): no running scene: %s", type, text.c_str());
+        engine::platform::warnf(LOG_TAG, "showMsgBox (type %d): no running scene: %s", type, text.c_str());
         return nullptr;
     }
     scene->addChild(box, MESSAGE_BOX_Z_ORDER);

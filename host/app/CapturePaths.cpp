@@ -67,7 +67,7 @@ std::string CapturePaths::nextPath()
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     if (ec || !std::filesystem::is_directory(folder_)) {
-        engine::platform::logf(LOG_TAG, "cannot create the pictures folder %s", folder_.c_str());
+        engine::platform::warnf(LOG_TAG, "cannot create the pictures folder %s", folder_.c_str());
         return {};
     }
     lastNumber_ = std::max(lastNumber_, highestNumberInFolder()) + 1;

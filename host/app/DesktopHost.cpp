@@ -61,6 +61,12 @@ int intArg(const Args& args, std::size_t index)
 DesktopHost::DesktopHost(HostAnswers answers, CapturePaths capturePaths)
     : answers_(std::move(answers)), capturePaths_(std::move(capturePaths))
 {
+    exitConfirmation_.setAcceptHandler([this] {
+        engine::platform::log("host", "leaving from the title");
+        if (quit_) {
+            quit_();
+        }
+    });
 }
 
 DesktopHost::~DesktopHost()
@@ -130,12 +136,19 @@ void DesktopHost::install()
 
 void DesktopHost::onExitAD()
 {
-    // A phone would show its exit dialogue over the title; here the program ends. Elsewhere
-    // (a mini-game closing its pop-up) the call only closes an ad, which the desktop has none of.
-    if (titleShown_ && titleShown_() && quit_) {
-        engine::platform::log("host", "ExitAD on the title: quitting");
-        quit_();
+    // A phone shows its exit dialogue over the title; here the host asks with its own card, and a
+    // second back key closes it again. Elsewhere (a mini-game closing its pop-up) the call only
+    // closes an ad, which the desktop has none of.
+    if (!titleShown_ || !titleShown_()) {
+        return;
     }
+    if (exitConfirmation_.isShown()) {
+        engine::platform::log("host", "ExitAD again: staying");
+        exitConfirmation_.hide();
+        return;
+    }
+    engine::platform::log("host", "ExitAD on the title: asking to leave");
+    exitConfirmation_.show();
 }
 
 void DesktopHost::afterFrame()

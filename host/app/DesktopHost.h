@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/app/CapturePaths.h"
+#include "host/app/ExitConfirmation.h"
 #include "host/app/HostAnswers.h"
 #include "host/app/NativeAdOverlay.h"
 
@@ -13,7 +14,8 @@ namespace host {
 // registered in the engine's host-method registry under the activity class the game calls.
 // Ads are never loaded unless --host says so; a native ad that is "loaded" is shown as a
 // labelled frame; the capture path is a new file in the user's Pictures folder; the exit flow
-// of the title ends the program. The runner writes every call to the trace.
+// of the title asks with a tick and a cross, and the tick ends the program. The runner writes
+// every call to the trace.
 class DesktopHost {
 public:
     DesktopHost(HostAnswers answers, CapturePaths capturePaths);
@@ -23,15 +25,16 @@ public:
 
     // Registers every method; unregisters them again on destruction.
     void install();
-    // What ExitAD does while the title is shown (the runner's quit).
+    // What the tick of the exit question does (the runner's quit).
     void setQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
-    // Whether the title window is what the player sees (ExitAD ends the program only then).
+    // Whether the title window is what the player sees (ExitAD asks to leave only then).
     void setTitleShownQuery(std::function<bool()> titleShown) { titleShown_ = std::move(titleShown); }
 
     // Call after every frame: keeps the ad frame over the running scene.
     void afterFrame();
 
     const NativeAdOverlay& getNativeAd() const { return nativeAd_; }
+    const ExitConfirmation& getExitConfirmation() const { return exitConfirmation_; }
 
     // The activity class the methods are registered under.
     static const char* activityClass();
@@ -42,6 +45,7 @@ private:
     HostAnswers answers_;
     CapturePaths capturePaths_;
     NativeAdOverlay nativeAd_;
+    ExitConfirmation exitConfirmation_;
     std::function<void()> quit_;
     std::function<bool()> titleShown_;
     bool installed_ = false;

@@ -3,7 +3,9 @@
 #include "engine/base/base.h"
 #include "engine/core/Director.h"
 #include "game/app/GameApp.h"
+#include "game/data/Player.h"
 #include "game/minigames/MiniGTools.h"
+#include "game/minigames/MiniGame.h"
 #include "game/minigames/MiniRandom.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
@@ -39,8 +41,10 @@ GameHooks GameHost::makeHooks()
             app->applicationWillEnterForeground();
         }
     };
-    hooks.gotoScene = [](int scene) { SceneManager::getInstance()->showScene(scene); };
+    hooks.gotoScene = [this](int scene) { gotoScene(scene); };
     hooks.currentScene = [] { return SceneManager::getInstance()->getCurScene(); };
+    hooks.lastScene = SceneManager::LAST_SCENE;
+    hooks.windowCount = [] { return static_cast<int>(WindowsManager::getInstance()->getWindowIndices().size()); };
     hooks.afterFrame = [this](TraceWriter& trace) { afterFrame(trace); };
     hooks.finalState = [] { return endSession(); };
     return hooks;
@@ -72,9 +76,29 @@ TraceEvent GameHost::endSession()
     return state;
 }
 
+void GameHost::gotoScene(int scene)
+{
+    MiniGTools* tools = MiniGTools::getInstance();
+    if (!tools->isVisiting()) {
+        SceneManager::getInstance()->showScene(scene);
+        return;
+    }
+    // The area's scene is on top: windows shown now would go with it. Leave it as its close
+    // button would (the jump replaces whatever a station meant to do next), jump after the pop.
+    tools->SetResultCallback(nullptr);
+    Player::getInstance()->setMiniFlag(false);
+    tools->returnGameMainScene(MiniGame::RESULT_NOT_PLAYED);
+    pendingScene_ = scene;
+}
+
 void GameHost::afterFrame(TraceWriter& trace)
 {
     desktop_.afterFrame();
+    if (pendingScene_) {
+        const int scene = *pendingScene_;
+        pendingScene_.reset();
+        SceneManager::getInstance()->showScene(scene);
+    }
     trace_.observe(trace);
 }
 

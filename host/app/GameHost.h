@@ -3,6 +3,8 @@
 #include "host/app/GameTrace.h"
 #include "host/runner/GameHooks.h"
 
+#include <optional>
+
 namespace host {
 
 class DesktopHost;
@@ -26,10 +28,14 @@ private:
     // The final state, read while the game still runs; then the game's scenes end.
     static TraceEvent endSession();
     void afterFrame(TraceWriter& trace);
+    // The scripts' goto-scene; out of the mini-game area it first leaves the area.
+    void gotoScene(int scene);
 
     Runner& runner_;
     DesktopHost& desktop_;
     GameTrace trace_;
+    // A jump asked for while the mini-game area was open, made once the cake game is on top again.
+    std::optional<int> pendingScene_;
 };
 
 } // namespace host

@@ -21,7 +21,7 @@ void FrameTarget::FramebufferDeleter::operator()(unsigned name) const
 bool FrameTarget::create(int width, int height)
 {
     if (width <= 0 || height <= 0) {
-        engine::platform::log("gl", "the frame needs a positive size");
+        engine::platform::warn("gl", "the frame needs a positive size");
         return false;
     }
     GLuint texture = 0;
@@ -42,7 +42,7 @@ bool FrameTarget::create(int width, int height)
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        engine::platform::log("gl", "the frame buffer of the view is incomplete");
+        engine::platform::warn("gl", "the frame buffer of the view is incomplete");
         return false;
     }
     width_ = width;
@@ -67,7 +67,7 @@ bool FrameTarget::saveScreenshot(const std::string& path) const
 {
     const engine::render::Image image = readPixels();
     if (image.isEmpty()) {
-        engine::platform::log("gl", "no frame to save to " + path);
+        engine::platform::warn("gl", "no frame to save to " + path);
         return false;
     }
     return image.saveToFile(path, engine::render::Image::formatForPath(path));

@@ -8,8 +8,9 @@
 
 namespace host {
 
-// The frame both views draw into: an RGBA8 colour texture of the frame size behind a frame
-// buffer, so a window shows exactly what a headless run renders. Needs a current GL context.
+// A frame of the device frame size: an RGBA8 colour texture behind a frame buffer. Headless
+// runs draw into it; a window draws its screenshots into one, so both save the same pictures.
+// Needs a current GL context.
 class FrameTarget {
 public:
     FrameTarget() = default;

@@ -75,7 +75,7 @@ bool SharedContext::open()
     // terminated the same display meanwhile.
     display = openDisplay(surfaceless);
     if (display == EGL_NO_DISPLAY) {
-        engine::platform::log("gl", "no EGL display (surfaceless or default)");
+        engine::platform::warn("gl", "no EGL display (surfaceless or default)");
         return false;
     }
     eglBindAPI(EGL_OPENGL_ES_API);
@@ -85,14 +85,14 @@ bool SharedContext::open()
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglChooseConfig(display, configAttributes, &config, 1, &count) || count < 1) {
-        engine::platform::log("gl", "no EGL config for GL ES 2.0");
+        engine::platform::warn("gl", "no EGL config for GL ES 2.0");
         close();
         return false;
     }
     const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
     context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
     if (context == EGL_NO_CONTEXT) {
-        engine::platform::log("gl", "cannot create a GL ES 2.0 context");
+        engine::platform::warn("gl", "cannot create a GL ES 2.0 context");
         close();
         return false;
     }
@@ -103,7 +103,7 @@ bool SharedContext::open()
         surface = eglCreatePbufferSurface(display, config, pbufferAttributes);
     }
     if (!makeCurrent()) {
-        engine::platform::log("gl", "cannot make the headless GL context current");
+        engine::platform::warn("gl", "cannot make the headless GL context current");
         close();
         return false;
     }
@@ -146,7 +146,7 @@ HeadlessGLView* HeadlessGLView::create(int width, int height)
 bool HeadlessGLView::init(int width, int height)
 {
     if (width <= 0 || height <= 0) {
-        engine::platform::log("gl", "a headless view needs a positive frame size");
+        engine::platform::warn("gl", "a headless view needs a positive frame size");
         return false;
     }
     if (shared.users == 0 && !shared.open()) {
@@ -185,7 +185,12 @@ void HeadlessGLView::makeCurrent()
 
 void HeadlessGLView::swapBuffers()
 {
-    // Nothing to present: the frame stays in the frame buffer until the next one is drawn.
+    // Nothing to present: the frame stays in the frame buffer until the next one is drawn. The
+    // frame still ends for the driver: the software driver otherwise keeps queueing frames, and
+    // their memory, without end (a flush alone does not stop it; finishing costs nothing here).
+    if (usesContext_) {
+        glFinish();
+    }
 }
 
 bool HeadlessGLView::isOpenGLReady() const

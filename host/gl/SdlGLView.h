@@ -12,9 +12,11 @@ struct SDL_Window;
 
 namespace host {
 
-// A desktop window with a GL ES 2.0 context. The game draws into a frame of the device frame
-// size (as headless does); swapBuffers scales that frame into the window, aspect kept, and
-// presents it with vsync. Window events are read by the host runner, not here.
+// A desktop window with a GL ES 2.0 context. The game draws the design canvas straight into the
+// window at the window's own pixel size, letterboxed as the device frame would be, and
+// swapBuffers presents it with vsync. A screenshot draws the scene once more into a frame of the
+// device frame size, so it matches what headless renders. Window events are read by the host
+// runner, not here.
 class SdlGLView : public engine::GLView {
 public:
     // frameWidth x frameHeight: the device frame in pixels; the window is scaled to fit the
@@ -25,25 +27,36 @@ public:
     void makeCurrent() override;
     void swapBuffers() override;
     bool isOpenGLReady() const override;
+    engine::Rect getRenderViewport() const override;
+    engine::Size getRenderSurfaceSize() const override;
 
     SDL_Window* getWindow() const;
+    // Gives the window another shape (pixels, scaled to fit the display as at the start); the
+    // frame keeps its size and is letterboxed inside.
+    void setWindowShape(int width, int height);
+    // Fullscreen at the desktop's size, or back to the window.
+    void setFullscreen(bool fullscreen);
+    bool isFullscreen() const;
     // A point of the window (SDL window coordinates, origin top left) to a frame pixel (origin
     // top left), through the letterboxed frame.
     engine::Vec2 windowToFrame(engine::Vec2 windowPoint) const;
     // A point of the window to design units (origin bottom left).
     engine::Vec2 windowToDesign(engine::Vec2 windowPoint) const;
-    // The last drawn frame, top row first.
+    // The running scene as it stands, drawn at the device frame size, top row first; empty when
+    // it cannot be drawn.
     engine::render::Image readPixels();
+    // readPixels as PNG, or JPEG by extension; false (logged) when it cannot be drawn or written.
     bool saveScreenshot(const std::string& path);
 
 private:
     struct SdlState;
     SdlGLView();
     bool init(const std::string& title, int frameWidth, int frameHeight, bool fullscreen);
-    void presentFrame();
 
     std::unique_ptr<SdlState> sdl_;
-    FrameTarget frame_;
+    // Made for the first screenshot; bound while one is drawn.
+    FrameTarget screenshotFrame_;
+    bool drawingScreenshot_ = false;
 };
 
 } // namespace host

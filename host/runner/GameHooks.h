@@ -19,6 +19,10 @@ struct GameHooks {
     // The script's goto-scene and wait-scene.
     std::function<void(int scene)> gotoScene;
     std::function<int()> currentScene;
+    // The highest scene number, for the monkey's jumps (-1: no scenes).
+    int lastScene = -1;
+    // The windows on screen, for the monkey's check that no step leaves the child with nothing.
+    std::function<int()> windowCount;
     // Called after every frame, to write the program's own trace events.
     std::function<void(TraceWriter&)> afterFrame;
     // The fields of the final "state" event.

@@ -33,7 +33,7 @@ std::string usageText()
 {
     return "usage: cakeshop [--headless] [--script FILE|-] [--trace FILE] [--data-dir DIR] [--resources DIR]\n"
            "                [--size WxH] [--seed N] [--host METHOD=VALUE]... [--fullscreen] [--record FILE]\n"
-           "                [--gallery]";
+           "                [--gallery] [--verbose] [--stats] [--monkey N] [--no-quit]";
 }
 
 OptionsResult parseOptions(int argc, const char* const* argv)
@@ -56,6 +56,12 @@ OptionsResult parseOptions(int argc, const char* const* argv)
             options.fullscreen = true;
         } else if (arg == "--gallery") {
             options.gallery = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
+        } else if (arg == "--no-quit") {
+            options.noQuit = true;
+        } else if (arg == "--stats") {
+            options.stats = true;
         } else if (arg == "--script" || arg == "--trace" || arg == "--data-dir" || arg == "--resources" ||
                    arg == "--record") {
             if (!value(text)) {
@@ -70,6 +76,13 @@ OptionsResult parseOptions(int argc, const char* const* argv)
             if (!value(text) || !parseFrameSize(text, options.frameWidth, options.frameHeight)) {
                 return {std::nullopt, "--size needs WIDTHxHEIGHT in pixels, e.g. 1080x1920"};
             }
+        } else if (arg == "--monkey") {
+            unsigned events = 0;
+            if (!value(text) || !parseUnsigned(text, events) || events == 0) {
+                return {std::nullopt, "--monkey needs a number of events, e.g. 3000"};
+            }
+            options.monkeyEvents = events;
+            options.noQuit = true;
         } else if (arg == "--seed") {
             if (!value(text) || !parseUnsigned(text, options.seed)) {
                 return {std::nullopt, "--seed needs a whole number"};
@@ -83,6 +96,9 @@ OptionsResult parseOptions(int argc, const char* const* argv)
         } else {
             return {std::nullopt, "unknown option " + arg};
         }
+    }
+    if (options.monkeyEvents > 0 && (!options.headless || !options.scriptPath.empty())) {
+        return {std::nullopt, "--monkey plays headless, without a script"};
     }
     return {options, {}};
 }

@@ -20,6 +20,10 @@ struct Options {
     bool fullscreen = false;
     std::string recordPath;
     bool gallery = false;
+    bool verbose = false;     // every log line on stderr, not only the warnings
+    long monkeyEvents = 0;    // --monkey N: N seeded random events instead of a script
+    bool noQuit = false;      // the game's requests to quit are ignored (implied by --monkey)
+    bool stats = false;       // "stats" trace events; a window also shows them in a corner
 };
 
 struct OptionsResult {

@@ -21,11 +21,15 @@ void Recorder::advanceTo(std::uint64_t frame)
     }
 }
 
-void Recorder::touch(std::uint64_t frame, TouchPhase phase, engine::Vec2 at)
+void Recorder::touch(std::uint64_t frame, TouchPhase phase, engine::Vec2 at, int finger)
 {
     const char* verb = phase == TouchPhase::Down ? "down" : phase == TouchPhase::Move ? "move" : "up";
     char line[96];
-    std::snprintf(line, sizeof line, "%s %.9g %.9g", verb, at.x, at.y);
+    if (finger == 0) {
+        std::snprintf(line, sizeof line, "%s %.9g %.9g", verb, at.x, at.y);
+    } else {
+        std::snprintf(line, sizeof line, "%s %.9g %.9g %d", verb, at.x, at.y, finger);
+    }
     command(frame, line);
 }
 

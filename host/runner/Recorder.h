@@ -15,7 +15,7 @@ public:
     bool open(const std::string& path);
     bool isOpen() const { return out_.is_open(); }
     // frame: the frame the input is dispatched in (before the director runs it).
-    void touch(std::uint64_t frame, TouchPhase phase, engine::Vec2 at);
+    void touch(std::uint64_t frame, TouchPhase phase, engine::Vec2 at, int finger);
     void command(std::uint64_t frame, const std::string& line);
     // Ends the script at the frame the session ended on.
     void finish(std::uint64_t frame);

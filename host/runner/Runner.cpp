@@ -2,9 +2,14 @@
 
 #include "host/gl/HeadlessGLView.h"
 #include "host/gl/SdlGLView.h"
+#include "host/runner/MonkeyPlayer.h"
+#include "host/runner/FramePacer.h"
 #include "host/runner/NodeFinder.h"
+#include "host/runner/PortraitFrame.h"
 #include "host/runner/Script.h"
 #include "host/runner/ScriptPlayer.h"
+#include "host/runner/WindowKeys.h"
+#include "host/runner/StopSignals.h"
 
 #include "engine/audio/audio.h"
 #include "engine/core/Director.h"
@@ -15,6 +20,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +33,10 @@ namespace host {
 namespace {
 
 constexpr float HEADLESS_FRAME_SECONDS = 1.0f / 60.0f;
+// Steps of game time a window may run per drawn frame: game time keeps up down to 15 frames a second.
+constexpr int MAX_STEPS_PER_DRAWN_FRAME = 4;
+constexpr int HEADLESS_FRAMES_PER_STATS = 60;
+constexpr double WINDOW_SECONDS_PER_STATS = 1.0;
 constexpr const char* WINDOW_TITLE = "Cake Shop";
 
 std::string defaultResourcesDir()
@@ -41,6 +51,11 @@ std::string defaultResourcesDir()
         }
     }
     return "Resources";
+}
+
+double wallSeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 std::string defaultDataDir()
@@ -64,6 +79,20 @@ engine::TouchPhase toEnginePhase(TouchPhase phase)
     return engine::TouchPhase::Cancelled;
 }
 
+bool isSet(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// Without a display SDL would fall back to an off-screen driver and run a window nobody sees.
+bool hasDisplay()
+{
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER");
+}
+
+constexpr const char* NO_DISPLAY_HINT = "use --headless, or run it where DISPLAY or WAYLAND_DISPLAY is set";
+
 const char* phaseName(TouchPhase phase)
 {
     return phase == TouchPhase::Down ? "began" : phase == TouchPhase::Move ? "moved" : "ended";
@@ -82,6 +111,15 @@ Runner::Runner(Options options) : options_(std::move(options)), window_(std::mak
 Runner::~Runner()
 {
     shutdown();
+}
+
+void Runner::requestQuit()
+{
+    if (options_.noQuit) {
+        engine::platform::log("host", "the game asked to quit; --no-quit plays on");
+        return;
+    }
+    quitRequested_ = true;
 }
 
 std::uint64_t Runner::getFrame() const
@@ -115,14 +153,18 @@ bool Runner::installServices(std::string& error)
         error = "cannot write the trace " + options_.tracePath;
         return false;
     }
-    if (!options_.recordPath.empty() && !recorder_.open(options_.recordPath)) {
+    // The monkey writes its own script where a recording would go.
+    if (!options_.recordPath.empty() && options_.monkeyEvents == 0 && !recorder_.open(options_.recordPath)) {
         error = "cannot write the recording " + options_.recordPath;
         return false;
     }
     trace_.setFrameSource([this] { return getFrame(); });
 
-    platform::Log::setSink([this](std::string_view tag, std::string_view text) {
-        std::cerr << '[' << tag << "] " << text << '\n';
+    // The trace keeps every line; stderr only what a person must see, unless asked for all.
+    platform::Log::setLevelSink([this](platform::LogLevel level, std::string_view tag, std::string_view text) {
+        if (level == platform::LogLevel::WARNING || options_.verbose) {
+            std::cerr << '[' << tag << "] " << text << '\n';
+        }
         trace_.write(TraceEvent("log").set("tag", std::string(tag)).set("text", std::string(text)));
     });
     engine::audio::AudioEngine::getInstance().setObserver([this](const engine::audio::AudioOperation& op) {
@@ -223,76 +265,151 @@ int Runner::run(GameHooks hooks)
         std::cerr << "cakeshop: " << error << '\n';
         return 2;
     }
+    if (!options_.headless && !hasDisplay()) {
+        std::cerr << "cakeshop: no display to open a window on: " << NO_DISPLAY_HINT << '\n';
+        return 1;
+    }
     if (options_.headless) {
         // Nobody listens to a headless run: the silent driver keeps the mixer real without a device.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        StopSignals::install();
     }
     if (!installServices(error)) {
         std::cerr << "cakeshop: " << error << '\n';
         return 1;
     }
-    const int status = options_.headless ? runHeadless(commands) : runWindow(commands);
+    int status = options_.headless ? runHeadless(commands) : runWindow(commands);
     writeFinalState();
     shutdown();
+    if (const int signal = StopSignals::pending(); signal != 0) {
+        status = 128 + signal;
+    }
     return status;
 }
 
-void Runner::frame()
+void Runner::frame(bool draw)
 {
     engine::Director& director = engine::Director::getInstance();
     const float dt = options_.headless ? HEADLESS_FRAME_SECONDS : director.getAnimationInterval();
-    if (director.isAnimating()) {
+    const bool animating = director.isAnimating();
+    if (animating) {
         engine::platform::Clock::advance(dt);
     }
-    director.mainLoop(dt);
+    if (draw) {
+        director.mainLoop(dt);
+    } else {
+        director.mainLoopWithoutDrawing(dt);
+    }
     if (hooks_.afterFrame) {
         hooks_.afterFrame(trace_);
     }
+    if (options_.stats && animating) {
+        const engine::render::Renderer* renderer = director.getRenderer();
+        const engine::render::FrameStats drawn = draw && renderer ? renderer->getFrameStats() : engine::render::FrameStats{};
+        stats_.add(director.getLastFrameCpuMs(), drawn.drawCalls, drawn.triangles, draw);
+        const bool periodOver = options_.headless ? director.getTotalFrames() % HEADLESS_FRAMES_PER_STATS == 0
+                                                  : wallSeconds() - statsPeriodStart_ >= WINDOW_SECONDS_PER_STATS;
+        if (periodOver) {
+            reportStats(true);
+        }
+    }
+}
+
+void Runner::reportStats(bool periodOver)
+{
+    if (stats_.isEmpty()) {
+        return;
+    }
+    trace_.write(stats_.takeEvent());
+    engine::Director::getInstance().setStatsText(stats_.getText());
+    // The next second starts where this one ended, so the events keep in step with the clock.
+    statsPeriodStart_ = periodOver ? statsPeriodStart_ + WINDOW_SECONDS_PER_STATS : wallSeconds();
 }
 
 int Runner::runHeadless(const std::vector<ScriptCommand>& commands)
 {
     engine::Director& director = engine::Director::getInstance();
-    window_->headless = HeadlessGLView::create(options_.frameWidth, options_.frameHeight);
+    const PortraitFrame game = PortraitFrame::inside(options_.frameWidth, options_.frameHeight);
+    window_->headless = HeadlessGLView::create(game.width, game.height);
     if (!window_->headless) {
         std::cerr << "cakeshop: no headless GL context (EGL)\n";
         return 1;
     }
     director.setOpenGLView(window_->headless.get());
     director.setRenderer(std::make_unique<engine::render::Renderer>());
+    // Nobody looks at a headless frame: it is rasterised only when a shot asks for its pixels.
+    director.getRenderer()->setRasterising(false);
     if (hooks_.launch) {
         hooks_.launch();
     }
+    std::unique_ptr<MonkeyPlayer> monkey;
+    if (options_.monkeyEvents > 0) {
+        monkey = makeMonkey();
+        if (!monkey->open()) {
+            std::cerr << "cakeshop: " << monkey->getError() << '\n';
+            return 1;
+        }
+    }
     ScriptPlayer player(commands, *this, HEADLESS_FRAME_SECONDS);
-    while (!quitRequested_) {
-        const ScriptPlayer::Status status = player.step();
+    while (!quitRequested_ && StopSignals::pending() == 0) {
+        const ScriptPlayer::Status status = monkey ? monkey->step() : player.step();
         if (status == ScriptPlayer::Status::Failed) {
-            std::cerr << "cakeshop: " << player.getError() << '\n';
-            return player.getExitCode();
+            std::cerr << "cakeshop: " << (monkey ? monkey->getError() : player.getError()) << '\n';
+            return monkey ? monkey->getExitCode() : player.getExitCode();
         }
         if (status == ScriptPlayer::Status::Done) {
             break;
         }
         frame();
+        if (monkey) {
+            monkey->afterFrame();
+        }
+    }
+    if (monkey) {
+        std::cerr << monkey->summary() << '\n';
     }
     return 0;
+}
+
+std::unique_ptr<MonkeyPlayer> Runner::makeMonkey()
+{
+    MonkeyPlayer::Setup setup;
+    setup.seed = options_.seed;
+    setup.events = options_.monkeyEvents;
+    setup.scriptPath = !options_.recordPath.empty()
+                           ? options_.recordPath
+                           : (std::filesystem::path(options_.dataDir) / ("monkey-" + std::to_string(options_.seed) + ".script")).string();
+    setup.replayCommand = "cakeshop --headless --size " + std::to_string(options_.frameWidth) + "x" +
+                          std::to_string(options_.frameHeight) + " --seed " + std::to_string(options_.seed) +
+                          " --no-quit --script " + setup.scriptPath + " (on a data folder like this run's)";
+    setup.canvas = engine::Director::getInstance().getWinSize();
+    setup.lastScene = hooks_.lastScene;
+    setup.windowCount = hooks_.windowCount;
+    return std::make_unique<MonkeyPlayer>(std::move(setup), *this);
 }
 
 int Runner::runWindow(const std::vector<ScriptCommand>& commands)
 {
     engine::Director& director = engine::Director::getInstance();
-    window_->sdl = SdlGLView::create(WINDOW_TITLE, options_.frameWidth, options_.frameHeight, options_.fullscreen);
+    const PortraitFrame game = PortraitFrame::inside(options_.frameWidth, options_.frameHeight);
+    window_->sdl = SdlGLView::create(WINDOW_TITLE, game.width, game.height, options_.fullscreen);
     if (!window_->sdl) {
-        std::cerr << "cakeshop: cannot open a window: " << SDL_GetError() << '\n';
+        std::cerr << "cakeshop: cannot open a window (" << SDL_GetError() << "): " << NO_DISPLAY_HINT << '\n';
         return 1;
+    }
+    if (game.width != options_.frameWidth) {
+        window_->sdl->setWindowShape(options_.frameWidth, options_.frameHeight);
     }
     director.setOpenGLView(window_->sdl.get());
     director.setRenderer(std::make_unique<engine::render::Renderer>());
     if (hooks_.launch) {
         hooks_.launch();
     }
+    director.setDisplayStats(options_.stats);
     ScriptPlayer player(commands, *this, director.getAnimationInterval());
     bool scripted = !commands.empty();
+    FramePacer pacer(director.getAnimationInterval(), MAX_STEPS_PER_DRAWN_FRAME);
+    statsPeriodStart_ = wallSeconds();
     while (!quitRequested_) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) {
@@ -301,10 +418,8 @@ int Runner::runWindow(const std::vector<ScriptCommand>& commands)
                 background();
             } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 foreground();
-            } else if (event.type == SDL_KEYUP && !scripted &&
-                       (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE ||
-                        event.key.keysym.sym == SDLK_AC_BACK)) {
-                backKey();
+            } else if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+                onWindowKey(event.key.keysym.sym, event.type == SDL_KEYUP, event.key.repeat != 0, scripted);
             } else if (!scripted && (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
                                      event.type == SDL_MOUSEMOTION)) {
                 const bool left = event.type == SDL_MOUSEMOTION ? (event.motion.state & SDL_BUTTON_LMASK) != 0
@@ -313,40 +428,67 @@ int Runner::runWindow(const std::vector<ScriptCommand>& commands)
                 const int y = event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y;
                 const engine::Vec2 at = window_->sdl->windowToDesign({float(x), float(y)});
                 if (event.type == SDL_MOUSEBUTTONDOWN && left && !touchDown_) {
-                    touch(TouchPhase::Down, at);
+                    touch(TouchPhase::Down, at, 0);
                 } else if (event.type == SDL_MOUSEMOTION && left && touchDown_) {
-                    touch(TouchPhase::Move, at);
+                    touch(TouchPhase::Move, at, 0);
                 } else if (event.type == SDL_MOUSEBUTTONUP && left && touchDown_) {
-                    touch(TouchPhase::Up, at);
+                    touch(TouchPhase::Up, at, 0);
                 }
             }
         }
-        if (scripted) {
-            const ScriptPlayer::Status status = player.step();
-            if (status == ScriptPlayer::Status::Failed) {
-                std::cerr << "cakeshop: " << player.getError() << '\n';
-                return player.getExitCode();
+        // In the background the script still runs, a command a 50 ms (its foreground brings the game back).
+        const int steps = director.isAnimating() ? pacer.waitForSteps() : 1;
+        for (int step = 1; step <= steps && !quitRequested_; ++step) {
+            if (scripted) {
+                const ScriptPlayer::Status status = player.step();
+                if (status == ScriptPlayer::Status::Failed) {
+                    std::cerr << "cakeshop: " << player.getError() << '\n';
+                    return player.getExitCode();
+                }
+                // After the script the person takes over.
+                scripted = status == ScriptPlayer::Status::Running;
+                quitRequested_ = quitRequested_ || player.isQuitRequested();
             }
-            // After the script the person takes over.
-            scripted = status == ScriptPlayer::Status::Running;
-            quitRequested_ = quitRequested_ || player.isQuitRequested();
-        }
-        if (director.isAnimating()) {
-            frame();
-        } else {
-            SDL_Delay(50);
+            if (!director.isAnimating()) {
+                SDL_Delay(50);
+                pacer.restart();
+                break;
+            }
+            frame(step == steps);
         }
     }
     recorder_.finish(getFrame());
     return 0;
 }
 
-void Runner::touch(TouchPhase phase, engine::Vec2 at)
+void Runner::onWindowKey(int key, bool released, bool repeated, bool scripted)
 {
-    touchDown_ = phase != TouchPhase::Up;
-    recorder_.touch(getFrame(), phase, at);
-    trace_.write(TraceEvent("touch").set("phase", phaseName(phase)).set("x", at.x).set("y", at.y));
-    engine::Director::getInstance().getEventDispatcher().dispatchTouch(toEnginePhase(phase), 0, at);
+    SdlGLView& view = *window_->sdl;
+    switch (windowKeyAction(key, released, repeated, view.isFullscreen())) {
+    case WindowKeyAction::TOGGLE_FULLSCREEN: view.setFullscreen(!view.isFullscreen()); break;
+    case WindowKeyAction::LEAVE_FULLSCREEN: view.setFullscreen(false); break;
+    case WindowKeyAction::BACK:
+        if (!scripted) {
+            backKey();
+        }
+        break;
+    case WindowKeyAction::NONE: break;
+    }
+}
+
+void Runner::touch(TouchPhase phase, engine::Vec2 at, int finger)
+{
+    if (finger == 0) {
+        touchDown_ = phase != TouchPhase::Up;
+    }
+    recorder_.touch(getFrame(), phase, at, finger);
+    TraceEvent event("touch");
+    event.set("phase", phaseName(phase)).set("x", at.x).set("y", at.y);
+    if (finger != 0) {
+        event.set("finger", finger);
+    }
+    trace_.write(event);
+    engine::Director::getInstance().getEventDispatcher().dispatchTouch(toEnginePhase(phase), finger, at);
 }
 
 void Runner::backKey()
@@ -391,9 +533,28 @@ void Runner::foreground()
 bool Runner::screenshot(const std::string& path)
 {
     if (window_->headless) {
-        return window_->headless->saveScreenshot(path);
+        rasteriseCurrentFrame();
+        if (window_->headless->getFrameSize().width == float(options_.frameWidth)) {
+            return window_->headless->saveScreenshot(path);
+        }
+        const engine::render::Image framed = PortraitFrame::letterbox(window_->headless->readPixels(),
+                                                                      options_.frameWidth, options_.frameHeight);
+        return framed.saveToFile(path, engine::render::Image::formatForPath(path));
     }
     return window_->sdl && window_->sdl->saveScreenshot(path);
+}
+
+void Runner::rasteriseCurrentFrame()
+{
+    engine::Director& director = engine::Director::getInstance();
+    engine::render::Renderer* renderer = director.getRenderer();
+    if (!renderer || renderer->isRasterising()) {
+        return;
+    }
+    // Nothing has run since the frame ended, so drawing the scene again gives that frame's pixels.
+    renderer->setRasterising(true);
+    director.drawScene();
+    renderer->setRasterising(false);
 }
 
 std::optional<engine::Vec2> Runner::findVisibleNode(const std::string& node)
@@ -425,6 +586,9 @@ std::optional<int> Runner::currentScene()
 
 void Runner::writeFinalState()
 {
+    if (options_.stats) {
+        reportStats(false);
+    }
     if (hooks_.finalState) {
         trace_.write(hooks_.finalState());
     }

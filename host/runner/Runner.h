@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/runner/FrameStatsReport.h"
 #include "host/runner/GameHooks.h"
 #include "host/runner/Options.h"
 #include "host/runner/Recorder.h"
@@ -20,6 +21,7 @@ struct HostCall;
 
 namespace host {
 
+class MonkeyPlayer;
 struct ScriptCommand;
 
 // Runs a program on the engine in the headless host (fixed 1/60 s frames, virtual clock, scripted
@@ -33,15 +35,16 @@ public:
 
     // Exit status: 0 done, 1 failure, 2 bad usage or unreadable script, 3 a wait-scene not reached.
     int run(GameHooks hooks);
-    // Ends the session after the current frame (the program asked to exit).
-    void requestQuit() { quitRequested_ = true; }
+    // Ends the session after the current frame (the program asked to exit), unless --no-quit
+    // says the person stays (the monkey plays on).
+    void requestQuit();
 
     const Options& getOptions() const { return options_; }
     TraceWriter& getTrace() { return trace_; }
     std::uint64_t getFrame() const;
 
     // ScriptWorld
-    void touch(TouchPhase phase, engine::Vec2 at) override;
+    void touch(TouchPhase phase, engine::Vec2 at, int finger) override;
     void backKey() override;
     void background() override;
     void foreground() override;
@@ -56,9 +59,15 @@ private:
     void traceAudio(const engine::audio::AudioOperation& op);
     void traceHostCall(const engine::platform::HostCall& call);
     bool loadScript(std::vector<ScriptCommand>& commands, std::string& error);
-    void frame();
+    // One frame of game time; a window catching up draws only the last of a few.
+    void frame(bool draw = true);
+    void rasteriseCurrentFrame();
+    void reportStats(bool periodOver);
     int runHeadless(const std::vector<ScriptCommand>& commands);
     int runWindow(const std::vector<ScriptCommand>& commands);
+    // A key of the desktop window (an SDL key code); a running script keeps the back key.
+    void onWindowKey(int key, bool released, bool repeated, bool scripted);
+    std::unique_ptr<MonkeyPlayer> makeMonkey();
     void writeFinalState();
     void shutdown();
 
@@ -68,6 +77,8 @@ private:
     Recorder recorder_;
     bool quitRequested_ = false;
     bool touchDown_ = false;
+    FrameStatsReport stats_;
+    double statsPeriodStart_ = 0; // seconds of the wall clock, in a window
 
     struct Window;
     std::unique_ptr<Window> window_;

@@ -18,10 +18,11 @@ std::vector<std::string> splitWords(const std::string& line)
     return words;
 }
 
+// A node tag (#12), or a node path that starts with one (#4/#9).
 bool isTagWord(const std::string& word)
 {
-    return word.size() > 1 && word[0] == '#' &&
-           word.find_first_not_of("0123456789", 1) == std::string::npos;
+    const std::string first = word.substr(0, word.find('/'));
+    return first.size() > 1 && first[0] == '#' && first.find_first_not_of("0123456789", 1) == std::string::npos;
 }
 
 // A word starting with '#' starts a comment, except a node tag (#12) where a node is expected.
@@ -72,9 +73,16 @@ std::string parseLine(const std::vector<std::string>& w, ScriptCommand& c)
         c.kind = Kind::Frames;
         return n == 2 && toInt(w[1], c.count) && c.count >= 0 ? "" : "frames takes a count (0 or more)";
     }
-    if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
-        c.kind = verb == "tap" ? Kind::Tap : verb == "down" ? Kind::Down : verb == "move" ? Kind::Move : Kind::Up;
-        return n == 3 && point(1, c.at) ? "" : verb + " takes X Y";
+    if (verb == "tap") {
+        c.kind = Kind::Tap;
+        return n == 3 && point(1, c.at) ? "" : "tap takes X Y";
+    }
+    if (verb == "down" || verb == "move" || verb == "up") {
+        c.kind = verb == "down" ? Kind::Down : verb == "move" ? Kind::Move : Kind::Up;
+        const bool fingerOk = n == 3 || (toInt(w[3], c.finger) && c.finger >= 0 && c.finger <= MAX_FINGER);
+        return (n == 3 || n == 4) && point(1, c.at) && fingerOk
+                   ? ""
+                   : verb + " takes X Y [FINGER 0-" + std::to_string(MAX_FINGER) + "]";
     }
     if (verb == "drag") {
         c.kind = Kind::Drag;

@@ -14,9 +14,9 @@ struct ScriptCommand {
         Wait,        // seconds
         Frames,      // count
         Tap,         // at
-        Down,        // at
-        Move,        // at
-        Up,          // at
+        Down,        // at, finger
+        Move,        // at, finger
+        Up,          // at, finger
         Drag,        // at -> to over seconds
         TapNode,     // node
         DragNode,    // node -> to (or node -> targetNode) over seconds
@@ -35,6 +35,7 @@ struct ScriptCommand {
     int count = 0;
     engine::Vec2 at;
     engine::Vec2 to;
+    int finger = 0;         // down, move, up: 0 .. MAX_FINGER
     std::string node;       // a node name, or "#TAG"
     std::string targetNode; // drag-node ... to NODE2
     std::string path;
@@ -46,6 +47,8 @@ struct ScriptResult {
     std::string error; // "line N: reason", when commands is empty
 };
 
+// The highest finger number of down, move and up.
+inline constexpr int MAX_FINGER = 9;
 // The default length of a drag, seconds.
 inline constexpr float DEFAULT_DRAG_SECONDS = 0.5f;
 // The default longest wait-scene, seconds.

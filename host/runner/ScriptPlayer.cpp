@@ -65,7 +65,7 @@ bool ScriptPlayer::run(const ScriptCommand& c)
     case Kind::Move:
     case Kind::Up:
         world_.touch(c.kind == Kind::Down ? TouchPhase::Down : c.kind == Kind::Move ? TouchPhase::Move : TouchPhase::Up,
-                     c.at);
+                     c.at, c.finger);
         next();
         return false;
     case Kind::KeyBack:
@@ -130,7 +130,7 @@ bool ScriptPlayer::beginGesture(const ScriptCommand& c)
     if (c.kind == Kind::TapNode || c.kind == Kind::DragNode) {
         const std::optional<engine::Vec2> start = world_.findVisibleNode(c.node);
         if (!start) {
-            fail(c, 1, "no visible node " + c.node);
+            fail(c, 2, "no visible node " + c.node);
             return false;
         }
         from_ = to_ = *start;
@@ -139,7 +139,7 @@ bool ScriptPlayer::beginGesture(const ScriptCommand& c)
             if (!c.targetNode.empty()) {
                 const std::optional<engine::Vec2> target = world_.findAnyNode(c.targetNode);
                 if (!target) {
-                    fail(c, 1, "no node " + c.targetNode);
+                    fail(c, 2, "no node " + c.targetNode);
                     return false;
                 }
                 to_ = *target;
@@ -159,16 +159,16 @@ bool ScriptPlayer::runGesture(const ScriptCommand& c)
         if (!beginGesture(c)) {
             return true;
         }
-        world_.touch(TouchPhase::Down, from_);
+        world_.touch(TouchPhase::Down, from_, 0);
         return true;
     }
     if (gestureStep_ < gestureSteps_) {
         ++gestureStep_;
         const float t = static_cast<float>(gestureStep_) / static_cast<float>(gestureSteps_);
-        world_.touch(TouchPhase::Move, from_ + (to_ - from_) * t);
+        world_.touch(TouchPhase::Move, from_ + (to_ - from_) * t, 0);
         return true;
     }
-    world_.touch(TouchPhase::Up, to_);
+    world_.touch(TouchPhase::Up, to_, 0);
     next();
     return true;
 }

@@ -23,7 +23,8 @@ public:
     ScriptPlayer(std::vector<ScriptCommand> commands, ScriptWorld& world, float frameSeconds = 1.0f / 60.0f);
 
     Status step();
-    // Exit status for Failed: 3 for a scene not reached in time, 1 otherwise.
+    // Exit status for Failed: 2 for a NODE that matches nothing (a script error), 3 for a scene not
+    // reached in time, 1 otherwise.
     int getExitCode() const { return exitCode_; }
     // One line, for Failed.
     const std::string& getError() const { return error_; }

@@ -14,8 +14,9 @@ class ScriptWorld {
 public:
     virtual ~ScriptWorld() = default;
 
-    // Touch id 0 at a point in design units.
-    virtual void touch(TouchPhase phase, engine::Vec2 at) = 0;
+    // A finger's touch (0 the first, 1 a second one held at the same time) at a point in design
+    // units.
+    virtual void touch(TouchPhase phase, engine::Vec2 at, int finger) = 0;
     virtual void backKey() = 0;
     virtual void background() = 0;
     virtual void foreground() = 0;

@@ -39,6 +39,12 @@ def run_program(args, env_extra=None, timeout=TIMEOUT):
     return subprocess.run(args, capture_output=True, text=True, timeout=timeout, env=env)
 
 
+def sanitized(cakeshop):
+    """Whether the program was built with the address sanitizer (its own memory and time differ)."""
+    with open(cakeshop, "rb") as f:
+        return b"__asan_init" in f.read()
+
+
 def read_trace(path):
     """The events of a trace file; empty when the run wrote none."""
     if not os.path.exists(path):
@@ -53,12 +59,12 @@ class Run:
     script: the script's text, "{out}" standing for the work folder; script_file: a file in
     tests/e2e read the same way instead. data_dir: the app's data folder (work/data by default).
     extra: more options; gallery: the engine gallery instead of the game; headless=False runs the
-    window host under Xvfb. trace_name names the trace file, so runs sharing a folder keep theirs.
+    window host under Xvfb on a screen of screen pixels. trace_name names the trace file, so runs sharing a folder keep theirs.
     """
 
     def __init__(self, cakeshop, script=None, *extra, script_file=None, work=None, data_dir=None, size=SIZE,
                  headless=True, gallery=False, env_extra=None, timeout=TIMEOUT, trace_name="trace.jsonl",
-                 prefix="cakeshop-"):
+                 prefix="cakeshop-", screen="1280x1024"):
         self.work = work or tempfile.mkdtemp(prefix=prefix)
         if script_file is not None:
             with open(os.path.join(HERE, script_file)) as f:
@@ -75,7 +81,7 @@ class Run:
         args += ["--script", script_path, "--trace", self.trace_path,
                  "--data-dir", data_dir or os.path.join(self.work, "data"), "--size", size, *extra]
         if not headless:
-            args = [shutil.which("xvfb-run") or "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", *args]
+            args = [shutil.which("xvfb-run") or "xvfb-run", "-a", "-s", f"-screen 0 {screen}x24", *args]
         result = run_program(args, env_extra, timeout)
         self.status = result.returncode
         self.stderr = result.stderr.strip()

@@ -161,14 +161,20 @@ def check_determinism(cakeshop, first):
 
 
 def check_exit_flow(cakeshop, first):
-    """The back key on the title hands over to the host's exit flow, which ends the program."""
+    """The back key on the title asks with the host's tick and cross; the tick leaves only after its
+    delay, the cross stays, and a tick tapped in time ends the program."""
     if first.first("window", op="create", index=1) is None:
         return
-    run = Run(cakeshop, "wait 1.5\nkey back\nframes 120\n")
-    exit_ad = run.first("host", method="ExitAD")
-    check(run.status == 0 and exit_ad is not None, f"the back key on the title asks for the exit flow ({run.status})")
-    # 90 frames before the key; without the exit the run would go on to frame 210.
-    check(run.state().get("frame", 10**9) <= 95, "the exit flow ends the program at once")
+    script = ("wait 1.5\nkey back\nwait 0.2\ntap-node HostExitYes\nwait 0.2\ntap-node HostExitNo\nwait 0.2\n"
+              "key back\nwait 1.6\ntap-node HostExitYes\nframes 120\n")
+    run = Run(cakeshop, script)
+    asks = run.of("host", method="ExitAD")
+    check(run.status == 0 and len(asks) == 2, f"each back key on the title asks to leave ({run.status}, {len(asks)})")
+    leaving = run.first("log", tag="host", text="leaving from the title")
+    # 90 frames, then 12 + 2 before the early tick and 12 + 2 before the cross; the tick tapped
+    # after the delay ends the run long before the last 120 frames.
+    check(leaving is not None and leaving["frame"] > 200, f"only the tick after its delay leaves ({leaving})")
+    check(run.state().get("frame", 10**9) <= 260, "the tick ends the program at once")
 
 
 def check_window_host(cakeshop):

@@ -23,11 +23,14 @@ public:
     int sceneAfter = 0;
     bool screenshotsWork = true;
 
-    void touch(TouchPhase phase, engine::Vec2 at) override
+    void touch(TouchPhase phase, engine::Vec2 at, int finger) override
     {
         const char* name = phase == TouchPhase::Down ? "down" : phase == TouchPhase::Move ? "move" : "up";
         std::ostringstream line;
         line << frame << " " << name << " " << at.x << " " << at.y;
+        if (finger != 0) {
+            line << " finger " << finger;
+        }
         calls.push_back(line.str());
     }
     void backKey() override { calls.push_back(std::to_string(frame) + " back"); }
@@ -101,6 +104,9 @@ TEST(ScriptParse, RejectsBadLinesWithTheirNumber)
         {"shot picture.jpg", "line 1: shot takes FILE.png"},
         {"\n\njump 3", "line 3: unknown command 'jump'"},
         {"quit now", "line 1: quit takes nothing"},
+        {"down 1 2 10", "line 1: down takes X Y [FINGER 0-9]"},
+        {"up 1 2 -1", "line 1: up takes X Y [FINGER 0-9]"},
+        {"tap 1 2 1", "line 1: tap takes X Y"},
     };
     for (const auto& c : cases) {
         const ScriptResult result = parseScript(c.text);
@@ -151,6 +157,15 @@ TEST(ScriptPlayer, FrameUseOfEveryInputCommand)
     EXPECT_EQ(result.framesRun, 40);
 }
 
+TEST(ScriptPlayer, ASecondFingerTouchesBesideTheFirst)
+{
+    RecordingWorld world;
+    play("down 1 1\ndown 5 5 1\nframes 1\nmove 6 6 1\nup 2 2\nframes 1\nup 6 6 1\nframes 1\n", world);
+    const std::vector<std::string> expected = {"0 down 1 1", "0 down 5 5 finger 1", "1 move 6 6 finger 1",
+                                               "1 up 2 2", "2 up 6 6 finger 1"};
+    EXPECT_EQ(world.calls, expected);
+}
+
 TEST(ScriptPlayer, NodeGesturesUseTheNodesCentres)
 {
     RecordingWorld world;
@@ -172,8 +187,8 @@ TEST(ScriptPlayer, FailuresGiveTheirExitCodes)
         int exitCode;
         const char* error;
     } cases[] = {
-        {"wait 0.1\ntap-node Missing", true, 1, "line 2: no visible node Missing"},
-        {"drag-node Flour to Nowhere", true, 1, "line 1: no node Nowhere"},
+        {"wait 0.1\ntap-node Missing", true, 2, "line 2: no visible node Missing"},
+        {"drag-node Flour to Nowhere", true, 2, "line 1: no node Nowhere"},
         {"wait-scene 3 0.5", true, 3, "line 1: scene 3 not reached (still 0)"},
         {"goto-scene 3", false, 1, "line 1: this program has no scene sequence"},
     };
@@ -225,9 +240,17 @@ TEST(Options, ParsesTheContractAndRejectsNonsense)
     EXPECT_EQ(parsed.options->hostAnswers.at("isNativeLoaded"), "1");
     EXPECT_EQ(parsed.options->hostAnswers.at("getCaptureImgPath"), "/tmp/p=q.jpg");
 
+    const char* monkey[] = {"cakeshop", "--headless", "--monkey", "3000", "--seed", "4"};
+    const OptionsResult monkeyParsed = parseOptions(std::size(monkey), monkey);
+    ASSERT_TRUE(monkeyParsed.options) << monkeyParsed.error;
+    EXPECT_EQ(monkeyParsed.options->monkeyEvents, 3000);
+    EXPECT_TRUE(monkeyParsed.options->noQuit) << "the monkey plays on when the game asks to quit";
+
     const std::vector<std::vector<const char*>> bad = {
         {"cakeshop", "--size", "640"}, {"cakeshop", "--size", "0x10"}, {"cakeshop", "--seed", "-1"},
         {"cakeshop", "--host", "=1"},  {"cakeshop", "--script"},       {"cakeshop", "--wobble"},
+        {"cakeshop", "--headless", "--monkey", "0"}, {"cakeshop", "--monkey", "10"},
+        {"cakeshop", "--headless", "--monkey", "10", "--script", "a.txt"},
     };
     for (const auto& args : bad) {
         const OptionsResult result = parseOptions(static_cast<int>(args.size()), args.data());
@@ -243,6 +266,24 @@ TEST(TraceEvent, WritesOneJsonObjectWithEscapes)
         .set("state", RawJson{"{\"a\":1}"});
     EXPECT_EQ(event.toJson(12),
               R"({"frame":12,"event":"log","text":"say \"hi\"\n\u0001","n":3,"v":0.5,"on":true,"state":{"a":1}})");
+}
+
+TEST(TraceEvent, TextThatIsNotUtf8IsReplacedAndTheRestKept)
+{
+    const struct {
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"cr\xC3\xA8me \xE2\x9C\x93 \xF0\x9F\x8E\x82", "\"cr\xC3\xA8me \xE2\x9C\x93 \xF0\x9F\x8E\x82\""},
+        {"a\xFF" "b", "\"a\xEF\xBF\xBD" "b\""},         // a byte that starts nothing
+        {"\xC3", "\"\xEF\xBF\xBD\""},                  // cut short at the end
+        {"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},    // an overlong '/'
+        {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""}, // a surrogate
+        {"\xF4\x90\x80\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""}, // past U+10FFFF
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(jsonQuote(c.text), c.quoted);
+    }
 }
 
 } // namespace

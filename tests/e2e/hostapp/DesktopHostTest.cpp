@@ -1,6 +1,7 @@
 #include "host/app/DesktopHost.h"
 
 #include "engine/core/core.h"
+#include "engine/events/events.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
 #include "game/platform/QorJni.h"
@@ -140,18 +141,15 @@ TEST_F(DesktopHostTest, CapturePathIsANewPictureInTheCakeShopFolder)
     EXPECT_EQ(QorJni::getInstance()->getCaptureImgPath(), "/tmp/given.jpg");
 }
 
-TEST_F(DesktopHostTest, ExitAdEndsTheProgramOnlyOnTheTitle)
+TEST_F(DesktopHostTest, ExitAdAsksOnlyOnTheTitle)
 {
     DesktopHost& desktop = install();
     int quits = 0;
-    bool titleShown = false;
     desktop.setQuitHandler([&] { ++quits; });
-    desktop.setTitleShownQuery([&] { return titleShown; });
+    desktop.setTitleShownQuery([] { return false; });
     QorJni::getInstance()->ExitAD();
-    EXPECT_EQ(quits, 0) << "a mini-game closing its pop-up does not end the program";
-    titleShown = true;
-    QorJni::getInstance()->ExitAD();
-    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(desktop.getExitConfirmation().isShown()) << "a mini-game closing its pop-up asks nothing";
+    EXPECT_EQ(quits, 0);
 }
 
 TEST(NativeAdOverlayMath, PixelsBecomeDesignUnitsBothFromTheBottomLeft)
@@ -249,6 +247,74 @@ TEST_F(NativeAdFrameTest, TheLoadingAdTakesTheUpperScreenAndFollowsANewScene)
     showScene();
     frame();
     EXPECT_TRUE(isPanel(at(320, CANVAS.height - 200))) << "the frame stays over the scene that replaced the first";
+}
+
+// The exit question drawn over the title: the tick leaves only after its delay, the cross and a
+// second back key stay, and nothing under the card hears a touch.
+using ExitQuestionTest = NativeAdFrameTest;
+
+constexpr engine::Vec2 TICK{CANVAS.width / 2 + 110, CANVAS.height / 2};
+constexpr engine::Vec2 CROSS{CANVAS.width / 2 - 110, CANVAS.height / 2};
+// On the tick's disc, clear of its strokes.
+constexpr engine::Vec2 TICK_DISC{TICK.x - 30, TICK.y + 30};
+
+void tap(engine::Vec2 at)
+{
+    engine::EventDispatcher& events = engine::Director::getInstance().getEventDispatcher();
+    events.dispatchTouch(engine::TouchPhase::Began, 0, at);
+    events.dispatchTouch(engine::TouchPhase::Ended, 0, at);
+}
+
+bool isMint(engine::Color4B c)
+{
+    return std::abs(int(c.r) - 0x06) < 12 && std::abs(int(c.g) - 0xD6) < 12 && std::abs(int(c.b) - 0xA0) < 12;
+}
+
+TEST_F(ExitQuestionTest, TheTickLeavesOnlyAfterItsDelay)
+{
+    DesktopHost& desktop = install();
+    int quits = 0;
+    int touchesBelow = 0;
+    desktop.setQuitHandler([&] { ++quits; });
+    desktop.setTitleShownQuery([] { return true; });
+    auto* below = engine::EventListenerTouchOneByOne::create();
+    below->onTouchBegan = [&](engine::Touch*, engine::Event*) { return ++touchesBelow > 0; };
+    engine::Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(below, 1);
+
+    QorJni::getInstance()->ExitAD();
+    frame();
+    ASSERT_TRUE(desktop.getExitConfirmation().isShown());
+    EXPECT_FALSE(isMint(at(TICK_DISC.x, TICK_DISC.y))) << "the tick waits in grey";
+    tap(TICK);
+    EXPECT_EQ(quits, 0) << "a tap at once does not leave";
+
+    gl_.renderFrames(int(host::ExitConfirmation::ACCEPT_DELAY * 60) + 2);
+    EXPECT_TRUE(isMint(at(TICK_DISC.x, TICK_DISC.y))) << "the tick turns mint when it takes a tap";
+    tap(TICK);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(touchesBelow, 0) << "the card takes every touch while shown";
+    engine::Director::getInstance().getEventDispatcher().removeEventListener(below);
+}
+
+TEST_F(ExitQuestionTest, TheCrossAndASecondBackKeyStay)
+{
+    DesktopHost& desktop = install();
+    int quits = 0;
+    desktop.setQuitHandler([&] { ++quits; });
+    desktop.setTitleShownQuery([] { return true; });
+
+    QorJni::getInstance()->ExitAD();
+    frame();
+    tap(CROSS);
+    EXPECT_FALSE(desktop.getExitConfirmation().isShown());
+    frame();
+    EXPECT_TRUE(isCream(at(CROSS.x, CROSS.y))) << "the card is gone";
+
+    QorJni::getInstance()->ExitAD();
+    EXPECT_TRUE(desktop.getExitConfirmation().isShown());
+    QorJni::getInstance()->ExitAD();
+    EXPECT_FALSE(desktop.getExitConfirmation().isShown()) << "the back key again closes the question";
+    EXPECT_EQ(quits, 0);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "tests/support/TempFolder.h"
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -101,22 +103,26 @@ TEST_F(KeyValueStoreTest, AMismatchedTypeReadsTheDefault)
     }
 }
 
-TEST_F(KeyValueStoreTest, ACorruptFileIsKeptAsideAndTheStoreStartsEmpty)
+TEST_F(KeyValueStoreTest, ACorruptFileIsKeptAsideUnderANewNumberAndTheStoreStartsEmpty)
 {
-    const char* contents[] = {
-        "{\"format\":1,\"values\":{\"IS_SOUND_ON\":{\"bool\":fal",
-        "[1, 2, 3]",
-        "",
-        "{\"format\":1}",
+    const struct {
+        const char* content;
+        std::string keptAs;
+    } cases[] = {
+        {"{\"format\":1,\"values\":{\"IS_SOUND_ON\":{\"bool\":fal", CORRUPT},
+        {"[1, 2, 3]", CORRUPT + ".2"},
+        {"", CORRUPT + ".3"},
+        {"{\"format\":1}", CORRUPT + ".4"},
+        {"{\"format\":\"one\",\"values\":{}}", CORRUPT + ".5"},
     };
-    for (const char* content : contents) {
-        folder_.write(KeyValueStore::FILE_NAME, content);
+    for (const auto& c : cases) {
+        folder_.write(KeyValueStore::FILE_NAME, c.content);
         reopen();
         testing::LogCapture capture;
-        EXPECT_TRUE(store().getBoolForKey("IS_SOUND_ON", true)) << content;
-        EXPECT_EQ(folder_.read(CORRUPT), content);
+        EXPECT_TRUE(store().getBoolForKey("IS_SOUND_ON", true)) << c.content;
+        EXPECT_EQ(folder_.read(c.keptAs), c.content);
         EXPECT_FALSE(folder_.exists(KeyValueStore::FILE_NAME));
-        EXPECT_EQ(capture.lines().size(), 1u) << content;
+        EXPECT_EQ(capture.lines().size(), 1u) << c.content;
 
         // The game carries on and saves again.
         store().setBoolForKey("IS_SOUND_ON", false);
@@ -124,6 +130,42 @@ TEST_F(KeyValueStoreTest, ACorruptFileIsKeptAsideAndTheStoreStartsEmpty)
         reopen();
         EXPECT_FALSE(store().getBoolForKey("IS_SOUND_ON", true));
     }
+    // No earlier copy was written over.
+    EXPECT_EQ(folder_.read(CORRUPT), cases[0].content);
+}
+
+TEST_F(KeyValueStoreTest, DeeplyNestedBracketsAreCorruptNotACrash)
+{
+    const std::string deep = std::string(150000, '[') + std::string(150000, ']');
+    for (const std::string& content : {deep, "{\"format\":1,\"values\":{\"k\":" + deep + "}}"}) {
+        folder_.write(KeyValueStore::FILE_NAME, content);
+        reopen();
+        EXPECT_EQ(store().getIntegerForKey("k", 5), 5);
+    }
+}
+
+TEST_F(KeyValueStoreTest, AFileItCannotReadOrANewerFormatIsLeftUntouched)
+{
+    const std::string newer = R"({"format":2,"values":{"IS_SOUND_ON":{"bool":false}},"more":1})";
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+    } cases[] = {
+        {"a folder in its place", [&] { std::filesystem::create_directory(file()); }},
+        {"a newer format", [&] { folder_.write(KeyValueStore::FILE_NAME, newer); }},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(file());
+        c.prepare();
+        reopen();
+        testing::LogCapture capture;
+        EXPECT_TRUE(store().getBoolForKey("IS_SOUND_ON", true)) << c.what;
+        EXPECT_EQ(capture.lines().size(), 1u) << c.what;
+        store().setBoolForKey("IS_SOUND_ON", true);
+        EXPECT_FALSE(store().flush()) << c.what;
+        EXPECT_FALSE(folder_.exists(CORRUPT)) << c.what;
+    }
+    EXPECT_EQ(folder_.read(KeyValueStore::FILE_NAME), newer);
 }
 
 TEST_F(KeyValueStoreTest, MalformedEntriesAreSkippedAndTheRestLoads)

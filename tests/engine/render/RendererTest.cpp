@@ -77,6 +77,25 @@ TEST_P(RendererBatchTest, CountsDrawCallsAndQuads)
     EXPECT_EQ(stats.triangles, c.quads * 2);
 }
 
+TEST_P(RendererBatchTest, WithoutRasterisingTheDrawListIsTheSameAndNoPixelChanges)
+{
+    const BatchCase& c = GetParam();
+    c.build(SheetCells{[this](render::Texture2D* sheet, int i) { return cellOf(sheet, i); }, sheetA, sheetB});
+    gl.renderer().setRasterising(false);
+    gl.renderFrames(1);
+    gl.renderer().setRasterising(true);
+    const render::FrameStats stats = gl.renderer().getFrameStats();
+    EXPECT_EQ(stats.drawCalls, c.drawCalls);
+    EXPECT_EQ(stats.quads, c.quads);
+    // The frame buffer still holds what it held before the frame: nothing was cleared or drawn.
+    const render::Image before = gl.frameImage();
+    gl.renderer().setRasterising(false);
+    scene->addChild(LayerColor::create(Color4B{0, 255, 0, 255}));
+    gl.renderFrames(1);
+    gl.renderer().setRasterising(true);
+    EXPECT_EQ(gl.frameImage().getData(), before.getData());
+}
+
 const BatchCase BATCHES[] = {
     {"oneSheet", [](const SheetCells& s) { for (int i = 0; i < 100; ++i) s.add(s.a, i); }, 1, 100},
     {"twoSheetsInterleaved", [](const SheetCells& s) { for (int i = 0; i < 100; ++i) s.add(i % 2 ? s.b : s.a, i); },

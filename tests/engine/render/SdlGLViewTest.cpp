@@ -1,4 +1,5 @@
-// The window view draws the same frame as the headless view and maps window points back.
+// The window view draws the canvas at its own size, letterboxed, its screenshots match the
+// headless frame, and it maps window points back.
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
@@ -45,6 +46,17 @@ render::Image renderHeadless()
     return gl.frameImage();
 }
 
+// The colour drawn at a fraction of the window's drawable (x from the left, y from the bottom).
+Color4B windowPixel(host::SdlGLView& view, float x, float y)
+{
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(view.getWindow(), &width, &height);
+    std::uint8_t rgba[4] = {};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(int(float(width) * x), int(float(height) * y), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return {rgba[0], rgba[1], rgba[2], 255};
+}
+
 // SDL's offscreen driver gives a real SDL window and GL ES context without a display.
 class SdlGLViewTest : public ::testing::Test {
 protected:
@@ -76,14 +88,19 @@ TEST_F(SdlGLViewTest, WindowFrameMatchesTheHeadlessFramePixelForPixel)
     ASSERT_EQ(windowFrame.getHeight(), headless.getHeight());
     EXPECT_EQ(windowFrame.getData(), headless.getData());
 
-    // The presented window shows the frame: its bottom rows are red like the frame's.
+    // The window itself shows the canvas at its own size: its bottom rows are red like the frame's.
+    EXPECT_TRUE(colorNear(windowPixel(*view, 0.5f, 0.125f), RED));
+
+    // A window wider than the frame's aspect draws the canvas in its middle, the sides left clear.
+    SDL_SetWindowSize(view->getWindow(), FRAME_WIDTH * 3, FRAME_HEIGHT);
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(view->getWindow(), &width, &height);
-    std::uint8_t bottomCentre[4] = {};
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(width / 2, height / 8, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, bottomCentre);
-    view->makeCurrent();
-    EXPECT_TRUE(colorNear({bottomCentre[0], bottomCentre[1], bottomCentre[2], 255}, RED));
+    const Rect canvas = view->getRenderViewport();
+    EXPECT_NEAR(canvas.size.height, float(height), 0.5f);
+    EXPECT_NEAR(canvas.size.width, float(height) * FRAME_WIDTH / FRAME_HEIGHT, 0.5f);
+    EXPECT_NEAR(canvas.getMidX(), float(width) / 2, 0.5f);
+    director.mainLoop(1.0f / 60.0f);
+    EXPECT_EQ(view->readPixels().getData(), headless.getData()) << "screenshots keep the frame size";
 
     director.reset();
     director.setRenderer(std::unique_ptr<render::Renderer>());

@@ -175,4 +175,30 @@ TEST_F(JsonReaderTest, AFileThatFailsToParseIsTriedAgainNextTime)
     EXPECT_NE(reader.open("Config/Ads.json"), nullptr);
 }
 
+TEST_F(JsonReaderTest, AFailedTableIsLoggedOnceWithItsFileAndWhy)
+{
+    reader.purgeAll();
+    const std::string deep = std::string(150000, '[') + std::string(150000, ']') + "x";
+    const struct {
+        const char* path;
+        std::string content;
+        const char* why;
+    } cases[] = {
+        {"Config/Empty.json", "", "[JsonReader] Config/Empty.json: empty"},
+        {"Config/Cut.json", "[{\"ID\": 1},", "[JsonReader] Config/Cut.json: not JSON: "},
+        {"Config/Deep.json", deep, "[JsonReader] Config/Deep.json: not JSON: "},
+    };
+    for (const auto& c : cases) {
+        env.folder.write(c.path, c.content);
+        const engine::testing::LogCapture log;
+        EXPECT_EQ(reader.open(c.path), nullptr) << c.path;
+        EXPECT_EQ(reader.open(c.path), nullptr) << c.path;
+        ASSERT_EQ(log.lines().size(), 1u) << c.path << ": " << ::testing::PrintToString(log.lines());
+        EXPECT_EQ(log.lines()[0].rfind(c.why, 0), 0u) << log.lines()[0];
+    }
+    // Nested that deep but whole, a document parses without exhausting the stack.
+    env.folder.write("Config/DeepWhole.json", deep.substr(0, deep.size() - 1));
+    EXPECT_NE(reader.open("Config/DeepWhole.json"), nullptr);
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 #include "game/shell/MainWindow.h"
 
 #include "engine/particles/particles.h"
+#include "game/minigames/MiniGTools.h"
+#include "game/minigames/MiniGame.h"
 #include "game/platform/SoundManage.h"
 #include "tests/support/ShellFixture.h"
 
@@ -316,8 +318,10 @@ TEST_F(MainWindowTest, MiniGameButtonHidesTheOptAdAndLeavesTheTitleSafely)
     EXPECT_EQ(env.countHostCalls("hideOptAD"), 1);
     // The start button behind it is untouched.
     EXPECT_EQ(env.countEffectPlays("game_start_btn"), 0);
-    // Either the mini-game area was pushed, or the title says it is not there and stays.
-    EXPECT_TRUE(runningScene() != titleScene || env.logged("the mini-game area is not there"));
+    EXPECT_NE(runningScene(), titleScene) << "the mini-game area is pushed over the title";
+    MiniGTools::getInstance()->returnGameMainScene(MiniGame::RESULT_NOT_PLAYED);
+    frames(1);
+    EXPECT_EQ(runningScene(), titleScene);
 }
 
 TEST_F(MainWindowTest, PictureRenderIsTheWindowSized)

@@ -75,7 +75,7 @@ TEST_F(MenuWindowTest, ListRefusesTapsForAShortWhileAfterExpandAndCollapse)
     tapNode(menu->getCloseButton());
     EXPECT_TRUE(menu->isMenuOpen());
     frames(LIST_SETTLED_FRAMES - 17);
-    const std::vector<engine::Vec2> open = {{-120, 0}, {-120, 0}, {-240, 0}, {-360, 0}, {0, 0}, {0, 0}};
+    const std::vector<engine::Vec2> open = {{-360, 0}, {-360, 0}, {-120, 0}, {-240, 0}, {0, 0}, {0, 0}};
     const std::vector<engine::ui::Widget*> buttons = menu->getListButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         EXPECT_EQ(buttons[i]->getPosition(), open[i]) << buttons[i]->getName();
@@ -89,7 +89,7 @@ TEST_F(MenuWindowTest, ListRefusesTapsForAShortWhileAfterExpandAndCollapse)
     EXPECT_FALSE(menu->isMenuOpen()) << "refused while the list folds";
     frames(LIST_SETTLED_FRAMES - 17);
     // The sound buttons fold away; camera and home go back to their own places.
-    const std::vector<engine::Vec2> folded = {{0, 0}, {0, 0}, {-240, 0}, {-360, 0}, {0, 0}, {0, 0}};
+    const std::vector<engine::Vec2> folded = {{0, 0}, {0, 0}, {-120, 0}, {-240, 0}, {0, 0}, {0, 0}};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         EXPECT_EQ(buttons[i]->getPosition(), folded[i]) << buttons[i]->getName();
     }

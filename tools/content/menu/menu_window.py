@@ -39,8 +39,10 @@ HOUSE = [
     {"rect": [52, 68, 16, 24], "radius": [7, 7, 0, 0], "fill": "chocolate light", **INK},
 ]
 THREE_BARS = [{"rect": [34, y, 52, 10], "radius": 5, "fill": "white", **INK} for y in (38, 55, 72)]
-FOLD_RIGHT = [
-    {"line": [[46, 36], [72, 60], [46, 84]], "width": 12, "fill": "white", "outline": 3, "outline_color": "ink"},
+# Folding the list: a cross, so it never reads as "next".
+FOLD_CROSS = [
+    {"line": [[42, 42], [78, 78]], "width": 12, "fill": "white", "outline": 3, "outline_color": "ink"},
+    {"line": [[78, 42], [42, 78]], "width": 12, "fill": "white", "outline": 3, "outline_color": "ink"},
 ]
 ARROW_RIGHT = [{"polygon": [[30, 50], [62, 50], [62, 32], [92, 60], [62, 88], [62, 70], [30, 70]], "round": 4,
                 "fill": "white", **INK}]
@@ -61,7 +63,7 @@ SET = {
         "menu_btn_camera": disc("grape", CAMERA),
         "menu_btn_home": disc("strawberry", HOUSE),
         "menu_btn_list": disc("butter dark", THREE_BARS),
-        "menu_btn_close": disc("butter dark", FOLD_RIGHT),
+        "menu_btn_close": disc("butter dark", FOLD_CROSS),
         "menu_btn_next": disc("mint", ARROW_RIGHT),
         "menu_btn_return": disc("sky", ARROW_LEFT),
         "menu_icon": disc("strawberry", GIFT),

@@ -1,0 +1,61 @@
+#include "host/runner/FrameStatsReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace host {
+
+namespace {
+
+// The value at a fraction (0..1) of the sorted values: the nearest rank, so it is one of them.
+double percentile(const std::vector<double>& sorted, double fraction)
+{
+    if (sorted.empty()) {
+        return 0.0;
+    }
+    const auto rank = std::size_t(std::ceil(fraction * double(sorted.size())));
+    return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
+}
+
+// Milliseconds to three decimals: enough to tell 10 microseconds apart, short in the trace.
+double rounded(double ms)
+{
+    return std::round(ms * 1000.0) / 1000.0;
+}
+
+} // namespace
+
+void FrameStatsReport::add(double cpuMs, std::size_t drawCalls, std::size_t triangles, bool drawn)
+{
+    cpuMs_.push_back(cpuMs);
+    framesDrawn_ += drawn ? 1 : 0;
+    drawCalls_ = std::max(drawCalls_, drawCalls);
+    triangles_ = std::max(triangles_, triangles);
+}
+
+TraceEvent FrameStatsReport::takeEvent()
+{
+    std::vector<double> sorted = cpuMs_;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = rounded(percentile(sorted, 0.5));
+    const double p95 = rounded(percentile(sorted, 0.95));
+    const double max = rounded(sorted.empty() ? 0.0 : sorted.back());
+    TraceEvent event("stats");
+    event.set("frames", std::int64_t(framesDrawn_))
+        .set("cpuMsMedian", median)
+        .set("cpuMsP95", p95)
+        .set("cpuMsMax", max)
+        .set("drawCalls", std::int64_t(drawCalls_))
+        .set("triangles", std::int64_t(triangles_));
+
+    char text[160];
+    std::snprintf(text, sizeof text, "%zu fps  cpu %.2f / %.2f / %.2f ms\n%zu draws  %zu triangles", framesDrawn_,
+                  median, p95, max, drawCalls_, triangles_);
+    text_ = text;
+    cpuMs_.clear();
+    framesDrawn_ = drawCalls_ = triangles_ = 0;
+    return event;
+}
+
+} // namespace host

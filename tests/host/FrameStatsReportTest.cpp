@@ -1,0 +1,30 @@
+// The stats of a period: the median, 95th percentile and largest CPU time of its frames, the
+// frames drawn, and the largest draw calls and triangles of one frame.
+#include "host/runner/FrameStatsReport.h"
+
+#include <gtest/gtest.h>
+
+namespace host {
+namespace {
+
+TEST(FrameStatsReport, APeriodReportsItsFramesAndStartsAfresh)
+{
+    FrameStatsReport report;
+    EXPECT_TRUE(report.isEmpty());
+    // 100 frames of 0.01 .. 1.00 ms; the last one is not drawn (a catch-up step).
+    for (int i = 1; i <= 100; ++i) {
+        report.add(i * 0.01, std::size_t(i % 7), std::size_t(i * 2), i != 100);
+    }
+    const TraceEvent event = report.takeEvent();
+    EXPECT_EQ(event.toJson(5), "{\"frame\":5,\"event\":\"stats\",\"frames\":99,\"cpuMsMedian\":0.5,"
+                               "\"cpuMsP95\":0.95,\"cpuMsMax\":1,\"drawCalls\":6,\"triangles\":200}");
+    EXPECT_NE(report.getText().find("99 fps"), std::string::npos) << report.getText();
+
+    EXPECT_TRUE(report.isEmpty());
+    report.add(3.0, 1, 2, true);
+    EXPECT_EQ(report.takeEvent().toJson(6), "{\"frame\":6,\"event\":\"stats\",\"frames\":1,\"cpuMsMedian\":3,"
+                                            "\"cpuMsP95\":3,\"cpuMsMax\":3,\"drawCalls\":1,\"triangles\":2}");
+}
+
+} // namespace
+} // namespace host
