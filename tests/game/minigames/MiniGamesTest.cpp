@@ -70,17 +70,20 @@ TEST_F(MiniGamesTest, TheListLeavesWithTwoUnplayedAndZeroAfterAGame)
     EXPECT_EQ(engine::Director::getInstance().getSceneCount(), 1u);
 }
 
-TEST_F(MiniGamesTest, ListItemsCarryTheGameIndexAndOnlyHitTheMouseStartsYet)
+TEST_F(MiniGamesTest, ListItemsCarryTheGameIndexAndEachGameStartsFromItsIndex)
 {
     engine::Director::getInstance().pushScene(MiniGame::createScene());
     frames(1);
     for (int tag = 0; tag < 3; ++tag) {
         EXPECT_NE(engine::ui::Helper::seekWidgetByTag(runningScene(), tag), nullptr) << tag;
     }
-    EXPECT_EQ(MiniGamePreview::createGameLayer(1), nullptr);
     EXPECT_EQ(MiniGamePreview::createGameLayer(7), nullptr);
     EXPECT_EQ(MiniGamePreview::createGameLayer(-1), nullptr);
-    EXPECT_NE(MiniGamePreview::createGameLayer(0), nullptr);
+    for (int index = 0; index < 3; ++index) {
+        MiniBaseLayer* game = MiniGamePreview::createGameLayer(index);
+        ASSERT_NE(game, nullptr) << index;
+        EXPECT_EQ(game->getGameIndex(), index);
+    }
 }
 
 TEST_F(MiniGamesTest, PausingTwiceStillRestoresTheVolumes)
