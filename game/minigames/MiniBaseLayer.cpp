@@ -7,6 +7,7 @@
 #include "game/minigames/MiniGame.h"
 #include "game/minigames/MiniGameInfo.h"
 #include "game/minigames/MiniLayout.h"
+#include "game/minigames/MiniRandom.h"
 
 #include <algorithm>
 #include <string>
@@ -14,6 +15,21 @@
 namespace {
 
 constexpr const char* LOG_TAG = "MiniBaseLayer";
+constexpr const char* COUNT_DOWN_PICTURES[] = {"Minigames/Common/countdown_03.png", "Minigames/Common/countdown_02.png",
+                                               "Minigames/Common/countdown_01.png",
+                                               "Minigames/Common/countdown_go.png"};
+constexpr int COUNT_DOWN_STEPS = 4;
+constexpr float COUNT_DOWN_WAIT = 0.6f;
+constexpr float COUNT_DOWN_SCALE = 4.0f;
+constexpr float COUNT_DOWN_SHRINK = 0.5f;
+constexpr float COUNT_DOWN_FADE = 0.5f;
+constexpr float COUNT_DOWN_LINGER = 0.5f;
+constexpr int FLYER_Z_ORDER = 10;
+constexpr const char* COIN_PICTURE = "Minigames/Common/ui_minigame_floor_stars.png";
+constexpr float FLY_JUMP_SECONDS = 1.0f;
+constexpr float FLY_WAIT_SECONDS = 0.3f;
+constexpr float FLY_SECONDS = 0.5f;
+constexpr float FLY_END_SCALE = 0.2f;
 constexpr float AD_BOTTOM_GAP = 5.0f;
 
 engine::audio::AudioEngine& audio()
@@ -112,8 +128,9 @@ void MiniBaseLayer::delayShowNode(engine::Node* node, float delay, MINI_FORM_SHO
     const float step = stepSeconds(speed);
     node->stopAllActions();
     node->setScale(0.0f);
-    node->runAction(engine::Sequence::create({engine::DelayTime::create(delay), engine::ScaleTo::create(step, 1.3f),
-                                              engine::ScaleTo::create(step, 0.9f), engine::ScaleTo::create(step, 1.0f)}));
+    node->runAction(
+        engine::Sequence::create({engine::DelayTime::create(delay), engine::ScaleTo::create(step, 1.3f),
+                                  engine::ScaleTo::create(step, 0.9f), engine::ScaleTo::create(step, 1.0f)}));
 }
 
 int MiniBaseLayer::getTarget() const
@@ -207,9 +224,9 @@ void MiniBaseLayer::addPanel(engine::ui::Widget* panel, engine::ui::Widget* boar
     engine::Node* scene = getParent() != nullptr ? getParent() : this;
     scene->addChild(panel, PANEL_Z_ORDER);
     if (adAllowed && board != nullptr) {
-        board->runAction(engine::Sequence::create({engine::DelayTime::create(AD_DELAY), engine::CallFunc::create([board] {
-                                                       MiniGTools::getInstance()->showNativeAd(board);
-                                                   })}));
+        board->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(AD_DELAY),
+             engine::CallFunc::create([board] { MiniGTools::getInstance()->showNativeAd(board); })}));
     }
 }
 
@@ -232,8 +249,8 @@ void MiniBaseLayer::showPausePanel()
 
     MiniGTools* tools = MiniGTools::getInstance();
     const bool randomPop = tools->isShowRandomPopAvailable();
-    const bool adAllowed = randomPop ? (!tools->isRejectPopAndNative() && tools->isNativeAdLoaded())
-                                     : tools->isNativeAdLoaded();
+    const bool adAllowed =
+        randomPop ? (!tools->isRejectPopAndNative() && tools->isNativeAdLoaded()) : tools->isNativeAdLoaded();
     engine::platform::logf(LOG_TAG, "===========   bIsShowNative=%d ,  bIsShowNative=%d   ,  ==================",
                            randomPop ? 1 : 0, adAllowed ? 1 : 0);
 
@@ -341,4 +358,94 @@ void MiniBaseLayer::quitGame()
     }
     tools->stopAllSound();
     engine::Director::getInstance().replaceScene(MiniGame::loadMiniGame(false));
+}
+
+// ----- what the games share -----
+
+void MiniBaseLayer::runCountDown(EFFECT_MUSIC music, std::function<void()> go, std::function<void()> finished)
+{
+    std::vector<engine::FiniteTimeAction*> steps;
+    for (int step = 0; step < COUNT_DOWN_STEPS; ++step) {
+        steps.push_back(engine::CallFunc::create([this, step, music, go] {
+            const engine::Size screen = MiniLayout::screenSize();
+            if (engine::Sprite* number = engine::Sprite::create(COUNT_DOWN_PICTURES[step])) {
+                number->setPosition(0.5f * screen.width, 0.5f * screen.height);
+                number->setScale(COUNT_DOWN_SCALE);
+                addChild(number, FLYER_Z_ORDER);
+                number->runAction(engine::Sequence::create(
+                    {engine::ScaleTo::create(COUNT_DOWN_SHRINK, 1.0f), engine::FadeOut::create(COUNT_DOWN_FADE),
+                     engine::DelayTime::create(COUNT_DOWN_LINGER), engine::RemoveSelf::create()}));
+            }
+            MiniGTools* tools = MiniGTools::getInstance();
+            if (step < COUNT_DOWN_STEPS - 1) {
+                tools->playEffect(EFFECT_MUSIC_321);
+                if (step == 0) {
+                    tools->playBgMusic(music, true);
+                }
+                return;
+            }
+            tools->playEffect(EFFECT_MUSIC_GO);
+            if (go) {
+                go();
+            }
+        }));
+        steps.push_back(engine::DelayTime::create(COUNT_DOWN_WAIT));
+    }
+    steps.push_back(engine::CallFunc::create([finished = std::move(finished)] {
+        if (finished) {
+            finished();
+        }
+    }));
+    runAction(engine::Sequence::create(steps));
+}
+
+void MiniBaseLayer::flyToCounter(engine::Node* node, engine::Vec2 jump, float jumpHeight, engine::Vec2 target,
+                                 std::function<void()> landed)
+{
+    node->runAction(engine::Sequence::create(
+        {engine::JumpBy::create(FLY_JUMP_SECONDS, jump, jumpHeight, 1), engine::DelayTime::create(FLY_WAIT_SECONDS),
+         engine::Spawn::create({engine::MoveTo::create(FLY_SECONDS, node->getParent() != nullptr
+                                                                        ? node->getParent()->convertToNodeSpace(target)
+                                                                        : target),
+                                engine::ScaleTo::create(FLY_SECONDS, FLY_END_SCALE)}),
+         engine::CallFunc::create([this, landed = std::move(landed)] {
+             // What lands after the game ended changes nothing.
+             if (gamePhase_ != GAME_PHASE_OVER && landed) {
+                 landed();
+             }
+         }),
+         engine::RemoveSelf::create()}));
+}
+
+void MiniBaseLayer::dropCoins(engine::Vec2 at, int count, engine::Vec2 counter, float hiddenFor,
+                              std::function<void()> shown)
+{
+    for (int i = 0; i < count; ++i) {
+        engine::Sprite* coin = engine::Sprite::create(COIN_PICTURE);
+        coin->setPosition(convertToNodeSpace(at));
+        addChild(coin, FLYER_Z_ORDER);
+        const engine::Vec2 jump(static_cast<float>(MiniRandom::below(100) - 50),
+                                static_cast<float>(MiniRandom::below(60) - 130));
+        const auto height = static_cast<float>(MiniRandom::below(60) + 70);
+        auto fly = [this, coin, jump, height, counter] {
+            flyToCounter(coin, jump, height, counter, [this] {
+                score_ += 1;
+                refresh();
+                MiniGTools::getInstance()->playEffect(EFFECT_MUSIC_COIN1);
+            });
+        };
+        if (hiddenFor <= 0.0f) {
+            fly();
+            continue;
+        }
+        coin->setVisible(false);
+        coin->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(hiddenFor), engine::CallFunc::create([coin, shown, fly] {
+                 coin->setVisible(true);
+                 if (shown) {
+                     shown();
+                 }
+                 fly();
+             })}));
+    }
 }

@@ -4,11 +4,17 @@
 #include "engine/events/events.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
+#include "game/minigames/MusicEffect.h"
 
+#include <functional>
 #include <vector>
 
 // Pop-in step durations: 0.05 s, 0.1 s, 0.15 s (anything else 0.1 s).
-enum MINI_FORM_SHOW_SPEED { MINI_FORM_SHOW_SPEED_FAST = 0, MINI_FORM_SHOW_SPEED_NORMAL = 1, MINI_FORM_SHOW_SPEED_SLOW = 2 };
+enum MINI_FORM_SHOW_SPEED {
+    MINI_FORM_SHOW_SPEED_FAST = 0,
+    MINI_FORM_SHOW_SPEED_NORMAL = 1,
+    MINI_FORM_SHOW_SPEED_SLOW = 2
+};
 
 // What the mini-games share: the score against the game's target, playing / paused / over, the
 // pause panel (Restart, Quit, Close) with sound muted while it is open, the game-over panel with
@@ -79,6 +85,17 @@ public:
 protected:
     // Brings back the volumes saved when pausing, if paused.
     void restoreVolumes();
+    // "3", "2", "1" with their beep (the first also starts `music`), then "Go!" with its sound and
+    // `go`, 0.6 s a step; `finished` runs after the last step. Nothing here changes the phase.
+    void runCountDown(EFFECT_MUSIC music, std::function<void()> go, std::function<void()> finished);
+    // Jumps `node` by `jump`, waits, flies it to `target` (world) shrinking, then runs `landed`
+    // unless the game is over, and removes it.
+    void flyToCounter(engine::Node* node, engine::Vec2 jump, float jumpHeight, engine::Vec2 target,
+                      std::function<void()> landed);
+    // `count` coins from `at` (world): each waits `hiddenFor` seconds hidden (then `shown` runs),
+    // jumps aside and flies to `counter` (world), where it adds one to the score with "coin1".
+    void dropCoins(engine::Vec2 at, int count, engine::Vec2 counter, float hiddenFor = 0.0f,
+                   std::function<void()> shown = nullptr);
 
 private:
     // Loads a panel file over the whole screen (it swallows the touches beneath it), centres its

@@ -5,6 +5,8 @@
 #include "game/minigames/MiniGTools.h"
 #include "game/minigames/MiniGame.h"
 #include "game/minigames/MiniGameInfo.h"
+#include "game/minigames/MiniFindCatScene.h"
+#include "game/minigames/MiniFishingScene.h"
 #include "game/minigames/MiniHitMouseScene.h"
 #include "game/minigames/MiniLayout.h"
 #include "game/platform/QorJni.h"
@@ -76,7 +78,10 @@ MiniBaseLayer* MiniGamePreview::createGameLayer(int gameIndex)
     switch (gameIndex) {
     case 0:
         return MiniHitMouseScene::create();
-    // Find-the-cat (1) and fishing (2) are created here once their classes exist.
+    case 1:
+        return MiniFindCatScene::create();
+    case 2:
+        return MiniFishingScene::create();
     default:
         return nullptr;
     }

@@ -14,19 +14,9 @@ namespace {
 
 constexpr const char* BURST_PARTICLES = "Minigames/HitMouse/effect_dalaoshu_bao_add.plist";
 constexpr const char* STAR_PARTICLES = "Minigames/HitMouse/effect_dalaoshu_star.plist";
-constexpr const char* COIN_PICTURE = "Minigames/Common/ui_minigame_floor_stars.png";
 constexpr const char* CLOCK_PICTURE = "Minigames/Common/mini_ui_info_time.png";
-constexpr const char* COUNT_DOWN_PICTURES[] = {"Minigames/Common/countdown_03.png", "Minigames/Common/countdown_02.png",
-                                               "Minigames/Common/countdown_01.png", "Minigames/Common/countdown_go.png"};
 constexpr const char* PENALTY_FRAMES[] = {"ani_suzi_2s.png", "ani_suzi_5s.png", "ani_suzi_10s.png"};
 constexpr EFFECT_MUSIC LANE_THUMPS[] = {EFFECT_MUSIC_HIT1, EFFECT_MUSIC_HIT2, EFFECT_MUSIC_HIT3, EFFECT_MUSIC_HIT4};
-constexpr int COUNT_DOWN_STEPS = 4;
-constexpr float COUNT_DOWN_WAIT = 0.6f;
-constexpr float COUNT_DOWN_SCALE = 4.0f;
-constexpr float COUNT_DOWN_SHRINK = 0.5f;
-constexpr float COUNT_DOWN_FADE = 0.5f;
-constexpr float COUNT_DOWN_LINGER = 0.5f;
-constexpr int COUNT_DOWN_Z_ORDER = 10;
 constexpr int FLYER_Z_ORDER = 10;
 constexpr int PARTICLE_Z_ORDER = 9;
 constexpr int HAMMER_Z_ORDER = 8;
@@ -46,10 +36,6 @@ constexpr float CHANGER_RUN_SECONDS = 3.0f;
 constexpr float RUN_BEYOND_FIELD = 150.0f;
 // A dead mouse whose die movement never reports its end is removed after this.
 constexpr float DIE_FALLBACK_SECONDS = 2.0f;
-constexpr float FLY_JUMP_SECONDS = 1.0f;
-constexpr float FLY_WAIT_SECONDS = 0.3f;
-constexpr float FLY_SECONDS = 0.5f;
-constexpr float FLY_END_SCALE = 0.2f;
 constexpr float CLOCK_DIGITS_SCALE = 0.6f;
 constexpr float CLOCK_DIGITS_X = 1.1f;
 constexpr const char* TICK_KEY = "tick";
@@ -156,7 +142,7 @@ void MiniHitMouseScene::createUI()
         return onTouchBegan(touch, event);
     };
     engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(touchListener_.get(),
-                                                                                               this);
+                                                                                                this);
     startGame();
 }
 
@@ -205,54 +191,17 @@ void MiniHitMouseScene::startGame()
 {
     setScore(0);
     waveCount_ = 0;
-    countDownStep_ = 0;
     selectedLane_ = -1;
     timeLeft_ = PLAY_SECONDS;
     refresh();
     setGamePhase(PHASE_COUNT_DOWN);
-    std::vector<engine::FiniteTimeAction*> steps;
-    for (int i = 0; i < COUNT_DOWN_STEPS; ++i) {
-        steps.push_back(engine::CallFunc::create([this] { showCountDownStep(); }));
-        steps.push_back(engine::DelayTime::create(COUNT_DOWN_WAIT));
-        steps.push_back(engine::CallFunc::create([this] { advanceCountDown(); }));
-    }
-    runAction(engine::Sequence::create(steps));
-}
-
-void MiniHitMouseScene::showCountDownStep()
-{
-    const engine::Size screen = MiniLayout::screenSize();
-    MiniGTools* tools = MiniGTools::getInstance();
-    const int step = std::clamp(countDownStep_, 0, COUNT_DOWN_STEPS - 1);
-    if (engine::Sprite* number = engine::Sprite::create(COUNT_DOWN_PICTURES[step])) {
-        number->setPosition(0.5f * screen.width, 0.5f * screen.height);
-        number->setScale(COUNT_DOWN_SCALE);
-        addChild(number, COUNT_DOWN_Z_ORDER);
-        number->runAction(engine::Sequence::create({engine::ScaleTo::create(COUNT_DOWN_SHRINK, 1.0f),
-                                                    engine::FadeOut::create(COUNT_DOWN_FADE),
-                                                    engine::DelayTime::create(COUNT_DOWN_LINGER),
-                                                    engine::RemoveSelf::create()}));
-    }
-    if (step < COUNT_DOWN_STEPS - 1) {
-        tools->playEffect(EFFECT_MUSIC_321);
-        if (step == 0) {
-            tools->playBgMusic(EFFECT_MUSIC_MOUSEBG, true);
-        }
-    } else {
-        tools->playEffect(EFFECT_MUSIC_GO);
-        setGamePhase(PHASE_PLAYING);
-    }
-}
-
-void MiniHitMouseScene::advanceCountDown()
-{
-    ++countDownStep_;
-    if (countDownStep_ < COUNT_DOWN_STEPS) {
-        return;
-    }
-    schedule([this](float dt) { tick(dt); }, TICK_SECONDS, TICK_KEY);
-    schedule([this](float dt) { createMouseWave(dt); }, WAVE_SECONDS, WAVE_KEY);
-    createMouseWave();
+    runCountDown(
+        EFFECT_MUSIC_MOUSEBG, [this] { setGamePhase(PHASE_PLAYING); },
+        [this] {
+            schedule([this](float dt) { tick(dt); }, TICK_SECONDS, TICK_KEY);
+            schedule([this](float dt) { createMouseWave(dt); }, WAVE_SECONDS, WAVE_KEY);
+            createMouseWave();
+        });
 }
 
 void MiniHitMouseScene::tick(float)
@@ -310,8 +259,9 @@ void MiniHitMouseScene::launchMouse(int index)
     addToPauseList(mouse);
 
     const float startDelay = index == 0 ? 0.0f : static_cast<float>(MiniRandom::below(100)) / 100.0f + 0.2f;
-    mouse->runAction(engine::Sequence::create({engine::DelayTime::create(startDelay), createRunAction(*mouse, lane),
-                                               engine::CallFunc::create([this, mouse] { onMouseFinishAction(mouse); })}));
+    mouse->runAction(
+        engine::Sequence::create({engine::DelayTime::create(startDelay), createRunAction(*mouse, lane),
+                                  engine::CallFunc::create([this, mouse] { onMouseFinishAction(mouse); })}));
 }
 
 engine::FiniteTimeAction* MiniHitMouseScene::createRunAction(const Mouse& mouse, int lane)
@@ -322,7 +272,8 @@ engine::FiniteTimeAction* MiniHitMouseScene::createRunAction(const Mouse& mouse,
         return engine::MoveBy::create(FAST_RUN_SECONDS, {0.0f, run});
     case MOUSE_LANE_CHANGER: {
         // Up part of the way, one lane aside, then up the rest, at one speed.
-        const float firstLeg = 0.5f * fieldHeight_ + static_cast<float>(MiniRandom::below(static_cast<int>(0.25f * fieldHeight_)));
+        const float firstLeg =
+            0.5f * fieldHeight_ + static_cast<float>(MiniRandom::below(static_cast<int>(0.25f * fieldHeight_)));
         bool toRight = lane == 0;
         if (lane == 1 || lane == 2) {
             toRight = MiniRandom::next() % 2 == 1;
@@ -398,7 +349,7 @@ void MiniHitMouseScene::hitMouse(Mouse* mouse)
     startParticles(burstBatch_, BURST_PARTICLES, at);
     startParticles(starBatch_, STAR_PARTICLES, at);
     tools->playEffect(EFFECT_MUSIC_COIN2);
-    dropCoins(at, mouse->getCoins());
+    dropCoins(at, mouse->getCoins(), worldPositionOf(labelCoin_));
 }
 
 void MiniHitMouseScene::removeDeadMouse(Mouse* mouse)
@@ -424,40 +375,6 @@ void MiniHitMouseScene::startParticles(engine::particles::ParticleBatchNode* bat
 }
 
 // ----- coins and clocks -----
-
-void MiniHitMouseScene::flyToCounter(engine::Node* node, engine::Vec2 jump, float jumpHeight, engine::Vec2 target,
-                                     std::function<void()> landed)
-{
-    node->runAction(engine::Sequence::create(
-        {engine::JumpBy::create(FLY_JUMP_SECONDS, jump, jumpHeight, 1), engine::DelayTime::create(FLY_WAIT_SECONDS),
-         engine::Spawn::create({engine::MoveTo::create(FLY_SECONDS, convertToNodeSpace(target)),
-                                engine::ScaleTo::create(FLY_SECONDS, FLY_END_SCALE)}),
-         engine::CallFunc::create([this, landed = std::move(landed)] {
-             // What lands after the game ended changes nothing.
-             if (getGamePhase() != GAME_PHASE_OVER) {
-                 landed();
-             }
-         }),
-         engine::RemoveSelf::create()}));
-}
-
-void MiniHitMouseScene::dropCoins(engine::Vec2 at, int count)
-{
-    const engine::Vec2 counter = worldPositionOf(labelCoin_);
-    for (int i = 0; i < count; ++i) {
-        engine::Sprite* coin = engine::Sprite::create(COIN_PICTURE);
-        coin->setPosition(convertToNodeSpace(at));
-        addChild(coin, FLYER_Z_ORDER);
-        const engine::Vec2 jump(static_cast<float>(MiniRandom::below(100) - 50),
-                                static_cast<float>(MiniRandom::below(60) - 130));
-        const auto height = static_cast<float>(MiniRandom::below(60) + 70);
-        flyToCounter(coin, jump, height, counter, [this] {
-            setScore(getScore() + 1);
-            refresh();
-            MiniGTools::getInstance()->playEffect(EFFECT_MUSIC_COIN1);
-        });
-    }
-}
 
 void MiniHitMouseScene::showEscapeClock(const Mouse& mouse)
 {

@@ -61,23 +61,16 @@ private:
     static void preLoadResource();
     void createUI();
     void startGame();
-    void showCountDownStep();
-    void advanceCountDown();
     void launchMouse(int index);
     engine::FiniteTimeAction* createRunAction(const Mouse& mouse, int lane);
     void hitMouse(Mouse* mouse);
     void removeDeadMouse(Mouse* mouse);
-    void dropCoins(engine::Vec2 at, int count);
     void showEscapeClock(const Mouse& mouse);
-    // Flies `node` to `target` (world) after a jump, then runs `landed` unless the game is over.
-    void flyToCounter(engine::Node* node, engine::Vec2 jump, float jumpHeight, engine::Vec2 target,
-                      std::function<void()> landed);
     void startParticles(engine::particles::ParticleBatchNode* batch, const char* file, engine::Vec2 at);
     engine::Vec2 worldPositionOf(engine::Node* node) const;
 
     int timeLeft_ = PLAY_SECONDS;
     int waveCount_ = 0;
-    int countDownStep_ = 0;
     int selectedLane_ = -1;
     float fieldHeight_ = 0.0f;
     float laneWidth_ = 0.0f;

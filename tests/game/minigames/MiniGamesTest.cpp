@@ -8,63 +8,19 @@
 #include "game/minigames/MiniHitMouseScene.h"
 #include "game/minigames/MiniLayout.h"
 #include "game/minigames/MiniRandom.h"
-#include "tests/support/ShellFixture.h"
-
-#include <gtest/gtest.h>
+#include "tests/game/minigames/MiniGameFixture.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 
 using AudioOp = engine::audio::AudioOperation;
 
-class MiniGamesTest : public shell_test::ShellTest {
+class MiniGamesTest : public minigames_test::MiniGameFixture {
 protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        MiniRandom::seed(3);
-        MiniGTools* tools = MiniGTools::getInstance();
-        boundSoundEnabled_ = tools->soundEnabledCallback;
-        tools->soundEnabledCallback = [this] { return soundOn; };
-        tools->resultCallback = nullptr;
-        tools->SetResultCallback([this](int result) { results.push_back(result); });
-    }
-
-    void TearDown() override
-    {
-        MiniGTools* tools = MiniGTools::getInstance();
-        tools->soundEnabledCallback = boundSoundEnabled_;
-        tools->resultCallback = nullptr;
-        ShellTest::TearDown();
-    }
-
     // A game scene run on its own, past the count-down.
-    MiniHitMouseScene* startHitMouse()
-    {
-        engine::Director::getInstance().pushScene(MiniHitMouseScene::createScene());
-        frames(2);
-        auto* game = dynamic_cast<MiniHitMouseScene*>(runningScene()->getChildren().front());
-        return game;
-    }
-
-    int countPlays(const std::string& stem) const
-    {
-        int count = 0;
-        for (const auto& op : env.audioOps) {
-            count += op.op == AudioOp::Op::PLAY && op.file == "Minigames/Sound/" + stem + ".ogg";
-        }
-        return count;
-    }
-
-    bool soundOn = true;
-    std::vector<int> results;
-
-private:
-    std::function<bool()> boundSoundEnabled_;
+    MiniHitMouseScene* startHitMouse() { return startGame<MiniHitMouseScene>(); }
 };
 
 TEST_F(MiniGamesTest, TheToolkitIsSilentWithSoundOffAndNeverStopsHandleZero)
@@ -114,17 +70,20 @@ TEST_F(MiniGamesTest, TheListLeavesWithTwoUnplayedAndZeroAfterAGame)
     EXPECT_EQ(engine::Director::getInstance().getSceneCount(), 1u);
 }
 
-TEST_F(MiniGamesTest, ListItemsCarryTheGameIndexAndOnlyHitTheMouseStartsYet)
+TEST_F(MiniGamesTest, ListItemsCarryTheGameIndexAndEachGameStartsFromItsIndex)
 {
     engine::Director::getInstance().pushScene(MiniGame::createScene());
     frames(1);
     for (int tag = 0; tag < 3; ++tag) {
         EXPECT_NE(engine::ui::Helper::seekWidgetByTag(runningScene(), tag), nullptr) << tag;
     }
-    EXPECT_EQ(MiniGamePreview::createGameLayer(1), nullptr);
     EXPECT_EQ(MiniGamePreview::createGameLayer(7), nullptr);
     EXPECT_EQ(MiniGamePreview::createGameLayer(-1), nullptr);
-    EXPECT_NE(MiniGamePreview::createGameLayer(0), nullptr);
+    for (int index = 0; index < 3; ++index) {
+        MiniBaseLayer* game = MiniGamePreview::createGameLayer(index);
+        ASSERT_NE(game, nullptr) << index;
+        EXPECT_EQ(game->getGameIndex(), index);
+    }
 }
 
 TEST_F(MiniGamesTest, PausingTwiceStillRestoresTheVolumes)

@@ -9,6 +9,11 @@
 - hitmouse_sheet.py     the escape penalties' seconds -> Minigames/HitMouse/hitmouse.png + .plist
 - hitmouse_armature.py  the mice and the hammer (HitMouseAni) -> Minigames/HitMouse/HitMouseAni.json + sheet
 - hitmouse_particles.py the puff and the stars of a hit -> Minigames/HitMouse/*.plist + textures
+- fishing_findcat_pictures.py  fishing's sea, sky and line, find-the-cat's room -> Minigames/Fishing/, FindCat/
+- fishing_sheet.py      the fish, the boat, the hook, the clocks' seconds, the bite's flash
+                        -> Minigames/Fishing/Fishing.png + .plist
+- fishing_particles.py  the rising bubbles -> Minigames/Fishing/effect_diaoyu_paopao.plist + texture
+- findcat_armature.py   the box and its cat (FindCatAni) -> Minigames/FindCat/FindCatAni.json + sheet
 - minigame_sounds.py    the 22 sounds and music loops of the table -> Minigames/Sound/*.ogg
 
 The layouts Resources/Minigames/*.json are written by hand.
@@ -28,6 +33,10 @@ STEPS = [
     ("tools/art/build.py", "hitmouse_sheet.py"),
     ("tools/armature/build.py", "hitmouse_armature.py"),
     ("tools/particles/build.py", "hitmouse_particles.py"),
+    ("tools/art/build.py", "fishing_findcat_pictures.py"),
+    ("tools/art/build.py", "fishing_sheet.py"),
+    ("tools/particles/build.py", "fishing_particles.py"),
+    ("tools/armature/build.py", "findcat_armature.py"),
     ("tools/sound/build.py", "minigame_sounds.py"),
 ]
 

@@ -5,7 +5,9 @@
 - each layout has the widgets its screen looks up, and every picture it names exists;
 - the buttons a child taps are at least 80 units across;
 - HitMouseAni has the eight movements by index, the die movements play once and the runs loop;
-- the sheet, the particles, the game pictures and the 22 sounds the game names exist.
+- the sheet, the particles, the game pictures and the 22 sounds the game names exist;
+- Fishing.plist has every frame fishing names, its line holds the cap insets (1, 0, 6, 2), and
+  FindCatAni's openings (4, 5, 6) play once after a looping cat (0) and a closed box (1).
 """
 
 import json
@@ -37,6 +39,10 @@ LAYOUTS = {
                                 "Img_Success_Title", "Img_Fail_Title", "Label_Ticket_1", "Label_Ticket_2",
                                 "Label_Ticket_3", "Img_Board_Bg", "Img_Bonus", "Img_Target", "Button_Retry",
                                 "Button_Quit"],
+    "Mini_Game_Fishing.json": ["Panel_Top", "Img_Bar_Bg", "Button_Pause", "Image_Sea", "Image_Sky", "Label_Time",
+                               "Label_Coin", "Label_Target"],
+    "Mini_Game_FindCat.json": ["Panel_Game", "Panel_Top", "Img_Bar_Bg", "Button_Pause", "Image_Bg", "Label_Round",
+                               "Label_Coin", "Label_Target"],
     "Mini_Game_HitMouse.json": ["Panel_Game", "Panel_Top", "Img_Bar_Bg", "Button_Pause", "Image_House", "Image_Bg",
                                 "Image_Line", "Image_Board", "Label_Time", "Label_Coin", "Label_Target"],
 }
@@ -97,10 +103,40 @@ def check_hit_the_mouse():
               f"Minigames/Sound/{stem}.ogg exists")
 
 
+FISHING_FRAMES = [f"fishing_ani_fiah_{k:02d}.png" for k in range(1, 10)] + [
+    "fishing_ani_chuang.png", "fishing_ani_hook.png", "fish_add_5s.png", "fish_add_10s.png", "fish_sub_5s.png",
+    "fish_sub_10s.png", "fish_attack_effect.png", "fish_ani_jianyi_01.png", "fish_ani_zengyi_01.png"]
+# The band fish swim in is 530 units tall: two fish must fit one above the other.
+FISH_BAND = 530
+
+
+def check_fishing_and_find_the_cat():
+    with open(os.path.join(RESOURCES, "Minigames", "Fishing", "Fishing.plist"), "rb") as f:
+        frames = plistlib.load(f)["frames"]
+    for frame in FISHING_FRAMES:
+        check(frame in frames, f"Fishing.plist has {frame}")
+    for k in range(1, 10):
+        size = frames.get(f"fishing_ani_fiah_{k:02d}.png", {}).get("sourceSize", "{0,0}")
+        height = int(size.strip("{}").split(",")[1])
+        check(0 < 2 * height < FISH_BAND, f"fish {k} ({height} tall) leaves room for a second fish")
+    width, height = picture_size(os.path.join(RESOURCES, "Minigames", "Fishing", "fishrope.png"))
+    check(width >= 1 + 6 + 1 and height >= 2, f"fishrope.png ({width}x{height}) holds the insets (1, 0, 6, 2)")
+    check(os.path.exists(os.path.join(RESOURCES, "Minigames", "Fishing", "effect_diaoyu_paopao.plist")),
+          "the bubbles exist")
+    with open(os.path.join(RESOURCES, "Minigames", "FindCat", "FindCatAni.json")) as f:
+        armatures = {a["name"]: a for a in json.load(f)["armatures"]}
+    movements = armatures.get("FindCatAni", {}).get("animations", [])
+    check(len(movements) == 7, "FindCatAni has the movements 0 to 6")
+    for index, loops in ((0, True), (1, True), (4, False), (5, False), (6, False)):
+        check(len(movements) > index and bool(movements[index].get("loop", False)) == loops,
+              f"FindCatAni movement {index} {'loops' if loops else 'plays once'}")
+
+
 def main():
     shared.check_rebuild()
     check_layouts()
     check_hit_the_mouse()
+    check_fishing_and_find_the_cat()
     print(f"{'FAILED' if shared.failures else 'passed'}: {len(shared.failures)} failure(s)")
     return 1 if shared.failures else 0
 
