@@ -13,20 +13,19 @@
 #include "game/component/GraphicsBoard.h"
 #include "game/data/CreamShellTbl.h"
 #include "game/data/Player.h"
+#include "game/data/WindowsPathTbl.h"
 #include "game/decoration/DecorativeManager.h"
 #include "game/decoration/DecorativeWindow.h"
-#include "game/data/WindowsPathTbl.h"
 #include "host/gl/HeadlessGLView.h"
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
 #include <memory>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -181,7 +180,10 @@ public:
     }
     ~DecoratedStage() { DecorativeManager::getInstance()->clearAllDec(); }
 
-    bool isDecorated() const { return board_ && window_ && DecorativeManager::getInstance()->getVecDec().size() == PIECES; }
+    bool isDecorated() const
+    {
+        return board_ && window_ && DecorativeManager::getInstance()->getVecDec().size() == PIECES;
+    }
     // One stroke of a touch move: about 60 units, four stamps of the brush.
     void strokeStep()
     {

@@ -14,7 +14,6 @@
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <random>
 #include <vector>
@@ -148,10 +147,22 @@ void visit(benchmark::State& state, int sheetCount)
     reportStats(state);
 }
 
-void BM_FrameOneSheet(benchmark::State& state) { frame(state, 1); }
-void BM_FrameTwentySheets(benchmark::State& state) { frame(state, 20); }
-void BM_VisitOneSheet(benchmark::State& state) { visit(state, 1); }
-void BM_VisitTwentySheets(benchmark::State& state) { visit(state, 20); }
+void BM_FrameOneSheet(benchmark::State& state)
+{
+    frame(state, 1);
+}
+void BM_FrameTwentySheets(benchmark::State& state)
+{
+    frame(state, 20);
+}
+void BM_VisitOneSheet(benchmark::State& state)
+{
+    visit(state, 1);
+}
+void BM_VisitTwentySheets(benchmark::State& state)
+{
+    visit(state, 20);
+}
 
 BENCHMARK(BM_FrameOneSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameTwentySheets)->Unit(benchmark::kMillisecond);

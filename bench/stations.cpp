@@ -16,7 +16,6 @@
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>

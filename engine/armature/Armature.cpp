@@ -91,7 +91,7 @@ void Armature::resolveDisplays()
             render::SpriteFrame* frame = cache.getSpriteFrameByName(display.frameName);
             if (!frame || !frame->getTexture()) {
                 platform::warn("armature", "\"" + data_->name + "\": sprite frame \"" + display.frameName +
-                                              "\" of bone \"" + data_->bones[i].name + "\" is not loaded");
+                                               "\" of bone \"" + data_->bones[i].name + "\" is not loaded");
                 frame = nullptr;
             }
             frames_[i].emplace_back(frame);

@@ -51,7 +51,7 @@ void ArmatureAnimation::playWithIndex(int index, int durationTo, int loop)
 {
     if (index < 0 || index >= getMovementCount()) {
         platform::warn("armature", "\"" + data_.name + "\" has no animation " + std::to_string(index) + " (it has " +
-                                      std::to_string(getMovementCount()) + ")");
+                                       std::to_string(getMovementCount()) + ")");
         return;
     }
     const bool wasPosed = movementIndex_ >= 0;

@@ -455,8 +455,8 @@ ReadResult<ArmatureFile> readArmatureFile(std::string_view json)
 {
     ReadResult<rapidjson::Document> document = platform::json::parse(json, "armature");
     if (!document) {
-        return ReadResult<ArmatureFile>::failure({"", "not JSON (" + document.error().reason + " at " +
-                                                          document.error().place + ")"});
+        return ReadResult<ArmatureFile>::failure(
+            {"", "not JSON (" + document.error().reason + " at " + document.error().place + ")"});
     }
     Reader reader;
     std::optional<ArmatureFile> file = reader.read(document.value());

@@ -24,7 +24,9 @@ struct Color4B {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
     constexpr Color4B() = default;
     constexpr Color4B(std::uint8_t rIn, std::uint8_t gIn, std::uint8_t bIn, std::uint8_t aIn)
-        : r(rIn), g(gIn), b(bIn), a(aIn) {}
+        : r(rIn), g(gIn), b(bIn), a(aIn)
+    {
+    }
     constexpr Color4B(Color3B c, std::uint8_t aIn) : r(c.r), g(c.g), b(c.b), a(aIn) {}
     constexpr bool operator==(const Color4B&) const = default;
 };
@@ -36,10 +38,7 @@ struct Color4F {
     constexpr Color4F(float rIn, float gIn, float bIn, float aIn) : r(rIn), g(gIn), b(bIn), a(aIn) {}
     constexpr explicit Color4F(Color4B c) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}
     constexpr bool operator==(const Color4F&) const = default;
-    constexpr Color4B toColor4B() const
-    {
-        return {toByte(r), toByte(g), toByte(b), toByte(a)};
-    }
+    constexpr Color4B toColor4B() const { return {toByte(r), toByte(g), toByte(b), toByte(a)}; }
 
 private:
     static constexpr std::uint8_t toByte(float v)

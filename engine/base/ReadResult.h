@@ -20,8 +20,7 @@ struct ReadError {
 // What every file reader of the engine gives back: the value it read, or the error that stopped it;
 // and, either way, the warnings about what it skipped or repaired while reading (a timeline for an
 // unknown bone, a negative life read as 0). Readers never throw and never abort.
-template <typename T>
-class ReadResult {
+template <typename T> class ReadResult {
 public:
     static ReadResult success(T value, std::vector<std::string> warnings = {})
     {

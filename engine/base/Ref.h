@@ -27,8 +27,7 @@ private:
 };
 
 // Two-phase creation: construct, init(args...), autorelease. A failed init yields nullptr.
-template <class T, class... Args>
-T* createAutoreleased(Args&&... args)
+template <class T, class... Args> T* createAutoreleased(Args&&... args)
 {
     T* object = new T();
     if (!object->init(static_cast<Args&&>(args)...)) {

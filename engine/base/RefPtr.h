@@ -5,14 +5,21 @@
 namespace engine {
 
 // Owning handle for a Ref-counted object: retains on take, releases on drop.
-template <class T>
-class RefPtr {
+template <class T> class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(T* object) : object_(object) { if (object_) object_->retain(); }
+    RefPtr(T* object) : object_(object)
+    {
+        if (object_)
+            object_->retain();
+    }
     RefPtr(const RefPtr& other) : RefPtr(other.object_) {}
     RefPtr(RefPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
-    ~RefPtr() { if (object_) object_->release(); }
+    ~RefPtr()
+    {
+        if (object_)
+            object_->release();
+    }
 
     RefPtr& operator=(RefPtr other) noexcept
     {

@@ -1,7 +1,7 @@
 #include "engine/particles/ParticleBatchNode.h"
 
-#include "engine/particles/detail/ParticleConfigReader.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/particles/detail/ParticleConfigReader.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"

@@ -1,8 +1,7 @@
 #include "engine/platform/detail/Json.h"
 
-#include <rapidjson/error/en.h>
-
 #include <cmath>
+#include <rapidjson/error/en.h>
 #include <utility>
 
 namespace engine::platform::json {

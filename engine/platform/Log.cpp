@@ -50,11 +50,11 @@ void Log::write(std::string_view tag, std::string_view text, LogLevel level)
 
 Log::Sink Log::setSink(Sink sink)
 {
-    LevelSink previous = setLevelSink(sink ? LevelSink([sink = std::move(sink)](LogLevel, std::string_view tag,
-                                                                                  std::string_view text) {
-        sink(tag, text);
-    })
-                                           : LevelSink());
+    LevelSink previous =
+        setLevelSink(sink ? LevelSink([sink = std::move(sink)](LogLevel, std::string_view tag, std::string_view text) {
+            sink(tag, text);
+        })
+                          : LevelSink());
     if (!previous) {
         return {};
     }

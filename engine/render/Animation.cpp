@@ -1,7 +1,7 @@
 #include "engine/render/Animation.h"
 
-#include "engine/render/detail/LogOnce.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/detail/LogOnce.h"
 
 namespace engine::render {
 

@@ -3,7 +3,6 @@
 #include "engine/render/detail/GLContext.h"
 
 #include <GLES2/gl2.h>
-
 #include <vector>
 
 namespace engine::render {

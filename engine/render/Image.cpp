@@ -3,12 +3,11 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/detail/LogOnce.h"
 
-#include <stb_image.h>
-#include <stb_image_write.h>
-
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <stb_image.h>
+#include <stb_image_write.h>
 
 namespace engine::render {
 

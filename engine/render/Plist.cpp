@@ -3,11 +3,10 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/detail/LogOnce.h"
 
-#include <pugixml.hpp>
-
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <pugixml.hpp>
 
 namespace engine::render {
 
@@ -143,9 +142,10 @@ ReadResult<PlistValue> parseBuffer(const void* data, std::size_t size, const std
 {
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(data, size);
-    ReadResult<PlistValue> value =
-        result ? parseDocument(document, name)
-               : ReadResult<PlistValue>::failure({name, "not a property list (" + std::string(result.description()) + ")"});
+    ReadResult<PlistValue> value = result
+                                       ? parseDocument(document, name)
+                                       : ReadResult<PlistValue>::failure(
+                                             {name, "not a property list (" + std::string(result.description()) + ")"});
     if (!value) {
         logRender(value.error().describe());
     }
@@ -178,48 +178,64 @@ std::optional<std::pair<float, float>> parsePair(std::string_view text)
 std::string PlistValue::asString(const std::string& fallback) const
 {
     switch (getType()) {
-    case Type::STRING: return std::get<std::string>(value_);
-    case Type::INTEGER: return std::to_string(std::get<std::int64_t>(value_));
+    case Type::STRING:
+        return std::get<std::string>(value_);
+    case Type::INTEGER:
+        return std::to_string(std::get<std::int64_t>(value_));
     case Type::REAL: {
         std::string text = std::to_string(std::get<double>(value_));
         return text;
     }
-    case Type::BOOLEAN: return std::get<bool>(value_) ? "true" : "false";
-    default: return fallback;
+    case Type::BOOLEAN:
+        return std::get<bool>(value_) ? "true" : "false";
+    default:
+        return fallback;
     }
 }
 
 std::int64_t PlistValue::asInt(std::int64_t fallback) const
 {
     switch (getType()) {
-    case Type::INTEGER: return std::get<std::int64_t>(value_);
-    case Type::REAL: return std::int64_t(std::get<double>(value_));
-    case Type::BOOLEAN: return std::get<bool>(value_) ? 1 : 0;
+    case Type::INTEGER:
+        return std::get<std::int64_t>(value_);
+    case Type::REAL:
+        return std::int64_t(std::get<double>(value_));
+    case Type::BOOLEAN:
+        return std::get<bool>(value_) ? 1 : 0;
     case Type::STRING: {
         const auto number = parseNumber(std::get<std::string>(value_));
         return number ? std::int64_t(*number) : fallback;
     }
-    default: return fallback;
+    default:
+        return fallback;
     }
 }
 
 double PlistValue::asDouble(double fallback) const
 {
     switch (getType()) {
-    case Type::INTEGER: return double(std::get<std::int64_t>(value_));
-    case Type::REAL: return std::get<double>(value_);
-    case Type::BOOLEAN: return std::get<bool>(value_) ? 1.0 : 0.0;
-    case Type::STRING: return parseNumber(std::get<std::string>(value_)).value_or(fallback);
-    default: return fallback;
+    case Type::INTEGER:
+        return double(std::get<std::int64_t>(value_));
+    case Type::REAL:
+        return std::get<double>(value_);
+    case Type::BOOLEAN:
+        return std::get<bool>(value_) ? 1.0 : 0.0;
+    case Type::STRING:
+        return parseNumber(std::get<std::string>(value_)).value_or(fallback);
+    default:
+        return fallback;
     }
 }
 
 bool PlistValue::asBool(bool fallback) const
 {
     switch (getType()) {
-    case Type::BOOLEAN: return std::get<bool>(value_);
-    case Type::INTEGER: return std::get<std::int64_t>(value_) != 0;
-    case Type::REAL: return std::get<double>(value_) != 0.0;
+    case Type::BOOLEAN:
+        return std::get<bool>(value_);
+    case Type::INTEGER:
+        return std::get<std::int64_t>(value_) != 0;
+    case Type::REAL:
+        return std::get<double>(value_) != 0.0;
     case Type::STRING: {
         const std::string& s = std::get<std::string>(value_);
         if (s == "true" || s == "yes" || s == "YES" || s == "TRUE") {
@@ -231,7 +247,8 @@ bool PlistValue::asBool(bool fallback) const
         const auto number = parseNumber(s);
         return number ? *number != 0.0 : fallback;
     }
-    default: return fallback;
+    default:
+        return fallback;
     }
 }
 

@@ -4,7 +4,6 @@
 #include "engine/render/detail/LogOnce.h"
 
 #include <GLES2/gl2.h>
-
 #include <vector>
 
 namespace engine::render {

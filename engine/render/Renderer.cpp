@@ -1,15 +1,14 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/platform/detail/CpuTime.h"
-#include "engine/render/detail/GLHandle.h"
 #include "engine/render/Image.h"
-#include "engine/render/detail/LogOnce.h"
 #include "engine/render/Program.h"
 #include "engine/render/ProgramState.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/detail/GLHandle.h"
+#include "engine/render/detail/LogOnce.h"
 
 #include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -238,9 +237,9 @@ struct Renderer::Impl {
         }
         const Vertex& bottomLeft = corners[0];
         const Vertex& topRight = corners[3];
-        const bool upright = corners[1].position.y == bottomLeft.position.y &&
-                             corners[2].position.x == bottomLeft.position.x &&
-                             corners[1].position.x == topRight.position.x && corners[2].position.y == topRight.position.y;
+        const bool upright =
+            corners[1].position.y == bottomLeft.position.y && corners[2].position.x == bottomLeft.position.x &&
+            corners[1].position.x == topRight.position.x && corners[2].position.y == topRight.position.y;
         const Rect& canvas = target.designRect;
         const float x0 = std::min(bottomLeft.position.x, topRight.position.x);
         const float x1 = std::max(bottomLeft.position.x, topRight.position.x);
@@ -256,10 +255,10 @@ struct Renderer::Impl {
         Texture2D* source = texture ? texture : white.get();
         const float w = float(source->getPixelsWide());
         const float h = float(source->getPixelsHigh());
-        const auto [uMin, uMax] = std::minmax({corners[0].texCoord.x, corners[1].texCoord.x, corners[2].texCoord.x,
-                                               corners[3].texCoord.x});
-        const auto [vMin, vMax] = std::minmax({corners[0].texCoord.y, corners[1].texCoord.y, corners[2].texCoord.y,
-                                               corners[3].texCoord.y});
+        const auto [uMin, uMax] =
+            std::minmax({corners[0].texCoord.x, corners[1].texCoord.x, corners[2].texCoord.x, corners[3].texCoord.x});
+        const auto [vMin, vMax] =
+            std::minmax({corners[0].texCoord.y, corners[1].texCoord.y, corners[2].texCoord.y, corners[3].texCoord.y});
         // Texels past the texture's edge repeat the edge (clamped sampling), so the margin stops there.
         const int tx0 = std::max(0, int(std::floor(uMin * w)) - 1);
         const int ty0 = std::max(0, int(std::floor(vMin * h)) - 1);
@@ -389,8 +388,8 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>())
     glGenBuffers(2, buffers);
     impl_->vertexBuffer = GLHandle<BufferDeleter>(buffers[0]);
     impl_->indexBuffer = GLHandle<BufferDeleter>(buffers[1]);
-    impl_->defaultProgram = Program::createWithSource(Program::defaultVertexSource(),
-                                                      Program::defaultFragmentSource(), "default textured");
+    impl_->defaultProgram =
+        Program::createWithSource(Program::defaultVertexSource(), Program::defaultFragmentSource(), "default textured");
     Image white;
     white.initWithRawData(1, 1, {255, 255, 255, 255}, true);
     impl_->white = Texture2D::createWithImage(white);
@@ -430,8 +429,8 @@ void Renderer::drawTriangles(Texture2D* texture, ProgramState* programState, Ble
         logOnce("renderer:too-many-vertices", "a draw of more than 65536 vertices was dropped");
         return;
     }
-    const bool indicesInRange = std::all_of(indices.begin(), indices.end(),
-                                            [&](std::uint16_t i) { return i < vertices.size(); });
+    const bool indicesInRange =
+        std::all_of(indices.begin(), indices.end(), [&](std::uint16_t i) { return i < vertices.size(); });
     if (!indicesInRange) {
         logOnce("renderer:bad-index", "a draw with indices past its vertices was dropped");
         return;
@@ -529,8 +528,7 @@ void Renderer::pushRenderTarget(unsigned framebuffer, const Size& pixelSize, con
 {
     impl_->flush();
     impl_->currentTarget();
-    impl_->targets.push_back(
-        makeTarget(framebuffer, Rect{0, 0, pixelSize.width, pixelSize.height}, designRect));
+    impl_->targets.push_back(makeTarget(framebuffer, Rect{0, 0, pixelSize.width, pixelSize.height}, designRect));
     impl_->applyTarget(impl_->targets.back());
 }
 

@@ -25,8 +25,7 @@ SpriteFrame* SpriteFrame::createWithFile(const std::string& path)
     return create(texture, whole);
 }
 
-bool SpriteFrame::init(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
-                       const Size& originalSize)
+bool SpriteFrame::init(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize)
 {
     if (!texture) {
         return false;

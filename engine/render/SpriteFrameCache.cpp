@@ -1,9 +1,9 @@
 #include "engine/render/SpriteFrameCache.h"
 
 #include "engine/platform/FileUtils.h"
-#include "engine/render/detail/LogOnce.h"
 #include "engine/render/Plist.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/detail/LogOnce.h"
 
 #include <algorithm>
 
@@ -52,8 +52,8 @@ bool fitsTexture(const FrameGeometry& geometry, const Texture2D& texture)
     const float width = geometry.rotated ? geometry.rect.size.height : geometry.rect.size.width;
     const float height = geometry.rotated ? geometry.rect.size.width : geometry.rect.size.height;
     constexpr float slack = 0.5f;
-    return geometry.rect.origin.x >= -slack && geometry.rect.origin.y >= -slack && width >= 0.0f &&
-           height >= 0.0f && geometry.rect.origin.x + width <= float(texture.getPixelsWide()) + slack &&
+    return geometry.rect.origin.x >= -slack && geometry.rect.origin.y >= -slack && width >= 0.0f && height >= 0.0f &&
+           geometry.rect.origin.x + width <= float(texture.getPixelsWide()) + slack &&
            geometry.rect.origin.y + height <= float(texture.getPixelsHigh()) + slack;
 }
 
@@ -113,8 +113,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, con
     return addFramesFromPlist(fullPath, *root, texture);
 }
 
-bool SpriteFrameCache::addFramesFromPlist(const std::string& fullPlistPath, const PlistValue& root,
-                                          Texture2D* texture)
+bool SpriteFrameCache::addFramesFromPlist(const std::string& fullPlistPath, const PlistValue& root, Texture2D* texture)
 {
     const PlistValue* metadata = root.find("metadata");
     const std::int64_t format = metadata ? metadata->getInt("format", 2) : 2;

@@ -2,8 +2,8 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Size.h"
-#include "engine/render/detail/OpaqueMask.h"
 #include "engine/render/detail/GLHandle.h"
+#include "engine/render/detail/OpaqueMask.h"
 
 #include <cstdint>
 #include <optional>

@@ -59,8 +59,7 @@ void Animate::update(float t)
     }
     // A frame boundary reached up to float rounding counts as reached.
     constexpr float boundarySlack = 1e-4f;
-    const auto index =
-        std::min(count - 1, std::size_t(std::max(0.0f, loopProgress * float(count) + boundarySlack)));
+    const auto index = std::min(count - 1, std::size_t(std::max(0.0f, loopProgress * float(count) + boundarySlack)));
     const int signedIndex = int(index);
     if (signedIndex != lastFrameIndex_ || t >= 1.0f) {
         sprite->setSpriteFrame(frames[index].get());

@@ -37,8 +37,8 @@ bool LayerColor::init(const Color4B& color, float width, float height)
     return true;
 }
 
-void LayerColor::draw(render::Renderer& renderer, const AffineTransform& worldTransform,
-                      std::uint8_t displayedOpacity, Color3B displayedColor)
+void LayerColor::draw(render::Renderer& renderer, const AffineTransform& worldTransform, std::uint8_t displayedOpacity,
+                      Color3B displayedColor)
 {
     const Size size = getContentSize();
     if (size.isEmpty()) {

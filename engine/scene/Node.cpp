@@ -326,10 +326,9 @@ AffineTransform Node::getNodeToParentTransform() const
     const float cosR = std::cos(radians);
     const float sinR = std::sin(radians);
     const AffineTransform rotate{cosR, sinR, -sinR, cosR, 0.0f, 0.0f};
-    const AffineTransform skew{1.0f, std::tan(degreesToRadians(skewY_)), std::tan(degreesToRadians(skewX_)), 1.0f,
-                               0.0f, 0.0f};
-    return AffineTransform::translation(origin.x, origin.y) * rotate * skew *
-           AffineTransform::scale(scaleX_, scaleY_) *
+    const AffineTransform skew{1.0f, std::tan(degreesToRadians(skewY_)), std::tan(degreesToRadians(skewX_)), 1.0f, 0.0f,
+                               0.0f};
+    return AffineTransform::translation(origin.x, origin.y) * rotate * skew * AffineTransform::scale(scaleX_, scaleY_) *
            AffineTransform::translation(-anchorInPoints.x, -anchorInPoints.y);
 }
 

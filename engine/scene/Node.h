@@ -176,12 +176,14 @@ public:
 
     // ----- drawing -----
     // Visits the subtree in drawing order; parentTransform maps the parent's space to the world.
-    virtual void visit(render::Renderer& renderer, const AffineTransform& parentTransform,
-                       std::uint8_t parentOpacity, Color3B parentColor);
+    virtual void visit(render::Renderer& renderer, const AffineTransform& parentTransform, std::uint8_t parentOpacity,
+                       Color3B parentColor);
     // Draws this node only. worldTransform maps node space to world (design) space; opacity and
     // colour are the displayed ones.
-    virtual void draw(render::Renderer& renderer, const AffineTransform& worldTransform,
-                      std::uint8_t displayedOpacity, Color3B displayedColor) {}
+    virtual void draw(render::Renderer& renderer, const AffineTransform& worldTransform, std::uint8_t displayedOpacity,
+                      Color3B displayedColor)
+    {
+    }
 
     Scheduler& getScheduler() const;
     ActionManager& getActionManager() const;

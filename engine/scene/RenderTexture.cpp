@@ -2,12 +2,11 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/detail/FramebufferReader.h"
 #include "engine/render/detail/LogOnce.h"
-#include "engine/render/Renderer.h"
 
 #include <GLES2/gl2.h>
-
 #include <atomic>
 #include <utility>
 

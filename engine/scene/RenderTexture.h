@@ -2,9 +2,9 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/RefPtr.h"
-#include "engine/render/detail/GLHandle.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/detail/GLHandle.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 

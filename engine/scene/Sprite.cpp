@@ -1,9 +1,9 @@
 #include "engine/scene/Sprite.h"
 
-#include "engine/render/detail/LogOnce.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/detail/LogOnce.h"
 
 #include <utility>
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/ReadResult.h"
-
 #include "engine/base/Vec2.h"
 
 #include <array>

@@ -3,8 +3,8 @@
 #include "engine/base/BlendFunc.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/AnimationState.h"
-#include "engine/skeleton/detail/AtlasTextures.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/detail/AtlasTextures.h"
 
 #include <memory>
 #include <string>

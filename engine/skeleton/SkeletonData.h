@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/skeleton/EventData.h"
 #include "engine/skeleton/detail/Animation.h"
 #include "engine/skeleton/detail/BoneData.h"
-#include "engine/skeleton/EventData.h"
 #include "engine/skeleton/detail/Skin.h"
 #include "engine/skeleton/detail/SlotData.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/ReadResult.h"
-
 #include "engine/skeleton/SkeletonData.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/RefPtr.h"
-#include "engine/ui/detail/Picture.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/detail/Picture.h"
 
 namespace engine {
 class Label;
@@ -23,8 +23,7 @@ public:
     Button();
     ~Button() override;
     bool init() override;
-    bool init(const std::string& normal, const std::string& pressed, const std::string& disabled,
-              TextureResType type);
+    bool init(const std::string& normal, const std::string& pressed, const std::string& disabled, TextureResType type);
 
     // "" leaves that picture out.
     void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,

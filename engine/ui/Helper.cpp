@@ -5,8 +5,7 @@
 namespace engine::ui {
 
 namespace {
-template <class Matches>
-Widget* seek(Node* node, const Matches& matches)
+template <class Matches> Widget* seek(Node* node, const Matches& matches)
 {
     if (!node) {
         return nullptr;

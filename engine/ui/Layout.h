@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/detail/Picture.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/detail/Picture.h"
 
 namespace engine::ui {
 

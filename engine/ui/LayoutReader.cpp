@@ -1,8 +1,8 @@
 #include "engine/ui/LayoutReader.h"
 
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/detail/Json.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/detail/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -13,12 +13,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
-#include <rapidjson/document.h>
-
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <rapidjson/document.h>
 #include <utility>
 
 namespace engine::ui {
@@ -108,24 +107,21 @@ private:
         return failed() ? nullptr : platform::json::find(object, key);
     }
 
-    template <class Apply>
-    void readBool(const Value& object, const char* key, Apply apply)
+    template <class Apply> void readBool(const Value& object, const char* key, Apply apply)
     {
         if (const Value* value = member(object, key)) {
             value->IsBool() ? apply(value->GetBool()) : failKey(key, "true or false", *value);
         }
     }
 
-    template <class Apply>
-    void readNumber(const Value& object, const char* key, Apply apply)
+    template <class Apply> void readNumber(const Value& object, const char* key, Apply apply)
     {
         if (const Value* value = member(object, key)) {
             isFiniteNumber(*value) ? apply(static_cast<float>(value->GetDouble())) : failKey(key, "a number", *value);
         }
     }
 
-    template <class Apply>
-    void readNonNegative(const Value& object, const char* key, Apply apply)
+    template <class Apply> void readNonNegative(const Value& object, const char* key, Apply apply)
     {
         if (const Value* value = member(object, key)) {
             if (isFiniteNumber(*value) && value->GetDouble() >= 0.0) {
@@ -136,16 +132,14 @@ private:
         }
     }
 
-    template <class Apply>
-    void readInt(const Value& object, const char* key, Apply apply)
+    template <class Apply> void readInt(const Value& object, const char* key, Apply apply)
     {
         if (const Value* value = member(object, key)) {
             value->IsInt() ? apply(value->GetInt()) : failKey(key, "a whole number", *value);
         }
     }
 
-    template <class Apply>
-    void readByte(const Value& object, const char* key, Apply apply)
+    template <class Apply> void readByte(const Value& object, const char* key, Apply apply)
     {
         if (const Value* value = member(object, key)) {
             if (value->IsInt() && value->GetInt() >= 0 && value->GetInt() <= 255) {
@@ -156,8 +150,7 @@ private:
         }
     }
 
-    template <class Apply>
-    void readString(const Value& object, const char* key, Apply apply)
+    template <class Apply> void readString(const Value& object, const char* key, Apply apply)
     {
         if (const Value* value = member(object, key)) {
             if (value->IsString()) {
@@ -191,14 +184,12 @@ private:
         apply(numbers);
     }
 
-    template <class Apply>
-    void readVec2(const Value& object, const char* key, Apply apply)
+    template <class Apply> void readVec2(const Value& object, const char* key, Apply apply)
     {
         readNumbers(object, key, 2, "[x, y]", [&](const float* n) { apply(Vec2{n[0], n[1]}); });
     }
 
-    template <class Apply>
-    void readSize(const Value& object, const char* key, Apply apply)
+    template <class Apply> void readSize(const Value& object, const char* key, Apply apply)
     {
         readNumbers(object, key, 2, "[width, height] of 0 or more", [&](const float* n) {
             if (n[0] < 0.0f || n[1] < 0.0f) {
@@ -209,15 +200,14 @@ private:
         });
     }
 
-    template <class Apply>
-    void readRect(const Value& object, const char* key, Apply apply)
+    template <class Apply> void readRect(const Value& object, const char* key, Apply apply)
     {
-        readNumbers(object, key, 4, "[x, y, width, height]",
-                    [&](const float* n) { apply(Rect{n[0], n[1], n[2], n[3]}); });
+        readNumbers(object, key, 4, "[x, y, width, height]", [&](const float* n) {
+            apply(Rect{n[0], n[1], n[2], n[3]});
+        });
     }
 
-    template <class Apply>
-    void readColor(const Value& object, const char* key, Apply apply)
+    template <class Apply> void readColor(const Value& object, const char* key, Apply apply)
     {
         const Value* value = member(object, key);
         if (!value) {
@@ -227,8 +217,7 @@ private:
         color ? apply(*color) : failKey(key, "a colour \"#RRGGBB\"", *value);
     }
 
-    template <class Apply>
-    void readPicture(const Value& object, const char* key, Apply apply)
+    template <class Apply> void readPicture(const Value& object, const char* key, Apply apply)
     {
         readString(object, key, [&](const std::string& text) {
             const PictureName picture = parsePicture(text);
@@ -397,8 +386,7 @@ private:
         }
     }
 
-    template <class Apply>
-    void readFontSize(const Value& o, Apply apply)
+    template <class Apply> void readFontSize(const Value& o, Apply apply)
     {
         if (const Value* value = member(o, "fontSize")) {
             if (isFiniteNumber(*value) && value->GetDouble() > 0.0) {
@@ -421,9 +409,9 @@ private:
             });
             readNonNegative(o, "itemsMargin", [&](float v) { list->setItemsMargin(v); });
             readChoice(o, "gravity", {"left", "right", "center", "top", "bottom"}, [&](int v) {
-                static constexpr ListView::Gravity gravities[] = {
-                    ListView::Gravity::LEFT, ListView::Gravity::RIGHT, ListView::Gravity::CENTER_HORIZONTAL,
-                    ListView::Gravity::TOP, ListView::Gravity::BOTTOM};
+                static constexpr ListView::Gravity gravities[] = {ListView::Gravity::LEFT, ListView::Gravity::RIGHT,
+                                                                  ListView::Gravity::CENTER_HORIZONTAL,
+                                                                  ListView::Gravity::TOP, ListView::Gravity::BOTTOM};
                 list->setGravity(gravities[v]);
             });
         } else if (!dynamic_cast<PageView*>(view)) {

@@ -114,12 +114,12 @@ Vec2 ListView::itemPosition(const Widget* item, float along, const Size& inner) 
     const Rect box = item->getBoundingBox();
     // Where the item's box sits relative to its position (anchor, scale and rotation included).
     const Vec2 offset = box.origin - item->getPosition();
-    const Vec2 corner = getDirection() == Direction::HORIZONTAL
-                            ? Vec2{along, placeAcross(gravity_ == Gravity::BOTTOM, gravity_ == Gravity::TOP,
-                                                      inner.height, box.size.height)}
-                            : Vec2{placeAcross(gravity_ == Gravity::LEFT, gravity_ == Gravity::RIGHT, inner.width,
-                                               box.size.width),
-                                   inner.height - along - box.size.height};
+    const Vec2 corner =
+        getDirection() == Direction::HORIZONTAL
+            ? Vec2{along,
+                   placeAcross(gravity_ == Gravity::BOTTOM, gravity_ == Gravity::TOP, inner.height, box.size.height)}
+            : Vec2{placeAcross(gravity_ == Gravity::LEFT, gravity_ == Gravity::RIGHT, inner.width, box.size.width),
+                   inner.height - along - box.size.height};
     return corner - offset;
 }
 

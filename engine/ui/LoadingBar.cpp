@@ -111,8 +111,8 @@ void LoadingBar::draw(render::Renderer& renderer, const AffineTransform& worldTr
     const float texHeight = static_cast<float>(texture->getPixelsHigh());
     // A point of the original picture (y up) to texture coordinates (v = 0 on the top row).
     const auto texCoord = [&](float x, float y) {
-        const float px = x - trimmedOrigin.x;                     // from the trimmed picture's left
-        const float py = trimmedOrigin.y + rect.size.height - y;  // from its top
+        const float px = x - trimmedOrigin.x;                    // from the trimmed picture's left
+        const float py = trimmedOrigin.y + rect.size.height - y; // from its top
         if (frame_->isRotated()) {
             // Stored turned 90 degrees clockwise: the picture's top row is the cell's right column.
             return Vec2{(rect.origin.x + rect.size.height - py) / texWidth, (rect.origin.y + px) / texHeight};

@@ -26,7 +26,7 @@ bool Picture::load(const std::string& name, TextureResType type)
                                      : render::SpriteFrame::createWithFile(name);
     if (!frame) {
         platform::warn("ui", std::string("picture not found: ") +
-                                (type == TextureResType::PLIST ? "sprite frame " : "file ") + name);
+                                 (type == TextureResType::PLIST ? "sprite frame " : "file ") + name);
         return false;
     }
     frame_ = frame;

@@ -314,7 +314,8 @@ void ScrollView::handleDragMoved(const Vec2& worldPoint)
     if (!dragTookOver_) {
         const Vec2 travelled = convertToNodeSpace(worldPoint) - convertToNodeSpace(dragStart_);
         const Vec2 mask = axisMask();
-        if (std::fabs(travelled.x * mask.x) < TAKE_OVER_DISTANCE && std::fabs(travelled.y * mask.y) < TAKE_OVER_DISTANCE) {
+        if (std::fabs(travelled.x * mask.x) < TAKE_OVER_DISTANCE &&
+            std::fabs(travelled.y * mask.y) < TAKE_OVER_DISTANCE) {
             return; // still a press on the child
         }
         dragTookOver_ = true;
@@ -587,8 +588,7 @@ void ScrollView::visit(render::Renderer& renderer, const AffineTransform& parent
     }
 }
 
-void ScrollView::drawScrollBars(render::Renderer& renderer, const AffineTransform& worldTransform,
-                                std::uint8_t opacity)
+void ScrollView::drawScrollBars(render::Renderer& renderer, const AffineTransform& worldTransform, std::uint8_t opacity)
 {
     const Size& view = getContentSize();
     const Size& inner = getInnerContainerSize();

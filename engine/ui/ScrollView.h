@@ -46,10 +46,7 @@ public:
     void scrollToPercentHorizontal(float percent, float seconds, bool attenuated = true);
     void scrollToPercentBothDirection(const Vec2& percent, float seconds, bool attenuated = true);
     void scrollToTop(float seconds, bool attenuated = true) { scrollToPercentVertical(0.0f, seconds, attenuated); }
-    void scrollToBottom(float seconds, bool attenuated = true)
-    {
-        scrollToPercentVertical(100.0f, seconds, attenuated);
-    }
+    void scrollToBottom(float seconds, bool attenuated = true) { scrollToPercentVertical(100.0f, seconds, attenuated); }
     void scrollToLeft(float seconds, bool attenuated = true) { scrollToPercentHorizontal(0.0f, seconds, attenuated); }
     void scrollToRight(float seconds, bool attenuated = true)
     {

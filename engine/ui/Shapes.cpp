@@ -24,10 +24,9 @@ void drawSolidRect(render::Renderer& renderer, const AffineTransform& worldTrans
     const auto corner = [&](float x, float y) {
         return render::Vertex{worldTransform.apply(Vec2{x, y}), premultiplied, Vec2{0.5f, 0.5f}};
     };
-    const std::array<render::Vertex, 4> corners{corner(rect.getMinX(), rect.getMinY()),
-                                                corner(rect.getMaxX(), rect.getMinY()),
-                                                corner(rect.getMinX(), rect.getMaxY()),
-                                                corner(rect.getMaxX(), rect.getMaxY())};
+    const std::array<render::Vertex, 4> corners{
+        corner(rect.getMinX(), rect.getMinY()), corner(rect.getMaxX(), rect.getMinY()),
+        corner(rect.getMinX(), rect.getMaxY()), corner(rect.getMaxX(), rect.getMaxY())};
     renderer.drawQuad(renderer.getWhiteTexture(), nullptr, BlendFunc::alphaPremultiplied(), corners);
 }
 

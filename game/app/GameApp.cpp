@@ -2,10 +2,10 @@
 
 #include "engine/core/core.h"
 #include "engine/platform/platform.h"
-#include "game/util/DesignMetrics.h"
 #include "game/app/GameAssembly.h"
 #include "game/app/LoginScene.h"
 #include "game/data/SaveManage.h"
+#include "game/util/DesignMetrics.h"
 
 #include <memory>
 

@@ -17,9 +17,8 @@ void GameAssembly::install()
     SceneManager::setTitleSceneFactory([] { return MainScene::createScene(); });
     SceneManager::setIngredientClearer([] { SkMaterialManager::getInstance()->clearAllMaterial(); });
     Player::setDecorationClearer([] { DecorativeManager::getInstance()->clearAllDec(); });
-    GTools::getInstance()->setNativeAdRequest([](int x, int y, int w, int h, int flag) {
-        QorJni::getInstance()->ShowNativeAdWithRect(x, y, w, h, flag);
-    });
+    GTools::getInstance()->setNativeAdRequest(
+        [](int x, int y, int w, int h, int flag) { QorJni::getInstance()->ShowNativeAdWithRect(x, y, w, h, flag); });
     // The second loading window leads to the gate: the title music plays while it is up.
     SoundManage::setTitleMusicQuery(
         [] { return SceneManager::getInstance()->getNextScene() == SCENE_MANAGER_SHOW_GATE; });

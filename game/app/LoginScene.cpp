@@ -2,9 +2,9 @@
 
 #include "engine/platform/platform.h"
 #include "game/data/ConfigManager.h"
+#include "game/data/WindowsPathTbl.h"
 #include "game/shell/WindowBase.h"
 #include "game/shell/WindowsManager.h"
-#include "game/data/WindowsPathTbl.h"
 
 engine::Scene* LoginScene::createScene()
 {

@@ -205,8 +205,8 @@ bool GraphicsBoard::canDraw(const char* operation, int line) const
     if (paint_ && brush_ && brush_->getTexture()) {
         return true;
     }
-    engine::platform::logf(LOG_TAG, "%s: %s needs a paint texture and a brush picture (line %d)", LOG_TAG,
-                           operation, line);
+    engine::platform::logf(LOG_TAG, "%s: %s needs a paint texture and a brush picture (line %d)", LOG_TAG, operation,
+                           line);
     return false;
 }
 

@@ -1,19 +1,18 @@
 #include "game/cooking/GateWindow.h"
 
-#include "game/cooking/CoolAir.h"
-
 #include "engine/particles/particles.h"
 #include "engine/platform/platform.h"
-#include "game/util/DesignMetrics.h"
+#include "game/cooking/CoolAir.h"
 #include "game/cooking/MoveLoadingBar.h"
 #include "game/cooking/SkMaterialBase.h"
 #include "game/cooking/SkMaterialManager.h"
+#include "game/data/WindowsPathTbl.h"
 #include "game/decoration/SkHand.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
-#include "game/data/WindowsPathTbl.h"
+#include "game/util/DesignMetrics.h"
 
 #include <algorithm>
 
@@ -205,7 +204,8 @@ void GateWindow::initSkHand()
     }
     hand_->setPosition(markerPosition(HAND_MATERIAL_MARKER) + HAND_DOOR_OFFSET);
     hand_->setVisible(false);
-    hand_->playFadeIn(1.0f, 1.0f, engine::CallFunc::create([this] { hand_->playReminderClickAni(hand_->getPosition()); }));
+    hand_->playFadeIn(1.0f, 1.0f,
+                      engine::CallFunc::create([this] { hand_->playReminderClickAni(hand_->getPosition()); }));
 }
 
 void GateWindow::addTouchListenerWithSelf()
@@ -326,7 +326,8 @@ void GateWindow::checkSkCollision()
         if (target->getTag() != material->getTag()) {
             continue;
         }
-        const engine::Vec2 centre = material->getAni()->convertToNodeSpace(target->convertToWorldSpaceAR(engine::Vec2{}));
+        const engine::Vec2 centre =
+            material->getAni()->convertToNodeSpace(target->convertToWorldSpaceAR(engine::Vec2{}));
         if (material->checkIntersectsRectSkAni(centre, target->getContentSize())) {
             landOnTarget(material, target);
             return;

@@ -40,7 +40,7 @@ bool SkMaterialBase::initWithType(ESKMATERIAL_TYPE type)
     }
     if (initInfo(type) == nullptr) {
         engine::platform::warnf(LOG_TAG, "no row for ingredient %d in %s", static_cast<int>(type),
-                               SkMaterialTbl::FILE_PATH);
+                                SkMaterialTbl::FILE_PATH);
         return false;
     }
     initSkAni();

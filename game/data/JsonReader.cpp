@@ -21,10 +21,10 @@ JsonDocument* JsonReader::open(const std::string& path)
     if (document->HasParseError()) {
         // A missing file is reported by the file utilities already.
         if (files.isFileExist(path)) {
-            reportOnce(path, content.empty() ? "empty"
-                                             : std::string("not JSON: ") +
-                                                   rapidjson::GetParseError_En(document->GetParseError()) +
-                                                   " at byte " + std::to_string(document->GetErrorOffset()));
+            reportOnce(path, content.empty()
+                                 ? "empty"
+                                 : std::string("not JSON: ") + rapidjson::GetParseError_En(document->GetParseError()) +
+                                       " at byte " + std::to_string(document->GetErrorOffset()));
         }
         return nullptr;
     }

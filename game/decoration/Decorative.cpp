@@ -26,8 +26,15 @@ constexpr float TURN_PER_RADIAN = 100.0f;
 
 constexpr int FIRST_COLOR_TAG = 401;
 constexpr std::array<engine::Color3B, 9> CREAM_COLOURS{{
-    {242, 157, 64}, {223, 175, 57}, {234, 122, 81}, {232, 95, 76}, {235, 83, 154},
-    {193, 81, 228}, {159, 59, 239}, {119, 69, 240}, {70, 165, 235},
+    {242, 157, 64},
+    {223, 175, 57},
+    {234, 122, 81},
+    {232, 95, 76},
+    {235, 83, 154},
+    {193, 81, 228},
+    {159, 59, 239},
+    {119, 69, 240},
+    {70, 165, 235},
 }};
 
 bool isPieceKind(EDECORATIVE_TYPE type)
@@ -227,9 +234,9 @@ void Decorative::showImgChange()
 void Decorative::runImgChangeAction()
 {
     ring_->stopActionByTag(WOBBLE_TAG);
-    engine::Action* wobble = engine::RepeatForever::create(engine::Sequence::create(
-        {engine::RotateBy::create(WOBBLE_SECONDS, WOBBLE_DEGREES),
-         engine::RotateBy::create(WOBBLE_SECONDS, -WOBBLE_DEGREES)}));
+    engine::Action* wobble = engine::RepeatForever::create(
+        engine::Sequence::create({engine::RotateBy::create(WOBBLE_SECONDS, WOBBLE_DEGREES),
+                                  engine::RotateBy::create(WOBBLE_SECONDS, -WOBBLE_DEGREES)}));
     wobble->setTag(WOBBLE_TAG);
     ring_->setRotation(0.0f);
     ring_->runAction(wobble);
@@ -296,10 +303,10 @@ void Decorative::fallDown()
     ring_->setVisible(false);
     handle_->setVisible(false);
     unschedule(IDLE_TIMER_KEY);
-    runAction(engine::Sequence::create(
-        {engine::Spawn::create({engine::MoveBy::create(FALL_SECONDS, Vec2{0, -FALL_DISTANCE}),
-                                engine::FadeOut::create(FALL_SECONDS)}),
-         engine::RemoveSelf::create()}));
+    runAction(
+        engine::Sequence::create({engine::Spawn::create({engine::MoveBy::create(FALL_SECONDS, Vec2{0, -FALL_DISTANCE}),
+                                                         engine::FadeOut::create(FALL_SECONDS)}),
+                                  engine::RemoveSelf::create()}));
 }
 
 void Decorative::setScaleWithPos(const Vec2& point)
@@ -424,8 +431,8 @@ void Decorative::saveCreamShellImg(SaveCallback done)
     scheduleOnce(
         [self, done = std::move(done)](float) {
             const engine::Size size = self->imgDec_->getContentSize();
-            engine::RenderTexture* canvas = engine::RenderTexture::create(std::max(1, int(size.width)),
-                                                                          std::max(1, int(size.height)));
+            engine::RenderTexture* canvas =
+                engine::RenderTexture::create(std::max(1, int(size.width)), std::max(1, int(size.height)));
             if (!canvas) {
                 engine::platform::log(LOG_TAG, "the cream shell cannot be drawn");
                 if (done) {

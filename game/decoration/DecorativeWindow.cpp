@@ -1,14 +1,14 @@
 #include "game/decoration/DecorativeWindow.h"
 
 #include "engine/platform/platform.h"
-#include "game/util/DesignMetrics.h"
 #include "game/data/CreamShellTbl.h"
 #include "game/data/Player.h"
+#include "game/data/WindowsPathTbl.h"
 #include "game/decoration/DecorativeManager.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
-#include "game/data/WindowsPathTbl.h"
+#include "game/util/DesignMetrics.h"
 
 #include <cmath>
 #include <string>
@@ -114,9 +114,9 @@ void DecorativeWindow::initBtn()
     tabOfList_[EICECREAM_DECORATION_TYPE_CREAM] = wire("Button_Cream", &DecorativeWindow::btnCreamCallBack);
     tabOfList_[EICECREAM_DECORATION_TYPE_CHOCOLATE] = wire("Button_Chocolate", &DecorativeWindow::btnChocolateCallBack);
     tabOfList_[EICECREAM_DECORATION_TYPE_CARD] = wire("Button_Card", &DecorativeWindow::btnCardCallBack);
-    for (int type : {EICECREAM_DECORATION_TYPE_FRUIT, EICECREAM_DECORATION_TYPE_CREAM_SHELL,
-                     EICECREAM_DECORATION_TYPE_CREAM, EICECREAM_DECORATION_TYPE_CHOCOLATE,
-                     EICECREAM_DECORATION_TYPE_CARD}) {
+    for (int type :
+         {EICECREAM_DECORATION_TYPE_FRUIT, EICECREAM_DECORATION_TYPE_CREAM_SHELL, EICECREAM_DECORATION_TYPE_CREAM,
+          EICECREAM_DECORATION_TYPE_CHOCOLATE, EICECREAM_DECORATION_TYPE_CARD}) {
         if (engine::ui::Widget* tab = tabOfList_[static_cast<std::size_t>(type)]) {
             tabs_.push_back(tab);
             tab->setPositionY(tab->getPositionY() * DZ_SCALE_H);
@@ -183,8 +183,7 @@ void DecorativeWindow::initAllDecorativeCallBack()
 
 engine::ui::ListView* DecorativeWindow::getListView(int type) const
 {
-    return type >= 0 && type < EICECREAM_DECORATION_TYPE_COUNT ? listViews_[static_cast<std::size_t>(type)]
-                                                                : nullptr;
+    return type >= 0 && type < EICECREAM_DECORATION_TYPE_COUNT ? listViews_[static_cast<std::size_t>(type)] : nullptr;
 }
 
 // ----- list items -----
@@ -275,8 +274,8 @@ void DecorativeWindow::renewCreamShellCopy(const std::string& name, int tag)
         return;
     }
     if (creamShellCopy_ != nullptr) {
-        creamShellCopy_->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(COPY_LIFETIME), engine::RemoveSelf::create()}));
+        creamShellCopy_->runAction(
+            engine::Sequence::create({engine::DelayTime::create(COPY_LIFETIME), engine::RemoveSelf::create()}));
     }
     creamShellCopy_ = Decorative::create(name, EDECORATIVE_TYPE_CREAM_SHELL, tag);
     if (creamShellCopy_ == nullptr) {
@@ -478,8 +477,7 @@ void DecorativeWindow::onTab(TouchEventType type, int listType)
 
 engine::ui::Widget* DecorativeWindow::getReminderBtnByType(int type) const
 {
-    return type >= 0 && type < EICECREAM_DECORATION_TYPE_COUNT ? tabOfList_[static_cast<std::size_t>(type)]
-                                                                : nullptr;
+    return type >= 0 && type < EICECREAM_DECORATION_TYPE_COUNT ? tabOfList_[static_cast<std::size_t>(type)] : nullptr;
 }
 
 void DecorativeWindow::refreshNextListType()

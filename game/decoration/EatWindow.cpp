@@ -266,27 +266,25 @@ void EatWindow::playStartAction()
         return engine::Sequence::create(
             {engine::ScaleTo::create(TIPS_HALF_BEAT, TIPS_SCALE), engine::ScaleTo::create(TIPS_HALF_BEAT, 1.0f)});
     };
-    imgTips_->runAction(engine::Sequence::create({beat(), engine::CallFunc::create([this] {
-                                                      startCount_ = initOpacityIsNotEqualZeroPointCount();
-                                                      goal_ = static_cast<int>(startCount_ * GOAL_SHARE);
-                                                      loadFrame(imgTips_, "go.png");
-                                                      SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_GO);
-                                                      if (girl_ != nullptr) {
-                                                          girl_->playGirlAniByType(ESKGIRL_ANI_DROOL);
-                                                      }
-                                                  }),
-                                                  beat(), engine::CallFunc::create([this] {
-                                                      imgTips_->setVisible(false);
-                                                      setVisibleIfAny(imgNumberBack_, true);
-                                                      setDrawPanelTouch(true);
-                                                      if (board_ != nullptr) {
-                                                          board_->SetEraser(
-                                                              engine::Sprite::createWithSpriteFrameName(BRUSH_FRAME),
-                                                              false);
-                                                      }
-                                                      schedule([this](float dt) { cutdownTime(dt); }, 0.0f,
-                                                               COUNTDOWN_KEY);
-                                                  })}));
+    imgTips_->runAction(engine::Sequence::create(
+        {beat(), engine::CallFunc::create([this] {
+             startCount_ = initOpacityIsNotEqualZeroPointCount();
+             goal_ = static_cast<int>(startCount_ * GOAL_SHARE);
+             loadFrame(imgTips_, "go.png");
+             SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_GO);
+             if (girl_ != nullptr) {
+                 girl_->playGirlAniByType(ESKGIRL_ANI_DROOL);
+             }
+         }),
+         beat(), engine::CallFunc::create([this] {
+             imgTips_->setVisible(false);
+             setVisibleIfAny(imgNumberBack_, true);
+             setDrawPanelTouch(true);
+             if (board_ != nullptr) {
+                 board_->SetEraser(engine::Sprite::createWithSpriteFrameName(BRUSH_FRAME), false);
+             }
+             schedule([this](float dt) { cutdownTime(dt); }, 0.0f, COUNTDOWN_KEY);
+         })}));
 }
 
 void EatWindow::cutdownTime(float dt)

@@ -108,8 +108,8 @@ void PhotoWindow::initUI()
     if ((imgCandle_ = seekWidget("Image_Candle")) != nullptr) {
         show(imgCandle_, player->getSelectCandleName());
         imgCandle_->setTag(player->getSelectCandleTag());
-        imgCandle_->setPosition(imgCandle_->getPosition() +
-                                CreamShellTbl::getInstance()->getCandlePosByCreamShellTag(player->getSelectCakeMoldTag()));
+        imgCandle_->setPosition(imgCandle_->getPosition() + CreamShellTbl::getInstance()->getCandlePosByCreamShellTag(
+                                                                player->getSelectCakeMoldTag()));
     }
     QorJni::getInstance()->showBannerAD();
     showPlayPopAD();
@@ -124,9 +124,9 @@ void PhotoWindow::initSkGirl()
     girl_ = SkGirl::create();
     girl_->setPosition(GIRL_AT);
     root->addChild(girl_, GIRL_Z_ORDER);
-    root->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        {engine::CallFunc::create([this] { girl_->playGirlAniByType(ESKGIRL_ANI_HAPPY); }),
-         engine::DelayTime::create(GIRL_CHEER_PAUSE)})));
+    root->runAction(engine::RepeatForever::create(
+        engine::Sequence::create({engine::CallFunc::create([this] { girl_->playGirlAniByType(ESKGIRL_ANI_HAPPY); }),
+                                  engine::DelayTime::create(GIRL_CHEER_PAUSE)})));
 }
 
 void PhotoWindow::initDecorative()
@@ -137,7 +137,8 @@ void PhotoWindow::initDecorative()
     for (DecorativeInfo* info : Player::getInstance()->getVecDecInfo()) {
         engine::Node* piece = nullptr;
         if (info->getDecorativeType() == EDECORATIVE_TYPE_CREAM_SHELL) {
-            Decorative* shell = Decorative::create(info->getImgName(), EDECORATIVE_TYPE_CREAM_SHELL, info->getnColorTag());
+            Decorative* shell =
+                Decorative::create(info->getImgName(), EDECORATIVE_TYPE_CREAM_SHELL, info->getnColorTag());
             if (shell != nullptr) {
                 // Shown, never recorded again.
                 DecorativeManager::getInstance()->removeInVecDecByObj(shell);
@@ -192,12 +193,12 @@ void PhotoWindow::takePicture()
     flashLayer_->stopAllActions();
     flashLayer_->setVisible(true);
     flashLayer_->setOpacity(255);
-    flashLayer_->runAction(engine::Sequence::create({engine::FadeOut::create(FLASH_FADE_SECONDS),
-                                                     engine::DelayTime::create(FLASH_HOLD_SECONDS),
-                                                     engine::CallFunc::create([this] {
-                                                         WindowsManager::getInstance()->showWindow(EWINDOW_SHARE);
-                                                         setBtnEnable(true);
-                                                     })}));
+    flashLayer_->runAction(
+        engine::Sequence::create({engine::FadeOut::create(FLASH_FADE_SECONDS),
+                                  engine::DelayTime::create(FLASH_HOLD_SECONDS), engine::CallFunc::create([this] {
+                                      WindowsManager::getInstance()->showWindow(EWINDOW_SHARE);
+                                      setBtnEnable(true);
+                                  })}));
 }
 
 void PhotoWindow::startShakeCameraBtn()

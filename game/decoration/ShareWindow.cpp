@@ -2,13 +2,13 @@
 
 #include "engine/platform/platform.h"
 #include "engine/render/render.h"
-#include "game/util/DesignMetrics.h"
 #include "game/data/MessageTbl.h"
+#include "game/data/WindowsPathTbl.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/MessageBoxWindow.h"
 #include "game/shell/WindowsManager.h"
-#include "game/data/WindowsPathTbl.h"
+#include "game/util/DesignMetrics.h"
 
 namespace {
 
@@ -78,8 +78,8 @@ void ShareWindow::initUI()
     pictureHolder_->setPosition(windowSize_.width / 2.0f, windowSize_.height / 2.0f);
     pictureHolder_->setVisible(false);
     addChild(pictureHolder_, HOLDER_Z_ORDER);
-    composed_ = engine::RefPtr<engine::RenderTexture>(engine::RenderTexture::create(
-        static_cast<int>(windowSize_.width), static_cast<int>(windowSize_.height)));
+    composed_ = engine::RefPtr<engine::RenderTexture>(
+        engine::RenderTexture::create(static_cast<int>(windowSize_.width), static_cast<int>(windowSize_.height)));
     if (composed_) {
         composed_->setPosition(windowSize_.width / 2.0f, windowSize_.height / 2.0f);
     }
@@ -121,8 +121,8 @@ void ShareWindow::addPictureImg()
 
 engine::RenderTexture* ShareWindow::renderHolder()
 {
-    engine::RenderTexture* picture = engine::RenderTexture::create(static_cast<int>(windowSize_.width),
-                                                                   static_cast<int>(windowSize_.height));
+    engine::RenderTexture* picture =
+        engine::RenderTexture::create(static_cast<int>(windowSize_.width), static_cast<int>(windowSize_.height));
     if (picture == nullptr) {
         return nullptr;
     }
@@ -236,9 +236,9 @@ void ShareWindow::btnShareCloseCallBack(engine::Ref*, engine::ui::TouchEventType
             btnClose_->setTouchEnabled(false);
         }
         engine::NotificationCenter::getInstance().postNotification(CLOSE_NOTIFICATION);
-        runAction(engine::Sequence::create(
-            {engine::EaseBackIn::create(engine::ScaleTo::create(CLOSE_SECONDS, CLOSE_SCALE)),
-             engine::CallFunc::create([this] { onCloseButtonCallback(); })}));
+        runAction(
+            engine::Sequence::create({engine::EaseBackIn::create(engine::ScaleTo::create(CLOSE_SECONDS, CLOSE_SCALE)),
+                                      engine::CallFunc::create([this] { onCloseButtonCallback(); })}));
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include "engine/core/core.h"
 #include "engine/platform/platform.h"
+#include "game/minigames/MiniFindCatScene.h"
+#include "game/minigames/MiniFishingScene.h"
 #include "game/minigames/MiniGTools.h"
 #include "game/minigames/MiniGame.h"
 #include "game/minigames/MiniGameInfo.h"
-#include "game/minigames/MiniFindCatScene.h"
-#include "game/minigames/MiniFishingScene.h"
 #include "game/minigames/MiniHitMouseScene.h"
 #include "game/minigames/MiniLayout.h"
 #include "game/platform/QorJni.h"
@@ -62,8 +62,8 @@ void MiniGamePreview::createUI()
 void MiniGamePreview::onEnter()
 {
     engine::Layer::onEnter();
-    keyListener_ = MiniLayout::listenBackKey(
-        this, [] { engine::Director::getInstance().replaceScene(MiniGame::createScene()); });
+    keyListener_ =
+        MiniLayout::listenBackKey(this, [] { engine::Director::getInstance().replaceScene(MiniGame::createScene()); });
 }
 
 void MiniGamePreview::onExit()

@@ -13,11 +13,11 @@ MusicEffect entry(const char* stem, bool isBackground)
 const std::array<MusicEffect, EFFECT_MUSIC_COUNT>& musicDatas()
 {
     static const std::array<MusicEffect, EFFECT_MUSIC_COUNT> table = {
-        entry("catmiaomiao", false), entry("coin1", false),   entry("coin2", false),    entry("decreasetime", false),
-        entry("increasetime", false), entry("escape", false), entry("hit1", false),     entry("hit2", false),
-        entry("hit3", false),         entry("hit4", false),   entry("hitmouse", false), entry("rope", true),
-        entry("button", false),       entry("321", false),    entry("go", false),       entry("damage", false),
-        entry("junk", false),         entry("catbg", true),   entry("fishbg", true),    entry("mousebg", true),
+        entry("catmiaomiao", false),  entry("coin1", false),   entry("coin2", false),    entry("decreasetime", false),
+        entry("increasetime", false), entry("escape", false),  entry("hit1", false),     entry("hit2", false),
+        entry("hit3", false),         entry("hit4", false),    entry("hitmouse", false), entry("rope", true),
+        entry("button", false),       entry("321", false),     entry("go", false),       entry("damage", false),
+        entry("junk", false),         entry("catbg", true),    entry("fishbg", true),    entry("mousebg", true),
         entry("gamewin", true),       entry("gameover", true),
     };
     return table;

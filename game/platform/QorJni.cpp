@@ -1,8 +1,7 @@
 #include "game/platform/QorJni.h"
 
-#include "game/util/HostPixels.h"
-
 #include "engine/core/core.h"
+#include "game/util/HostPixels.h"
 
 #include <climits>
 #include <cmath>

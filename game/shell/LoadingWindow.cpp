@@ -1,9 +1,9 @@
 #include "game/shell/LoadingWindow.h"
 
 #include "engine/platform/platform.h"
-#include "game/util/DesignMetrics.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
+#include "game/util/DesignMetrics.h"
 
 #include <algorithm>
 

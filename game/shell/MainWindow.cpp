@@ -3,12 +3,12 @@
 #include "engine/core/core.h"
 #include "engine/particles/particles.h"
 #include "engine/platform/platform.h"
+#include "game/data/WindowsPathTbl.h"
 #include "game/minigames/MiniGame.h"
-#include "game/util/DesignMetrics.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
-#include "game/data/WindowsPathTbl.h"
+#include "game/util/DesignMetrics.h"
 
 #include <cmath>
 

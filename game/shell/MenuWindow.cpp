@@ -3,7 +3,6 @@
 #include "engine/core/core.h"
 #include "engine/events/events.h"
 #include "engine/platform/platform.h"
-#include "game/util/DesignMetrics.h"
 #include "game/data/MessageTbl.h"
 #include "game/data/Player.h"
 #include "game/minigames/MiniGame.h"
@@ -11,6 +10,7 @@
 #include "game/shell/MessageBoxWindow.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
+#include "game/util/DesignMetrics.h"
 
 namespace {
 

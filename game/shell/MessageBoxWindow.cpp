@@ -2,9 +2,9 @@
 
 #include "engine/core/core.h"
 #include "engine/platform/platform.h"
-#include "game/util/DesignMetrics.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
+#include "game/util/DesignMetrics.h"
 
 #include <sstream>
 

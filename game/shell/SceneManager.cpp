@@ -1,11 +1,11 @@
 #include "game/shell/SceneManager.h"
 
 #include "engine/core/core.h"
+#include "game/data/WindowsPathTbl.h"
 #include "game/minigames/MiniGTools.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/WindowsManager.h"
-#include "game/data/WindowsPathTbl.h"
 
 #include <utility>
 
@@ -242,8 +242,8 @@ void SceneManager::bindMiniGameHooks()
     // The title (and the second loading window before the gate) plays the title's music.
     tools->restoreMusicCallback = [] {
         const SceneManager* scenes = SceneManager::getInstance();
-        const bool titleMusic = scenes->getCurScene() == SCENE_MANAGER_SHOW_MAIN ||
-                                scenes->getNextScene() == SCENE_MANAGER_SHOW_GATE;
+        const bool titleMusic =
+            scenes->getCurScene() == SCENE_MANAGER_SHOW_MAIN || scenes->getNextScene() == SCENE_MANAGER_SHOW_GATE;
         SoundManage::getInstance()->playMusic(titleMusic ? RES_SOUND_ID_MUSIC_MIAN : RES_SOUND_ID_MUSIC_PLAY);
     };
 }

@@ -1,9 +1,9 @@
 #include "game/shell/SecondLoadingWindow.h"
 
 #include "engine/platform/platform.h"
+#include "game/data/WindowsPathTbl.h"
 #include "game/platform/QorJni.h"
 #include "game/shell/SceneManager.h"
-#include "game/data/WindowsPathTbl.h"
 
 SecondLoadingWindow::SecondLoadingWindow()
 {

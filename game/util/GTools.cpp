@@ -217,6 +217,6 @@ void GTools::showNativeWithRect(const engine::Rect& rect, bool full)
 {
     const int x = full ? -1 : qor::toDevicePixels(double(rect.origin.x) * GAME_DESTINY_X);
     requestNativeAd(x, qor::toDevicePixels(double(rect.origin.y) * GAME_DESTINY_Y),
-                                                qor::toDevicePixels(double(rect.size.width) * GAME_DESTINY_X),
-                                                qor::toDevicePixels(double(rect.size.height) * GAME_DESTINY_Y), 0);
+                    qor::toDevicePixels(double(rect.size.width) * GAME_DESTINY_X),
+                    qor::toDevicePixels(double(rect.size.height) * GAME_DESTINY_Y), 0);
 }

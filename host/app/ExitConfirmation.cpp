@@ -18,10 +18,10 @@ constexpr engine::Color4F WHITE{1, 1, 1, 1};
 constexpr engine::Color4B DIM{0x3D, 0x2C, 0x2E, 150};
 
 constexpr engine::Size CARD{440, 250};
-constexpr float BUTTON = 128;       // across, design units
-constexpr float BUTTON_GAP = 220;   // between the two buttons' centres
+constexpr float BUTTON = 128;     // across, design units
+constexpr float BUTTON_GAP = 220; // between the two buttons' centres
 constexpr float OUTLINE = 4;
-constexpr float STROKE = 11;        // half the width of the tick's and the cross's strokes
+constexpr float STROKE = 11; // half the width of the tick's and the cross's strokes
 // Before the touch listeners of every node and window.
 constexpr int TOUCH_PRIORITY = -(1 << 20);
 
@@ -77,9 +77,11 @@ void ExitConfirmation::show()
         began_ = touch->getLocation();
         return true;
     };
-    listener_->onTouchEnded = [this](engine::Touch* touch, engine::Event*) { onTouchEnded(began_, touch->getLocation()); };
+    listener_->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
+        onTouchEnded(began_, touch->getLocation());
+    };
     engine::Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(listener_.get(),
-                                                                                          TOUCH_PRIORITY);
+                                                                                           TOUCH_PRIORITY);
 }
 
 void ExitConfirmation::hide()
@@ -126,10 +128,11 @@ void ExitConfirmation::build(engine::Node& scene)
     yes_->addChild(tick_);
     drawTick(false);
 
-    root_->runAction(engine::Sequence::create({engine::DelayTime::create(ACCEPT_DELAY), engine::CallFunc::create([this] {
-                                                   accepting_ = true;
-                                                   drawTick(true);
-                                               })}));
+    root_->runAction(
+        engine::Sequence::create({engine::DelayTime::create(ACCEPT_DELAY), engine::CallFunc::create([this] {
+                                      accepting_ = true;
+                                      drawTick(true);
+                                  })}));
     scene.addChild(root_.get(), Z_ORDER);
 }
 

@@ -1,11 +1,11 @@
 #include "host/app/GameTrace.h"
 
-#include "game/util/DesignMetrics.h"
 #include "game/data/Player.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowBase.h"
 #include "game/shell/WindowsManager.h"
+#include "game/util/DesignMetrics.h"
 #include "host/runner/TraceWriter.h"
 
 #include <cmath>

@@ -120,7 +120,7 @@ Scene* animationScreen()
 {
     Scene* scene = newScreen(CREAM, "Animation");
     if (auto* cupcake = skeleton::SkeletonAnimation::createWithFile("gallery/skeleton/cupcake.json",
-                                                                       "gallery/skeleton/cupcake.atlas")) {
+                                                                    "gallery/skeleton/cupcake.atlas")) {
         cupcake->setPosition(200, 380);
         cupcake->setAnimation(0, "wave", true);
         scene->addChild(cupcake);

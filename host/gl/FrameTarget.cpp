@@ -5,7 +5,6 @@
 
 #include <GLES2/gl2.h>
 
-
 namespace host {
 
 void FrameTarget::TextureDeleter::operator()(unsigned name) const

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Size.h"
-#include "engine/render/detail/GLHandle.h"
 #include "engine/render/Image.h"
+#include "engine/render/detail/GLHandle.h"
 
 #include <string>
 

@@ -6,7 +6,6 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -35,8 +34,8 @@ SDL_Point fitDisplay(int width, int height)
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         usable = {0, 0, width, height};
     }
-    const float scale = std::min({1.0f, DISPLAY_FRACTION * float(usable.w) / float(width),
-                                  DISPLAY_FRACTION * float(usable.h) / float(height)});
+    const float scale = std::min(
+        {1.0f, DISPLAY_FRACTION * float(usable.w) / float(width), DISPLAY_FRACTION * float(usable.h) / float(height)});
     return {std::max(1, int(std::lround(float(width) * scale))), std::max(1, int(std::lround(float(height) * scale)))};
 }
 
@@ -48,7 +47,9 @@ struct SdlGLView::SdlState {
     bool videoStarted = false;
 };
 
-SdlGLView::SdlGLView() : sdl_(std::make_unique<SdlState>()) {}
+SdlGLView::SdlGLView() : sdl_(std::make_unique<SdlState>())
+{
+}
 
 SdlGLView* SdlGLView::create(const std::string& title, int frameWidth, int frameHeight, bool fullscreen)
 {

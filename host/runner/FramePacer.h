@@ -10,8 +10,8 @@ namespace host {
 // Game time then follows real time whatever the window's size or the display's rate.
 class FramePacer {
 public:
-    using Now = std::function<double()>;         // seconds of a monotonic clock
-    using Sleep = std::function<void(double)>;   // seconds to wait
+    using Now = std::function<double()>;       // seconds of a monotonic clock
+    using Sleep = std::function<void(double)>; // seconds to wait
 
     // stepSeconds > 0; maxSteps >= 1 steps per drawn frame.
     FramePacer(double stepSeconds, int maxSteps, Now now, Sleep sleep);

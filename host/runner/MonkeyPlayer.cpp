@@ -67,7 +67,8 @@ void MonkeyPlayer::watch()
         if (now == seen) {
             // The main thread is stuck: nothing can be written through it any more.
             std::fprintf(stderr, "monkey: hang, no frame for %lld s (seed %u, event %ld); replay: %s\n",
-                         static_cast<long long>(HANG_TIME.count()), setup_.seed, played_.load(), setup_.replayCommand.c_str());
+                         static_cast<long long>(HANG_TIME.count()), setup_.seed, played_.load(),
+                         setup_.replayCommand.c_str());
             std::_Exit(1);
         }
         seen = now;

@@ -55,7 +55,10 @@ private:
     void background() override { world_.background(); }
     void foreground() override { world_.foreground(); }
     bool screenshot(const std::string& path) override { return world_.screenshot(path); }
-    std::optional<engine::Vec2> findVisibleNode(const std::string& node) override { return world_.findVisibleNode(node); }
+    std::optional<engine::Vec2> findVisibleNode(const std::string& node) override
+    {
+        return world_.findVisibleNode(node);
+    }
     std::optional<engine::Vec2> findAnyNode(const std::string& node) override { return world_.findAnyNode(node); }
     bool gotoScene(int scene) override;
     std::optional<int> currentScene() override { return world_.currentScene(); }
@@ -75,7 +78,7 @@ private:
     int exitCode_ = 0;
 
     // The scene health check.
-    bool jumped_ = false;        // a goto-scene was played since the last frame
+    bool jumped_ = false; // a goto-scene was played since the last frame
     int lastScene_ = -1;
     bool reachedByJump_ = true;
     int framesWithoutWindow_ = 0;

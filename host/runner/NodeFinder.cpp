@@ -14,8 +14,7 @@ namespace host {
 namespace {
 
 // Visits in drawing order: negative z children, the node, then the others.
-template <class Visitor>
-void visitInDrawingOrder(const engine::Node& node, bool ancestorsVisible, Visitor& visitor)
+template <class Visitor> void visitInDrawingOrder(const engine::Node& node, bool ancestorsVisible, Visitor& visitor)
 {
     const bool visible = ancestorsVisible && node.isVisible();
     const auto& children = node.getChildren();

@@ -67,11 +67,16 @@ OptionsResult parseOptions(int argc, const char* const* argv)
             if (!value(text)) {
                 return {std::nullopt, arg + " needs a value"};
             }
-            if (arg == "--script") options.scriptPath = text;
-            if (arg == "--trace") options.tracePath = text;
-            if (arg == "--data-dir") options.dataDir = text;
-            if (arg == "--resources") options.resourcesDir = text;
-            if (arg == "--record") options.recordPath = text;
+            if (arg == "--script")
+                options.scriptPath = text;
+            if (arg == "--trace")
+                options.tracePath = text;
+            if (arg == "--data-dir")
+                options.dataDir = text;
+            if (arg == "--resources")
+                options.resourcesDir = text;
+            if (arg == "--record")
+                options.recordPath = text;
         } else if (arg == "--size") {
             if (!value(text) || !parseFrameSize(text, options.frameWidth, options.frameHeight)) {
                 return {std::nullopt, "--size needs WIDTHxHEIGHT in pixels, e.g. 1080x1920"};

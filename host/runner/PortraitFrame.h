@@ -8,7 +8,7 @@ namespace host {
 // in the largest 2:3 portrait frame that fits, centred, with black bars left and right, as a window
 // shows the game when it is made wider than the game.
 struct PortraitFrame {
-    int width = 0;  // pixels of the frame the game draws
+    int width = 0; // pixels of the frame the game draws
     int height = 0;
 
     // The game's frame inside a device frame of outerWidth x outerHeight pixels.

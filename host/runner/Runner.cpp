@@ -1,25 +1,23 @@
 #include "host/runner/Runner.h"
 
+#include "engine/audio/audio.h"
+#include "engine/core/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/particles/particles.h"
+#include "engine/platform/platform.h"
+#include "engine/render/Renderer.h"
 #include "host/gl/HeadlessGLView.h"
 #include "host/gl/SdlGLView.h"
-#include "host/runner/MonkeyPlayer.h"
 #include "host/runner/FramePacer.h"
+#include "host/runner/MonkeyPlayer.h"
 #include "host/runner/NodeFinder.h"
 #include "host/runner/PortraitFrame.h"
 #include "host/runner/Script.h"
 #include "host/runner/ScriptPlayer.h"
-#include "host/runner/WindowKeys.h"
 #include "host/runner/StopSignals.h"
-
-#include "engine/audio/audio.h"
-#include "engine/core/Director.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/platform/platform.h"
-#include "engine/particles/particles.h"
-#include "engine/render/Renderer.h"
+#include "host/runner/WindowKeys.h"
 
 #include <SDL.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -72,9 +70,12 @@ std::string defaultDataDir()
 engine::TouchPhase toEnginePhase(TouchPhase phase)
 {
     switch (phase) {
-    case TouchPhase::Down: return engine::TouchPhase::Began;
-    case TouchPhase::Move: return engine::TouchPhase::Moved;
-    case TouchPhase::Up: return engine::TouchPhase::Ended;
+    case TouchPhase::Down:
+        return engine::TouchPhase::Began;
+    case TouchPhase::Move:
+        return engine::TouchPhase::Moved;
+    case TouchPhase::Up:
+        return engine::TouchPhase::Ended;
     }
     return engine::TouchPhase::Cancelled;
 }
@@ -106,7 +107,9 @@ struct Runner::Window {
     engine::RefPtr<SdlGLView> sdl;
 };
 
-Runner::Runner(Options options) : options_(std::move(options)), window_(std::make_unique<Window>()) {}
+Runner::Runner(Options options) : options_(std::move(options)), window_(std::make_unique<Window>())
+{
+}
 
 Runner::~Runner()
 {
@@ -167,12 +170,10 @@ bool Runner::installServices(std::string& error)
         }
         trace_.write(TraceEvent("log").set("tag", std::string(tag)).set("text", std::string(text)));
     });
-    engine::audio::AudioEngine::getInstance().setObserver([this](const engine::audio::AudioOperation& op) {
-        traceAudio(op);
-    });
-    platform::HostMethodRegistry::getInstance().setCallObserver([this](const platform::HostCall& call) {
-        traceHostCall(call);
-    });
+    engine::audio::AudioEngine::getInstance().setObserver(
+        [this](const engine::audio::AudioOperation& op) { traceAudio(op); });
+    platform::HostMethodRegistry::getInstance().setCallObserver(
+        [this](const platform::HostCall& call) { traceHostCall(call); });
 
     if (options_.headless) {
         platform::Clock::setBackend(std::make_shared<platform::VirtualClock>());
@@ -228,7 +229,8 @@ void Runner::traceHostCall(const engine::platform::HostCall& call)
             },
             call.args[i]);
     }
-    trace_.write(TraceEvent("host").set("method", call.methodName).set("args", RawJson{args + "]"}).set("found", call.found));
+    trace_.write(
+        TraceEvent("host").set("method", call.methodName).set("args", RawJson{args + "]"}).set("found", call.found));
 }
 
 bool Runner::loadScript(std::vector<ScriptCommand>& commands, std::string& error)
@@ -305,7 +307,8 @@ void Runner::frame(bool draw)
     }
     if (options_.stats && animating) {
         const engine::render::Renderer* renderer = director.getRenderer();
-        const engine::render::FrameStats drawn = draw && renderer ? renderer->getFrameStats() : engine::render::FrameStats{};
+        const engine::render::FrameStats drawn =
+            draw && renderer ? renderer->getFrameStats() : engine::render::FrameStats{};
         stats_.add(director.getLastFrameCpuMs(), drawn.drawCalls, drawn.triangles, draw);
         const bool periodOver = options_.headless ? director.getTotalFrames() % HEADLESS_FRAMES_PER_STATS == 0
                                                   : wallSeconds() - statsPeriodStart_ >= WINDOW_SECONDS_PER_STATS;
@@ -376,9 +379,11 @@ std::unique_ptr<MonkeyPlayer> Runner::makeMonkey()
     MonkeyPlayer::Setup setup;
     setup.seed = options_.seed;
     setup.events = options_.monkeyEvents;
-    setup.scriptPath = !options_.recordPath.empty()
-                           ? options_.recordPath
-                           : (std::filesystem::path(options_.dataDir) / ("monkey-" + std::to_string(options_.seed) + ".script")).string();
+    setup.scriptPath =
+        !options_.recordPath.empty()
+            ? options_.recordPath
+            : (std::filesystem::path(options_.dataDir) / ("monkey-" + std::to_string(options_.seed) + ".script"))
+                  .string();
     setup.replayCommand = "cakeshop --headless --size " + std::to_string(options_.frameWidth) + "x" +
                           std::to_string(options_.frameHeight) + " --seed " + std::to_string(options_.seed) +
                           " --no-quit --script " + setup.scriptPath + " (on a data folder like this run's)";
@@ -423,7 +428,7 @@ int Runner::runWindow(const std::vector<ScriptCommand>& commands)
             } else if (!scripted && (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
                                      event.type == SDL_MOUSEMOTION)) {
                 const bool left = event.type == SDL_MOUSEMOTION ? (event.motion.state & SDL_BUTTON_LMASK) != 0
-                                                                 : event.button.button == SDL_BUTTON_LEFT;
+                                                                : event.button.button == SDL_BUTTON_LEFT;
                 const int x = event.type == SDL_MOUSEMOTION ? event.motion.x : event.button.x;
                 const int y = event.type == SDL_MOUSEMOTION ? event.motion.y : event.button.y;
                 const engine::Vec2 at = window_->sdl->windowToDesign({float(x), float(y)});
@@ -465,14 +470,19 @@ void Runner::onWindowKey(int key, bool released, bool repeated, bool scripted)
 {
     SdlGLView& view = *window_->sdl;
     switch (windowKeyAction(key, released, repeated, view.isFullscreen())) {
-    case WindowKeyAction::TOGGLE_FULLSCREEN: view.setFullscreen(!view.isFullscreen()); break;
-    case WindowKeyAction::LEAVE_FULLSCREEN: view.setFullscreen(false); break;
+    case WindowKeyAction::TOGGLE_FULLSCREEN:
+        view.setFullscreen(!view.isFullscreen());
+        break;
+    case WindowKeyAction::LEAVE_FULLSCREEN:
+        view.setFullscreen(false);
+        break;
     case WindowKeyAction::BACK:
         if (!scripted) {
             backKey();
         }
         break;
-    case WindowKeyAction::NONE: break;
+    case WindowKeyAction::NONE:
+        break;
     }
 }
 
@@ -537,8 +547,8 @@ bool Runner::screenshot(const std::string& path)
         if (window_->headless->getFrameSize().width == float(options_.frameWidth)) {
             return window_->headless->saveScreenshot(path);
         }
-        const engine::render::Image framed = PortraitFrame::letterbox(window_->headless->readPixels(),
-                                                                      options_.frameWidth, options_.frameHeight);
+        const engine::render::Image framed =
+            PortraitFrame::letterbox(window_->headless->readPixels(), options_.frameWidth, options_.frameHeight);
         return framed.saveToFile(path, engine::render::Image::formatForPath(path));
     }
     return window_->sdl && window_->sdl->saveScreenshot(path);

@@ -11,21 +11,21 @@ namespace host {
 // One line of a script. Coordinates are design units of the running scene, origin bottom left.
 struct ScriptCommand {
     enum class Kind {
-        Wait,        // seconds
-        Frames,      // count
-        Tap,         // at
-        Down,        // at, finger
-        Move,        // at, finger
-        Up,          // at, finger
-        Drag,        // at -> to over seconds
-        TapNode,     // node
-        DragNode,    // node -> to (or node -> targetNode) over seconds
+        Wait,     // seconds
+        Frames,   // count
+        Tap,      // at
+        Down,     // at, finger
+        Move,     // at, finger
+        Up,       // at, finger
+        Drag,     // at -> to over seconds
+        TapNode,  // node
+        DragNode, // node -> to (or node -> targetNode) over seconds
         KeyBack,
         Background,
         Foreground,
-        Shot,        // path
-        GotoScene,   // scene
-        WaitScene,   // scene, seconds = the most to wait
+        Shot,      // path
+        GotoScene, // scene
+        WaitScene, // scene, seconds = the most to wait
         Quit,
     };
 

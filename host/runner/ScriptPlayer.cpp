@@ -64,7 +64,9 @@ bool ScriptPlayer::run(const ScriptCommand& c)
     case Kind::Down:
     case Kind::Move:
     case Kind::Up:
-        world_.touch(c.kind == Kind::Down ? TouchPhase::Down : c.kind == Kind::Move ? TouchPhase::Move : TouchPhase::Up,
+        world_.touch(c.kind == Kind::Down   ? TouchPhase::Down
+                     : c.kind == Kind::Move ? TouchPhase::Move
+                                            : TouchPhase::Up,
                      c.at, c.finger);
         next();
         return false;
@@ -111,7 +113,8 @@ bool ScriptPlayer::run(const ScriptCommand& c)
             return false;
         }
         if (framesLeft_-- <= 0) {
-            return fail(c, 3, "scene " + std::to_string(c.scene) + " not reached (still " + std::to_string(*scene) + ")");
+            return fail(c, 3,
+                        "scene " + std::to_string(c.scene) + " not reached (still " + std::to_string(*scene) + ")");
         }
         return true;
     }

@@ -11,11 +11,10 @@
 #include "engine/ui/ui.h"
 #include "host/runner/Script.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <random>
 #include <string>
@@ -39,12 +38,24 @@ std::string mutate(const std::string& original, std::mt19937& random)
         const std::size_t at = random() % text.size();
         const std::size_t length = std::min<std::size_t>(1 + random() % 32, text.size() - at);
         switch (random() % 6) {
-        case 0: text[at] = static_cast<char>(text[at] ^ (1u << (random() % 8))); break;
-        case 1: text.resize(at); break;
-        case 2: text.erase(at, length); break;
-        case 3: text.insert(at, text.substr(at, length)); break;
-        case 4: text.insert(at, 1, "{}[]\",:<>/0-e."[random() % 14]); break;
-        case 5: text.replace(at, length, std::string(length, static_cast<char>(random() % 256))); break;
+        case 0:
+            text[at] = static_cast<char>(text[at] ^ (1u << (random() % 8)));
+            break;
+        case 1:
+            text.resize(at);
+            break;
+        case 2:
+            text.erase(at, length);
+            break;
+        case 3:
+            text.insert(at, text.substr(at, length));
+            break;
+        case 4:
+            text.insert(at, 1, "{}[]\",:<>/0-e."[random() % 14]);
+            break;
+        case 5:
+            text.replace(at, length, std::string(length, static_cast<char>(random() % 256)));
+            break;
         }
     }
     return text;

@@ -3,7 +3,6 @@
 #include "host/runner/FramePacer.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace host {

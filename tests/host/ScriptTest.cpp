@@ -1,10 +1,10 @@
-#include "host/runner/Options.h"
 #include "host/runner/Script.h"
+
+#include "host/runner/Options.h"
 #include "host/runner/ScriptPlayer.h"
 #include "host/runner/TraceEvent.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <sstream>
 
@@ -138,20 +138,13 @@ TEST(ScriptPlayer, FrameUseOfEveryInputCommand)
                                    world);
     EXPECT_EQ(result.status, ScriptPlayer::Status::Done);
     const std::vector<std::string> expected = {
-        "30 down 1 2",   // wait 0.5 s = frames 0..29
-        "31 up 1 2",     // a tap holds for one frame
-        "35 down 5 5",   // frames 3 = frames 32..34; instant commands join the next frame-taking one
-        "35 move 6 6",
-        "35 up 6 6",
-        "35 back",
-        "35 down 0 0",   // a 0.05 s drag = 3 steps of equal length
-        "36 move 10 20",
-        "37 move 20 40",
-        "38 move 30 60",
-        "39 up 30 60",
-        "40 background",
-        "40 foreground",
-        "40 shot a.png",
+        "30 down 1 2", // wait 0.5 s = frames 0..29
+        "31 up 1 2",   // a tap holds for one frame
+        "35 down 5 5", // frames 3 = frames 32..34; instant commands join the next frame-taking one
+        "35 move 6 6",   "35 up 6 6",     "35 back",
+        "35 down 0 0", // a 0.05 s drag = 3 steps of equal length
+        "36 move 10 20", "37 move 20 40", "38 move 30 60", "39 up 30 60",
+        "40 background", "40 foreground", "40 shot a.png",
     };
     EXPECT_EQ(world.calls, expected);
     EXPECT_EQ(result.framesRun, 40);
@@ -161,8 +154,8 @@ TEST(ScriptPlayer, ASecondFingerTouchesBesideTheFirst)
 {
     RecordingWorld world;
     play("down 1 1\ndown 5 5 1\nframes 1\nmove 6 6 1\nup 2 2\nframes 1\nup 6 6 1\nframes 1\n", world);
-    const std::vector<std::string> expected = {"0 down 1 1", "0 down 5 5 finger 1", "1 move 6 6 finger 1",
-                                               "1 up 2 2", "2 up 6 6 finger 1"};
+    const std::vector<std::string> expected = {"0 down 1 1", "0 down 5 5 finger 1", "1 move 6 6 finger 1", "1 up 2 2",
+                                               "2 up 6 6 finger 1"};
     EXPECT_EQ(world.calls, expected);
 }
 
@@ -173,8 +166,8 @@ TEST(ScriptPlayer, NodeGesturesUseTheNodesCentres)
     world.anyNodes = {{"Bowl", {300, 400}}};
     play("tap-node #4\ndrag-node Flour to Bowl 0.0167\ndrag-node Flour 0 0 0.0167\n", world);
     const std::vector<std::string> expected = {
-        "0 down 10 10",   "1 up 10 10",   "2 down 100 200", "3 move 300 400",
-        "4 up 300 400",   "5 down 100 200", "6 move 0 0",   "7 up 0 0",
+        "0 down 10 10", "1 up 10 10",     "2 down 100 200", "3 move 300 400",
+        "4 up 300 400", "5 down 100 200", "6 move 0 0",     "7 up 0 0",
     };
     EXPECT_EQ(world.calls, expected);
 }
@@ -228,8 +221,9 @@ TEST(ScriptPlayer, QuitStopsTheScript)
 
 TEST(Options, ParsesTheContractAndRejectsNonsense)
 {
-    const char* good[] = {"cakeshop", "--headless", "--script", "-", "--size", "640x960", "--seed", "7",
-                          "--host", "isNativeLoaded=1", "--host", "getCaptureImgPath=/tmp/p=q.jpg"};
+    const char* good[] = {"cakeshop", "--headless",       "--script", "-",
+                          "--size",   "640x960",          "--seed",   "7",
+                          "--host",   "isNativeLoaded=1", "--host",   "getCaptureImgPath=/tmp/p=q.jpg"};
     const OptionsResult parsed = parseOptions(std::size(good), good);
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_TRUE(parsed.options->headless);
@@ -247,9 +241,14 @@ TEST(Options, ParsesTheContractAndRejectsNonsense)
     EXPECT_TRUE(monkeyParsed.options->noQuit) << "the monkey plays on when the game asks to quit";
 
     const std::vector<std::vector<const char*>> bad = {
-        {"cakeshop", "--size", "640"}, {"cakeshop", "--size", "0x10"}, {"cakeshop", "--seed", "-1"},
-        {"cakeshop", "--host", "=1"},  {"cakeshop", "--script"},       {"cakeshop", "--wobble"},
-        {"cakeshop", "--headless", "--monkey", "0"}, {"cakeshop", "--monkey", "10"},
+        {"cakeshop", "--size", "640"},
+        {"cakeshop", "--size", "0x10"},
+        {"cakeshop", "--seed", "-1"},
+        {"cakeshop", "--host", "=1"},
+        {"cakeshop", "--script"},
+        {"cakeshop", "--wobble"},
+        {"cakeshop", "--headless", "--monkey", "0"},
+        {"cakeshop", "--monkey", "10"},
         {"cakeshop", "--headless", "--monkey", "10", "--script", "a.txt"},
     };
     for (const auto& args : bad) {
@@ -262,7 +261,10 @@ TEST(Options, ParsesTheContractAndRejectsNonsense)
 TEST(TraceEvent, WritesOneJsonObjectWithEscapes)
 {
     TraceEvent event("log");
-    event.set("text", std::string("say \"hi\"\n\x01")).set("n", 3).set("v", 0.5f).set("on", true)
+    event.set("text", std::string("say \"hi\"\n\x01"))
+        .set("n", 3)
+        .set("v", 0.5f)
+        .set("on", true)
         .set("state", RawJson{"{\"a\":1}"});
     EXPECT_EQ(event.toJson(12),
               R"({"frame":12,"event":"log","text":"say \"hi\"\n\u0001","n":3,"v":0.5,"on":true,"state":{"a":1}})");
@@ -275,10 +277,13 @@ TEST(TraceEvent, TextThatIsNotUtf8IsReplacedAndTheRestKept)
         std::string quoted;
     } cases[] = {
         {"cr\xC3\xA8me \xE2\x9C\x93 \xF0\x9F\x8E\x82", "\"cr\xC3\xA8me \xE2\x9C\x93 \xF0\x9F\x8E\x82\""},
-        {"a\xFF" "b", "\"a\xEF\xBF\xBD" "b\""},         // a byte that starts nothing
-        {"\xC3", "\"\xEF\xBF\xBD\""},                  // cut short at the end
-        {"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},    // an overlong '/'
-        {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""}, // a surrogate
+        {"a\xFF"
+         "b",
+         "\"a\xEF\xBF\xBD"
+         "b\""},                                                                      // a byte that starts nothing
+        {"\xC3", "\"\xEF\xBF\xBD\""},                                                 // cut short at the end
+        {"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},                                 // an overlong '/'
+        {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},                 // a surrogate
         {"\xF4\x90\x80\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""}, // past U+10FFFF
     };
     for (const auto& c : cases) {

@@ -15,7 +15,7 @@ TEST(WindowKeys, EscapeLeavesFullscreenBeforeItIsTheBackKey)
     } cases[] = {
         {SDLK_F11, false, false, false, WindowKeyAction::TOGGLE_FULLSCREEN},
         {SDLK_F11, false, false, true, WindowKeyAction::TOGGLE_FULLSCREEN},
-        {SDLK_F11, false, true, true, WindowKeyAction::NONE},  // a held F11 switches once
+        {SDLK_F11, false, true, true, WindowKeyAction::NONE}, // a held F11 switches once
         {SDLK_F11, true, false, true, WindowKeyAction::NONE},
         {SDLK_ESCAPE, true, false, true, WindowKeyAction::LEAVE_FULLSCREEN},
         {SDLK_ESCAPE, true, false, false, WindowKeyAction::BACK},

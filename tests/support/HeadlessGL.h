@@ -5,9 +5,8 @@
 #include "engine/core/GLView.h"
 #include "engine/render/Image.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string_view>
 
@@ -63,10 +62,10 @@ inline bool isGLRequired()
 } // namespace test_support
 
 // Ends a test that cannot run without GL: a skip on a machine without it, a failure in CI.
-#define CAKESHOP_WITHOUT_GL(reason)                                                                                   \
-    if (::test_support::isGLRequired()) {                                                                             \
-        GTEST_FAIL() << reason;                                                                                       \
-    } else                                                                                                            \
+#define CAKESHOP_WITHOUT_GL(reason)                                                                                    \
+    if (::test_support::isGLRequired()) {                                                                              \
+        GTEST_FAIL() << reason;                                                                                        \
+    } else                                                                                                             \
         GTEST_SKIP() << reason
 
 namespace test_support {

@@ -5,10 +5,10 @@
 #include "engine/events/events.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene.h"
+#include "game/data/WindowsPathTbl.h"
 #include "game/platform/QorJni.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
-#include "game/data/WindowsPathTbl.h"
 #include "tests/support/GameTestEnvironment.h"
 #include "tests/support/HeadlessGL.h"
 

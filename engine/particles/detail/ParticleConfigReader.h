@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/ReadResult.h"
-
 #include "engine/particles/ParticleConfig.h"
 
 #include <optional>

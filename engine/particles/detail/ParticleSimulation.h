@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/base/AffineTransform.h"
-#include "engine/particles/detail/Particle.h"
 #include "engine/particles/ParticleConfig.h"
 #include "engine/particles/ParticleRandom.h"
+#include "engine/particles/detail/Particle.h"
 
 #include <vector>
 

@@ -2,10 +2,9 @@
 
 #include "engine/base/ReadResult.h"
 
-#include <rapidjson/document.h>
-
 #include <cstddef>
 #include <optional>
+#include <rapidjson/document.h>
 #include <string>
 #include <string_view>
 

@@ -9,15 +9,13 @@ namespace engine::render {
 
 // Owns one GL object name (texture, buffer, frame buffer, program, shader). Deleter is a
 // function object taking the name; it is only called while the object's context is alive.
-template <class Deleter>
-class GLHandle {
+template <class Deleter> class GLHandle {
 public:
     GLHandle() = default;
     explicit GLHandle(unsigned name) : name_(name), generation_(getGLContextGeneration()) {}
     GLHandle(const GLHandle&) = delete;
     GLHandle& operator=(const GLHandle&) = delete;
-    GLHandle(GLHandle&& other) noexcept
-        : name_(std::exchange(other.name_, 0u)), generation_(other.generation_) {}
+    GLHandle(GLHandle&& other) noexcept : name_(std::exchange(other.name_, 0u)), generation_(other.generation_) {}
     GLHandle& operator=(GLHandle&& other) noexcept
     {
         if (this != &other) {
@@ -31,10 +29,7 @@ public:
 
     // 0 when empty or when the context it was made in is gone.
     unsigned get() const { return isValid() ? name_ : 0u; }
-    bool isValid() const
-    {
-        return name_ != 0 && isGLContextAvailable() && generation_ == getGLContextGeneration();
-    }
+    bool isValid() const { return name_ != 0 && isGLContextAvailable() && generation_ == getGLContextGeneration(); }
     void reset()
     {
         if (isValid()) {

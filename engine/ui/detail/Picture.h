@@ -48,8 +48,8 @@ public:
     render::SpriteFrame* getSpriteFrame() const { return frame_.get(); }
 
     // Draws the picture over the box (0, 0, size) of the node whose world transform is given.
-    void draw(render::Renderer& renderer, const AffineTransform& worldTransform, const Size& size,
-              std::uint8_t opacity, Color3B color);
+    void draw(render::Renderer& renderer, const AffineTransform& worldTransform, const Size& size, std::uint8_t opacity,
+              Color3B color);
 
 private:
     void rebuildNode();

@@ -99,8 +99,8 @@ TEST(ArmatureFile, ReadsBonesKeysAndEventsInFrameOrder)
 
 TEST(ArmatureFile, TimelineOfAnUnknownBoneIsAWarningNotAFailure)
 {
-    const auto file = readArmatureFile(
-        fileWith(BONE, R"([{"name": "m", "duration": 4, "timelines": {"ghost": [{"frame": 0}]}}])"));
+    const auto file =
+        readArmatureFile(fileWith(BONE, R"([{"name": "m", "duration": 4, "timelines": {"ghost": [{"frame": 0}]}}])"));
     ASSERT_TRUE(file) << file.error().describe();
     EXPECT_TRUE(file->armatures[0].movements[0].timelines.empty());
     ASSERT_EQ(file.warnings().size(), 1u);

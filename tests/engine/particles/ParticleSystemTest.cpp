@@ -1,6 +1,6 @@
 #include "engine/particles/particles.h"
-#include "tests/support/FrameFixture.h"
 #include "tests/engine/particles/ParticleTestSupport.h"
+#include "tests/support/FrameFixture.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
 // Frame animations on sprites.
+#include "engine/scene/Animate.h"
+
 #include "engine/core/Director.h"
 #include "engine/render/Animation.h"
 #include "engine/render/AnimationCache.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/Animate.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/render/RenderTestSupport.h"

@@ -9,16 +9,14 @@
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/HeadlessGL.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 
 using namespace engine;
 using namespace render_test;
 
 namespace {
-
 
 std::string framesPlist(const std::string& texture, const std::vector<std::pair<std::string, std::string>>& frames)
 {
@@ -116,7 +114,8 @@ TEST_F(CacheTest, SheetFramesComeAndGoWithTheirFile)
 
 TEST_F(CacheTest, FramesOutsideTheirTextureAreSkippedAndTheRestLoad)
 {
-    dir.write("UI/c.plist", framesPlist("green.png", {{"inside.png", "{{0,0},{8,8}}"}, {"outside.png", "{{4,4},{8,8}}"},
+    dir.write("UI/c.plist", framesPlist("green.png", {{"inside.png", "{{0,0},{8,8}}"},
+                                                      {"outside.png", "{{4,4},{8,8}}"},
                                                       {"garbled.png", "{{0,0},{8"}}));
     ASSERT_TRUE(frames().addSpriteFramesWithFile("UI/c.plist"));
     EXPECT_NE(frames().getSpriteFrameByName("inside.png"), nullptr);
@@ -161,14 +160,16 @@ TEST_P(BrokenPictureTest, GivesAnEmptySpriteLoggedOnceAndDrawsNothing)
     EXPECT_EQ(gl.renderer().getFrameStats().drawCalls, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, BrokenPictureTest,
-    ::testing::Values(BrokenPicture{"missing", "UI/none.png", nullptr},
-                      BrokenPicture{"truncated", "UI/half.png", truncatedPng},
-                      BrokenPicture{"notAPicture", "UI/text.png",
-                                    [](const render_test::TempDir&) { return std::string("just some words"); }},
-                      BrokenPicture{"empty", "UI/empty.png", [](const render_test::TempDir&) { return std::string(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, BrokenPictureTest,
+                         ::testing::Values(BrokenPicture{"missing", "UI/none.png", nullptr},
+                                           BrokenPicture{"truncated", "UI/half.png", truncatedPng},
+                                           BrokenPicture{"notAPicture", "UI/text.png",
+                                                         [](const render_test::TempDir&) {
+                                                             return std::string("just some words");
+                                                         }},
+                                           BrokenPicture{"empty", "UI/empty.png",
+                                                         [](const render_test::TempDir&) { return std::string(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct BrokenSheet {
     const char* name;
@@ -187,8 +188,7 @@ TEST_P(BrokenSheetTest, IsRefusedAndNothingIsLoaded)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenSheetTest,
-    ::testing::Values(BrokenSheet{"notXml", "this is not a plist"},
-                      BrokenSheet{"otherXml", "<html><body/></html>"},
+    ::testing::Values(BrokenSheet{"notXml", "this is not a plist"}, BrokenSheet{"otherXml", "<html><body/></html>"},
                       BrokenSheet{"cutShort", framesPlist("red.png", {{"a.png", "{{0,0},{8,8}}"}}).substr(0, 120)},
                       BrokenSheet{"noFrames", "<plist><dict><key>metadata</key><dict/></dict></plist>"},
                       BrokenSheet{"missingTexture", framesPlist("nowhere.png", {{"a.png", "{{0,0},{8,8}}"}})}),

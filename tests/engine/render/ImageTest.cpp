@@ -1,10 +1,10 @@
 // Pictures in memory: decoding, premultiplying, saving.
 #include "engine/render/Image.h"
+
 #include "tests/engine/render/RenderTestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 
 using engine::Color4B;
@@ -71,7 +71,7 @@ TEST(ImageTest, RefusesBadInput)
 TEST(ImageTest, FormatFollowsTheExtension)
 {
     const std::pair<const char*, Image::Format> cases[] = {
-        {"a.png", Image::Format::PNG}, {"a.jpg", Image::Format::JPEG}, {"a.JPEG", Image::Format::JPEG},
+        {"a.png", Image::Format::PNG},     {"a.jpg", Image::Format::JPEG},      {"a.JPEG", Image::Format::JPEG},
         {"dir.jpg/a", Image::Format::PNG}, {"noextension", Image::Format::PNG},
     };
     for (const auto& [path, format] : cases) {

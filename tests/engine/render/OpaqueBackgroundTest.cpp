@@ -1,9 +1,9 @@
 // A full-screen opaque picture is drawn without blending and spares the frame's clear; anything
 // that lets what lies beneath show through (translucency, transparent texels smooth sampling
 // reaches) is still blended over a cleared frame.
-#include "engine/render/detail/OpaqueMask.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/detail/OpaqueMask.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"

@@ -1,9 +1,9 @@
 // The property-list reader and the geometry strings of sprite sheets.
 #include "engine/render/Plist.h"
+
 #include "tests/engine/render/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 using engine::render::parsePlistFile;
@@ -78,12 +78,12 @@ TEST(PlistTest, RejectsWhatIsNotAPropertyList)
         "plain words",
         "<html><body/></html>",
         plist(""),
-        plist("<dict><key>a</key></dict>"),                         // key without value
-        plist("<dict><string>x</string></dict>"),                   // value without key
+        plist("<dict><key>a</key></dict>"),                          // key without value
+        plist("<dict><string>x</string></dict>"),                    // value without key
         plist("<dict><key>a</key><integer>twelve</integer></dict>"), // bad number
         plist("<dict><key>a</key><real></real></dict>"),
-        plist("<dict><key>a</key><banana/></dict>"),                 // unknown element
-        plist("<dict><key>a</key><string>unclosed</dict>"),          // broken XML
+        plist("<dict><key>a</key><banana/></dict>"),        // unknown element
+        plist("<dict><key>a</key><string>unclosed</dict>"), // broken XML
     };
     for (const std::string& text : cases) {
         EXPECT_FALSE(parsePlistString(text)) << text;
@@ -105,7 +105,8 @@ TEST(PlistTest, DeepNestingIsRefusedWithoutCrashing)
 TEST(PlistTest, ReadsFilesAndReportsMissingOnes)
 {
     render_test::TempDir dir;
-    const std::string path = dir.write("emitter.plist", plist("<dict><key>maxParticles</key><integer>50</integer></dict>"));
+    const std::string path =
+        dir.write("emitter.plist", plist("<dict><key>maxParticles</key><integer>50</integer></dict>"));
     const auto root = parsePlistFile(path);
     ASSERT_TRUE(root);
     EXPECT_EQ(root->getInt("maxParticles"), 50);

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "tests/engine/render/RenderTestSupport.h"
 
 #include "engine/core/Director.h"
@@ -9,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <random>
 
 namespace render_test {
@@ -77,8 +76,8 @@ std::string writePng(const TempDir& dir, const std::string& name, const engine::
 
 LogCapture::LogCapture()
 {
-    previous_ = engine::platform::Log::setSink(
-        [this](std::string_view, std::string_view text) { lines_.emplace_back(text); });
+    previous_ =
+        engine::platform::Log::setSink([this](std::string_view, std::string_view text) { lines_.emplace_back(text); });
 }
 
 LogCapture::~LogCapture()
@@ -119,9 +118,9 @@ ResourceRootScope::~ResourceRootScope()
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "colour (" << int(actual.r) << ", " << int(actual.g) << ", "
-                                         << int(actual.b) << ", " << int(actual.a) << ") is not ("
-                                         << int(expected.r) << ", " << int(expected.g) << ", " << int(expected.b)
-                                         << ", " << int(expected.a) << ") within " << tolerance;
+                                         << int(actual.b) << ", " << int(actual.a) << ") is not (" << int(expected.r)
+                                         << ", " << int(expected.g) << ", " << int(expected.b) << ", "
+                                         << int(expected.a) << ") within " << tolerance;
 }
 
 } // namespace render_test

@@ -1,18 +1,18 @@
 // Render textures: drawing into them, reading back, showing, saving asynchronously.
+#include "engine/scene/RenderTexture.h"
+
 #include "engine/core/Director.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/HeadlessGL.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <optional>
 #include <thread>
 
@@ -20,7 +20,6 @@ using namespace engine;
 using namespace render_test;
 
 namespace {
-
 
 Color4B pixel(const render::Image& image, int x, int yFromTop)
 {
@@ -126,8 +125,8 @@ TEST_F(RenderTextureTest, EraserBlendRemovesCoverageInProportionToItsAlpha)
         Color4B expected;
     };
     const Case cases[] = {{255, CLEAR}, {128, {127, 0, 0, 127}}, {0, RED}};
-    render::Texture2D* white = render::TextureCache::getInstance().addImage(
-        render_test::solidImage(8, 8, {255, 255, 255, 255}), "white");
+    render::Texture2D* white =
+        render::TextureCache::getInstance().addImage(render_test::solidImage(8, 8, {255, 255, 255, 255}), "white");
     for (const Case& c : cases) {
         RenderTexture* paint = RenderTexture::create(8, 8);
         paint->clear({1, 0, 0, 1});

@@ -1,10 +1,11 @@
 // The renderer: batching counters, clipping, custom programs, guarded draws.
+#include "engine/render/Renderer.h"
+
 #include "engine/core/Director.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Program.h"
 #include "engine/render/ProgramCache.h"
 #include "engine/render/ProgramState.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
@@ -13,9 +14,8 @@
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/HeadlessGL.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -23,7 +23,6 @@ using namespace engine;
 using namespace render_test;
 
 namespace {
-
 
 class RendererTest : public SceneTest {
 protected:
@@ -40,7 +39,8 @@ protected:
     // A sprite of an 8 x 8 cell of the sheet, somewhere on the canvas.
     Sprite* cellOf(render::Texture2D* sheet, int i)
     {
-        Sprite* sprite = Sprite::createWithSpriteFrame(render::SpriteFrame::create(sheet, Rect{8.0f * float(i % 4), 0, 8, 8}));
+        Sprite* sprite =
+            Sprite::createWithSpriteFrame(render::SpriteFrame::create(sheet, Rect{8.0f * float(i % 4), 0, 8, 8}));
         sprite->setPosition(float(10 + (i * 37) % 600), float(10 + (i * 53) % 900));
         scene->addChild(sprite);
         return sprite;
@@ -97,33 +97,59 @@ TEST_P(RendererBatchTest, WithoutRasterisingTheDrawListIsTheSameAndNoPixelChange
 }
 
 const BatchCase BATCHES[] = {
-    {"oneSheet", [](const SheetCells& s) { for (int i = 0; i < 100; ++i) s.add(s.a, i); }, 1, 100},
-    {"twoSheetsInterleaved", [](const SheetCells& s) { for (int i = 0; i < 100; ++i) s.add(i % 2 ? s.b : s.a, i); },
+    {"oneSheet",
+     [](const SheetCells& s) {
+         for (int i = 0; i < 100; ++i)
+             s.add(s.a, i);
+     },
+     1, 100},
+    {"twoSheetsInterleaved",
+     [](const SheetCells& s) {
+         for (int i = 0; i < 100; ++i)
+             s.add(i % 2 ? s.b : s.a, i);
+     },
      100, 100},
-    {"twoSheetsGrouped", [](const SheetCells& s) { for (int i = 0; i < 100; ++i) s.add(i < 50 ? s.a : s.b, i); },
+    {"twoSheetsGrouped",
+     [](const SheetCells& s) {
+         for (int i = 0; i < 100; ++i)
+             s.add(i < 50 ? s.a : s.b, i);
+     },
      2, 100},
     {"blendChangeSplits",
      [](const SheetCells& s) {
-         for (int i = 0; i < 10; ++i) s.add(s.a, i);
+         for (int i = 0; i < 10; ++i)
+             s.add(s.a, i);
          s.add(s.a, 10)->setBlendFunc(BlendFunc::additive());
-         for (int i = 11; i < 20; ++i) s.add(s.a, i);
+         for (int i = 11; i < 20; ++i)
+             s.add(s.a, i);
      },
      3, 20},
     {"sharedProgramStateBatches",
      [](const SheetCells& s) {
          render::ProgramState* state = render::ProgramState::create(nullptr);
-         for (int i = 0; i < 10; ++i) s.add(s.a, i)->setProgramState(state);
+         for (int i = 0; i < 10; ++i)
+             s.add(s.a, i)->setProgramState(state);
      },
      1, 10},
     {"programStatePerNodeSplits",
      [](const SheetCells& s) {
-         for (int i = 0; i < 10; ++i) s.add(s.a, i)->setProgramState(render::ProgramState::create(nullptr));
+         for (int i = 0; i < 10; ++i)
+             s.add(s.a, i)->setProgramState(render::ProgramState::create(nullptr));
      },
      10, 10},
     {"invisibleNodesCostNothing",
-     [](const SheetCells& s) { for (int i = 0; i < 10; ++i) s.add(s.a, i)->setVisible(false); }, 0, 0},
+     [](const SheetCells& s) {
+         for (int i = 0; i < 10; ++i)
+             s.add(s.a, i)->setVisible(false);
+     },
+     0, 0},
     // More quads than one 16-bit index range holds are split into further draws.
-    {"overflowingOneBuffer", [](const SheetCells& s) { for (int i = 0; i < 16400; ++i) s.add(s.a, i); }, 2, 16400},
+    {"overflowingOneBuffer",
+     [](const SheetCells& s) {
+         for (int i = 0; i < 16400; ++i)
+             s.add(s.a, i);
+     },
+     2, 16400},
 };
 
 INSTANTIATE_TEST_SUITE_P(Batches, RendererBatchTest, ::testing::ValuesIn(BATCHES),
@@ -234,8 +260,8 @@ TEST_F(RendererTest, BrokenShaderIsLoggedWithItsFilesAndTheNodeDrawsWithTheDefau
     const std::string vsh = dir.write("Broken.vsh", TINT_VERTEX);
     const std::string fsh = dir.write("Broken.fsh", "void main() { this is not glsl }");
     std::vector<std::string> lines;
-    const auto previous = platform::Log::setSink(
-        [&](std::string_view, std::string_view text) { lines.emplace_back(text); });
+    const auto previous =
+        platform::Log::setSink([&](std::string_view, std::string_view text) { lines.emplace_back(text); });
     render::Program* program = render::Program::createWithFiles(vsh, fsh);
     platform::Log::setSink(previous);
     EXPECT_EQ(program, nullptr);

@@ -1,19 +1,19 @@
 // The window view draws the canvas at its own size, letterboxed, its screenshots match the
 // headless frame, and it maps window points back.
+#include "host/gl/SdlGLView.h"
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
-#include "host/gl/SdlGLView.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/HeadlessGL.h"
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
 
 using namespace engine;

@@ -1,24 +1,23 @@
 // Pixel tests of sprites: placement, rotation, flips, colour and opacity, sheet frames.
+#include "engine/scene/Sprite.h"
+
 #include "engine/core/Director.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/HeadlessGL.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 using namespace engine;
 using namespace render_test;
 
 namespace {
-
 
 // 16 x 16: red top left, green top right, blue bottom left, white bottom right (as the picture
 // stands, y from its top).
@@ -77,58 +76,131 @@ TEST_P(SpritePlacementTest, QuadrantsLandOnTheExpectedPixels)
 
 // Squares covering 12..28 (centre 20), 20..36, 24..40 and 0..32 design units.
 const Placement PLACEMENTS[] = {
-    {"anchorMiddle", [](Sprite& s) { s.setPosition(20, 20); }, {14, 26}, {26, 26}, {14, 14}, {26, 14}, {30, 20},
-     RED, GREEN, BLUE, WHITE},
+    {"anchorMiddle",
+     [](Sprite& s) { s.setPosition(20, 20); },
+     {14, 26},
+     {26, 26},
+     {14, 14},
+     {26, 14},
+     {30, 20},
+     RED,
+     GREEN,
+     BLUE,
+     WHITE},
     {"anchorBottomLeft",
      [](Sprite& s) {
          s.setAnchorPoint({0, 0});
          s.setPosition(20, 20);
      },
-     {22, 34}, {34, 34}, {22, 22}, {34, 22}, {18, 18}, RED, GREEN, BLUE, WHITE},
+     {22, 34},
+     {34, 34},
+     {22, 22},
+     {34, 22},
+     {18, 18},
+     RED,
+     GREEN,
+     BLUE,
+     WHITE},
     {"anchorTopRight",
      [](Sprite& s) {
          s.setAnchorPoint({1, 1});
          s.setPosition(40, 40);
      },
-     {26, 38}, {38, 38}, {26, 26}, {38, 26}, {42, 42}, RED, GREEN, BLUE, WHITE},
+     {26, 38},
+     {38, 38},
+     {26, 26},
+     {38, 26},
+     {42, 42},
+     RED,
+     GREEN,
+     BLUE,
+     WHITE},
     {"scaledTwice",
      [](Sprite& s) {
          s.setAnchorPoint({0, 0});
          s.setScale(2);
      },
-     {4, 28}, {28, 28}, {4, 4}, {28, 4}, {34, 10}, RED, GREEN, BLUE, WHITE},
+     {4, 28},
+     {28, 28},
+     {4, 4},
+     {28, 4},
+     {34, 10},
+     RED,
+     GREEN,
+     BLUE,
+     WHITE},
     // Clockwise: the top-left quarter turns to the top right.
     {"rotated90",
      [](Sprite& s) {
          s.setPosition(32, 32);
          s.setRotation(90);
      },
-     {26, 38}, {38, 38}, {26, 26}, {38, 26}, {20, 32}, BLUE, RED, WHITE, GREEN},
+     {26, 38},
+     {38, 38},
+     {26, 26},
+     {38, 26},
+     {20, 32},
+     BLUE,
+     RED,
+     WHITE,
+     GREEN},
     {"rotated180",
      [](Sprite& s) {
          s.setPosition(32, 32);
          s.setRotation(180);
      },
-     {26, 38}, {38, 38}, {26, 26}, {38, 26}, {44, 32}, WHITE, BLUE, GREEN, RED},
+     {26, 38},
+     {38, 38},
+     {26, 26},
+     {38, 26},
+     {44, 32},
+     WHITE,
+     BLUE,
+     GREEN,
+     RED},
     {"flippedX",
      [](Sprite& s) {
          s.setPosition(20, 20);
          s.setFlippedX(true);
      },
-     {14, 26}, {26, 26}, {14, 14}, {26, 14}, {30, 20}, GREEN, RED, WHITE, BLUE},
+     {14, 26},
+     {26, 26},
+     {14, 14},
+     {26, 14},
+     {30, 20},
+     GREEN,
+     RED,
+     WHITE,
+     BLUE},
     {"flippedY",
      [](Sprite& s) {
          s.setPosition(20, 20);
          s.setFlippedY(true);
      },
-     {14, 26}, {26, 26}, {14, 14}, {26, 14}, {30, 20}, BLUE, WHITE, RED, GREEN},
+     {14, 26},
+     {26, 26},
+     {14, 14},
+     {26, 14},
+     {30, 20},
+     BLUE,
+     WHITE,
+     RED,
+     GREEN},
     {"flippedBoth",
      [](Sprite& s) {
          s.setPosition(20, 20);
          s.setFlippedX(true);
          s.setFlippedY(true);
      },
-     {14, 26}, {26, 26}, {14, 14}, {26, 14}, {30, 20}, WHITE, BLUE, GREEN, RED},
+     {14, 26},
+     {26, 26},
+     {14, 14},
+     {26, 14},
+     {30, 20},
+     WHITE,
+     BLUE,
+     GREEN,
+     RED},
     // The bottom-right quarter only: texels 8..16 of the picture.
     {"textureRect",
      [](Sprite& s) {
@@ -137,7 +209,15 @@ const Placement PLACEMENTS[] = {
          s.setPosition(10, 10);
          s.setScale(2);
      },
-     {12, 24}, {24, 24}, {12, 12}, {24, 12}, {30, 10}, WHITE, WHITE, WHITE, WHITE},
+     {12, 24},
+     {24, 24},
+     {12, 12},
+     {24, 12},
+     {30, 10},
+     WHITE,
+     WHITE,
+     WHITE,
+     WHITE},
 };
 
 INSTANTIATE_TEST_SUITE_P(Placements, SpritePlacementTest, ::testing::ValuesIn(PLACEMENTS),
@@ -178,17 +258,25 @@ const Tint TINTS[] = {
     {"opaque", 255, Color3B::white(), 255, BlendFunc::alphaPremultiplied(), BLACK, WHITE},
     {"halfOpacity", 128, Color3B::white(), 255, BlendFunc::alphaPremultiplied(), BLACK, {128, 128, 128, 255}},
     {"halfOverBlue", 128, Color3B::white(), 255, BlendFunc::alphaPremultiplied(), BLUE, {128, 128, 255, 255}},
-    {"parentOpacityCascades", 255, Color3B::white(), 128, BlendFunc::alphaPremultiplied(), BLACK,
-     {128, 128, 128, 255}},
+    {"parentOpacityCascades", 255, Color3B::white(), 128, BlendFunc::alphaPremultiplied(), BLACK, {128, 128, 128, 255}},
     {"tintedRed", 255, Color3B{255, 0, 0}, 255, BlendFunc::alphaPremultiplied(), BLACK, RED},
-    {"additive", 255, Color3B{100, 0, 0}, 255, BlendFunc::additive(), Color4B{0, 0, 100, 255},
-     {100, 0, 100, 255}},
+    {"additive", 255, Color3B{100, 0, 0}, 255, BlendFunc::additive(), Color4B{0, 0, 100, 255}, {100, 0, 100, 255}},
     // Blending off writes the premultiplied colour and its alpha as they are.
     {"blendingOff", 128, Color3B::white(), 255, BlendFunc::disable(), BLUE, {128, 128, 128, 128}},
     // The eraser: removes coverage in proportion to its alpha, leaves no colour of its own.
-    {"eraseFull", 255, Color3B::white(), 255, BlendFunc{BlendFunc::ZERO, BlendFunc::ONE_MINUS_SRC_ALPHA}, BLUE,
+    {"eraseFull",
+     255,
+     Color3B::white(),
+     255,
+     BlendFunc{BlendFunc::ZERO, BlendFunc::ONE_MINUS_SRC_ALPHA},
+     BLUE,
      {0, 0, 0, 0}},
-    {"eraseHalf", 128, Color3B::white(), 255, BlendFunc{BlendFunc::ZERO, BlendFunc::ONE_MINUS_SRC_ALPHA}, BLUE,
+    {"eraseHalf",
+     128,
+     Color3B::white(),
+     255,
+     BlendFunc{BlendFunc::ZERO, BlendFunc::ONE_MINUS_SRC_ALPHA},
+     BLUE,
      {0, 0, 127, 127}},
 };
 

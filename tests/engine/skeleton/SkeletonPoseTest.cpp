@@ -1,8 +1,8 @@
 #include "SkeletonTestData.h"
-#include "engine/skeleton/detail/Animation.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonBounds.h"
+#include "engine/skeleton/detail/Animation.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

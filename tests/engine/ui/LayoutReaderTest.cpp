@@ -1,7 +1,6 @@
-#include "tests/engine/ui/UiFixture.h"
-
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "tests/engine/ui/UiFixture.h"
 
 #include <functional>
 #include <string>
@@ -17,8 +16,9 @@ protected:
     {
         UiFixture::SetUp();
         ASSERT_TRUE(render::SpriteFrameCache::getInstance().addSpriteFramesWithFile("gallery/gallery.plist"));
-        previousSink_ = platform::Log::setSink(
-            [this](std::string_view tag, std::string_view text) { logLines_.push_back(std::string(tag) + ": " + std::string(text)); });
+        previousSink_ = platform::Log::setSink([this](std::string_view tag, std::string_view text) {
+            logLines_.push_back(std::string(tag) + ": " + std::string(text));
+        });
     }
     void TearDown() override
     {
@@ -42,8 +42,7 @@ struct WidgetExpectation {
     bool visible;
 };
 
-template <class T>
-bool is(Widget* widget)
+template <class T> bool is(Widget* widget)
 {
     return dynamic_cast<T*>(widget) != nullptr;
 }
@@ -157,10 +156,8 @@ struct DefaultsCase {
 TEST_F(LayoutReaderTest, KeysLeftOutTakeTheTypesDefaults)
 {
     const DefaultsCase cases[] = {
-        {R"({"type": "Widget"})", {0.5f, 0.5f}, false, false},
-        {R"({"type": "Button"})", {0.5f, 0.5f}, true, false},
-        {R"({"type": "Layout"})", {0, 0}, false, false},
-        {R"({"type": "ListView"})", {0, 0}, true, true},
+        {R"({"type": "Widget"})", {0.5f, 0.5f}, false, false}, {R"({"type": "Button"})", {0.5f, 0.5f}, true, false},
+        {R"({"type": "Layout"})", {0, 0}, false, false},       {R"({"type": "ListView"})", {0, 0}, true, true},
         {R"({"type": "PageView"})", {0, 0}, true, true},
     };
     for (const DefaultsCase& c : cases) {
@@ -198,23 +195,30 @@ TEST_F(LayoutReaderTest, ABrokenLayoutGivesAReasonAndNoTree)
         {"not an object", "[1, 2]", "root: expected a widget object, got an array"},
         {"no type", "{}", "missing \"type\""},
         {"unknown type", R"({"type": "Slider"})", "unknown widget type \"Slider\""},
-        {"position as text", R"({"type": "Widget", "position": "10, 20"})", "root.position: expected [x, y], got a string"},
+        {"position as text", R"({"type": "Widget", "position": "10, 20"})",
+         "root.position: expected [x, y], got a string"},
         {"position too short", R"({"type": "Widget", "position": [10]})", "root.position: expected [x, y]"},
         {"fractional tag", R"({"type": "Widget", "tag": 1.5})", "root.tag: expected a whole number"},
-        {"opacity too high", R"({"type": "Widget", "opacity": 300})", "root.opacity: expected a whole number from 0 to 255"},
-        {"visible as text", R"({"type": "Widget", "visible": "yes"})", "root.visible: expected true or false, got a string"},
+        {"opacity too high", R"({"type": "Widget", "opacity": 300})",
+         "root.opacity: expected a whole number from 0 to 255"},
+        {"visible as text", R"({"type": "Widget", "visible": "yes"})",
+         "root.visible: expected true or false, got a string"},
         {"colour by name", R"({"type": "Widget", "color": "red"})", "root.color: expected a colour"},
-        {"negative size", R"({"type": "Widget", "size": [-1, 10]})", "root.size: expected [width, height] of 0 or more"},
+        {"negative size", R"({"type": "Widget", "size": [-1, 10]})",
+         "root.size: expected [width, height] of 0 or more"},
         {"scale as text", R"({"type": "Widget", "scale": "big"})", "root.scale: expected a number or [scaleX, scaleY]"},
         {"zero font size", R"({"type": "Text", "fontSize": 0})", "root.fontSize: expected a number above 0"},
         {"picture as number", R"({"type": "ImageView", "image": 7})", "root.image: expected a string, got a number"},
-        {"bad direction", R"({"type": "LoadingBar", "direction": "up"})", "root.direction: expected one of \"left\", \"right\""},
-        {"children as object", R"({"type": "Layout", "children": {}})", "root.children: expected an array of widget objects"},
+        {"bad direction", R"({"type": "LoadingBar", "direction": "up"})",
+         "root.direction: expected one of \"left\", \"right\""},
+        {"children as object", R"({"type": "Layout", "children": {}})",
+         "root.children: expected an array of widget objects"},
         {"child not an object", R"({"type": "Layout", "children": [3]})", "root.children[0]: expected a widget object"},
         {"error deep down",
          R"({"type": "Layout", "children": [{"type": "Layout", "name": "A", "children": [{"type": "Button", "position": [1, "2"]}]}]})",
          "root.children[0](\"A\").children[0].position"},
-        {"page of the wrong type", R"({"type": "PageView", "pages": [{"type": 1}]})", "root.pages[0].type: expected a widget type name"},
+        {"page of the wrong type", R"({"type": "PageView", "pages": [{"type": 1}]})",
+         "root.pages[0].type: expected a widget type name"},
     };
     for (const BrokenCase& c : cases) {
         logLines_.clear();

@@ -9,7 +9,6 @@
 #include "engine/ui/ui.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -1,5 +1,3 @@
-#include "tests/support/HeadlessGL.h"
-
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -8,6 +6,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ui.h"
+#include "tests/support/HeadlessGL.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -95,9 +94,9 @@ TEST_F(UiRenderTest, TheSampleLayoutDrawsEveryWidgetInItsRectangle)
         double minimumShare;
     };
     const Expectation expected[] = {
-        {"Text_Title", 0.08}, {"Image_Panel", 0.5}, {"Image_Star", 0.3},    {"Button_Play", 0.5},
-        {"Button_Start", 0.6}, {"LoadingBar", 0.5}, {"ListView_Items", 0.5}, {"Item_1", 0.9},
-        {"PageView", 0.9},     {"Page_Egg", 0.3},   {"Panel_Clip", 0.95},
+        {"Text_Title", 0.08},  {"Image_Panel", 0.5}, {"Image_Star", 0.3},     {"Button_Play", 0.5},
+        {"Button_Start", 0.6}, {"LoadingBar", 0.5},  {"ListView_Items", 0.5}, {"Item_1", 0.9},
+        {"PageView", 0.9},     {"Page_Egg", 0.3},    {"Panel_Clip", 0.95},
     };
     for (const Expectation& e : expected) {
         Widget* widget = Helper::seekWidgetByName(root, e.name);

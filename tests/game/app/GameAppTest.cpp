@@ -1,10 +1,10 @@
 #include "game/app/GameApp.h"
 
-#include "game/util/DesignMetrics.h"
 #include "game/app/LoginScene.h"
 #include "game/app/MainScene.h"
 #include "game/data/SaveManage.h"
 #include "game/shell/LoadingWindow.h"
+#include "game/util/DesignMetrics.h"
 #include "host/gl/HeadlessGLView.h"
 #include "tests/support/ShellFixture.h"
 

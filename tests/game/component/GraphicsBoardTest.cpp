@@ -231,8 +231,8 @@ TEST_F(GraphicsBoardTest, CreateFailsWithoutADisplayFrameAndFallsBackToTheDefaul
 {
     EXPECT_EQ(GraphicsBoard::Create("no_such_frame.png", "test_brush.png", EGraphicsBoardMode::Color, RED), nullptr);
     EXPECT_EQ(Utils::getSpriteFrame("no_such_frame.png"), nullptr);
-    engine::render::SpriteFrame* fallback = engine::render::SpriteFrameCache::getInstance().getSpriteFrameByName(
-        "test_brush.png");
+    engine::render::SpriteFrame* fallback =
+        engine::render::SpriteFrameCache::getInstance().getSpriteFrameByName("test_brush.png");
     engine::render::SpriteFrameCache::getInstance().addSpriteFrame(fallback, Utils::FALLBACK_FRAME);
     EXPECT_EQ(Utils::getSpriteFrame("no_such_frame.png"), fallback);
     for (EGraphicsBoardMode mode :

@@ -101,9 +101,9 @@ protected:
 
 TEST_F(GateWindowTest, TheClosedStoreKeepsItsIngredientsAndTheHandTapsTheDoor)
 {
-    for (const char* name : {"bg", "Image_Gate_Open", "Image_Gate_Close", "Button_Return", "Button_Next", "Panel_bg",
-                             "Button_OK", "Panel_Material", "Panel_Material_Shadow", "Image_Hand_Material",
-                             "Image_Hand_Shadow", "ProgressBar_Back"}) {
+    for (const char* name :
+         {"bg", "Image_Gate_Open", "Image_Gate_Close", "Button_Return", "Button_Next", "Panel_bg", "Button_OK",
+          "Panel_Material", "Panel_Material_Shadow", "Image_Hand_Material", "Image_Hand_Shadow", "ProgressBar_Back"}) {
         EXPECT_NE(widget(name), nullptr) << name;
     }
     EXPECT_TRUE(env.logged("GateWindow::init 9"));

@@ -8,8 +8,8 @@
 #include "game/data/MessageTbl.h"
 #include "game/data/SkMaterialTbl.h"
 #include "game/data/WindowsPathTbl.h"
-#include "tests/support/LogCapture.h"
 #include "tests/support/GameTestEnvironment.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

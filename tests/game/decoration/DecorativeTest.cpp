@@ -154,15 +154,23 @@ TEST_F(DecorativeTest, TurnDirectionFollowsTheQuadrantAndTheMove)
     };
     // Round the centre clockwise (0) and anticlockwise (1), in each quadrant.
     const Case cases[] = {
-        {{10, 10}, {2, -2}, 0},  {{10, 10}, {-2, 2}, 1},  {{-10, 10}, {2, 2}, 0},   {{-10, 10}, {-2, -2}, 1},
-        {{-10, -10}, {-2, 2}, 0}, {{-10, -10}, {2, -2}, 1}, {{10, -10}, {-2, -2}, 0}, {{10, -10}, {2, 2}, 1},
+        {{10, 10}, {2, -2}, 0},
+        {{10, 10}, {-2, 2}, 1},
+        {{-10, 10}, {2, 2}, 0},
+        {{-10, 10}, {-2, -2}, 1},
+        {{-10, -10}, {-2, 2}, 0},
+        {{-10, -10}, {2, -2}, 1},
+        {{10, -10}, {-2, -2}, 0},
+        {{10, -10}, {2, 2}, 1},
         // Down and right, more one way or the other, up-left and down-right of the centre.
-        {{-10, 10}, {3, -1}, 0}, {{-10, 10}, {1, -3}, 1}, {{10, -10}, {1, -3}, 0}, {{10, -10}, {3, -1}, 1},
+        {{-10, 10}, {3, -1}, 0},
+        {{-10, 10}, {1, -3}, 1},
+        {{10, -10}, {1, -3}, 0},
+        {{10, -10}, {3, -1}, 1},
     };
     for (const Case& c : cases) {
         const int quadrant = Decorative::checkQuadrant(c.offset);
-        EXPECT_EQ(Decorative::checkRotateDirection(quadrant, Decorative::checkGestureType(c.move), c.move),
-                  c.direction)
+        EXPECT_EQ(Decorative::checkRotateDirection(quadrant, Decorative::checkGestureType(c.move), c.move), c.direction)
             << c.offset.x << "," << c.offset.y << " moving " << c.move.x << "," << c.move.y;
     }
 }

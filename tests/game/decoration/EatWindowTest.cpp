@@ -66,9 +66,9 @@ protected:
 
 TEST_F(EatWindowTest, ATapMakesTheGirlBlowTheCandleOutThenReadyAndGoStartTheClock)
 {
-    for (const char* name : {"bg", "Button_Return", "Button_Refresh", "Image_Tips", "Image_Number", "Image_Rotate",
-                             "Image_Number_Back", "LoadingBar", "Panel_draw_sth", "Image_Candle", "Image_Saucer",
-                             "Image_Cake"}) {
+    for (const char* name :
+         {"bg", "Button_Return", "Button_Refresh", "Image_Tips", "Image_Number", "Image_Rotate", "Image_Number_Back",
+          "LoadingBar", "Panel_draw_sth", "Image_Candle", "Image_Saucer", "Image_Cake"}) {
         EXPECT_NE(widget(name), nullptr) << name;
     }
     EXPECT_FALSE(widget("Image_Cake")->isVisible()) << "the cake is in the board";

@@ -1,11 +1,11 @@
 #include "game/data/CreamShellTbl.h"
 #include "game/data/MessageTbl.h"
 #include "game/data/Player.h"
-#include "game/minigames/MiniGTools.h"
 #include "game/decoration/SelectCakeMoldWindow.h"
 #include "game/decoration/SelectCandleWindow.h"
 #include "game/decoration/SelectSaucerWindow.h"
 #include "game/decoration/SkHand.h"
+#include "game/minigames/MiniGTools.h"
 #include "game/shell/MessageBoxWindow.h"
 #include "tests/game/cooking/CookingFixture.h"
 

@@ -41,8 +41,7 @@ protected:
     }
 
     // Shows the scene and answers its station window.
-    template <class Window>
-    Window* show(int scene, EWINDOW_INDEX index)
+    template <class Window> Window* show(int scene, EWINDOW_INDEX index)
     {
         SceneManager::getInstance()->showScene(scene);
         auto* window = dynamic_cast<Window*>(WindowsManager::getInstance()->findWindow(index));

@@ -3,8 +3,8 @@
 #include "game/shell/WindowsManager.h"
 #include "tests/game/shell/MenuFixture.h"
 
-#include <filesystem>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>

@@ -3,8 +3,8 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/platform.h"
 #include "game/platform/SoundMapping.h"
-#include "tests/support/LogCapture.h"
 #include "tests/game/decoration/CharacterFixture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
 #include "game/platform/QorJni.h"
-#include "game/util/HostPixels.h"
 
+#include "game/util/HostPixels.h"
 #include "tests/support/DeviceMetrics.h"
 #include "tests/support/GameTestEnvironment.h"
 

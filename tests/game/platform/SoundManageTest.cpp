@@ -3,8 +3,8 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/platform.h"
 #include "game/shell/SceneManager.h"
-#include "tests/support/LogCapture.h"
 #include "tests/support/GameTestEnvironment.h"
+#include "tests/support/LogCapture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -6,18 +6,17 @@
 #include "engine/scene/scene.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/ui.h"
-#include "game/util/DesignMetrics.h"
 #include "game/data/ConfigManager.h"
+#include "game/data/WindowsPathTbl.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowBase.h"
 #include "game/shell/WindowsManager.h"
-#include "game/data/WindowsPathTbl.h"
+#include "game/util/DesignMetrics.h"
 #include "tests/support/GameTestEnvironment.h"
 #include "tests/support/HeadlessGL.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -28,12 +27,12 @@ namespace {
 struct Touchable {
     int window;
     std::string name;
-    engine::Rect rect;                         // world, design units
-    engine::skeleton::Polygon outline = {};    // a skeleton's touch outline, world; empty for a widget
+    engine::Rect rect;                      // world, design units
+    engine::skeleton::Polygon outline = {}; // a skeleton's touch outline, world; empty for a widget
 };
 
-constexpr int SETTLE_FRAMES = 90;  // appearing buttons have landed
-constexpr int FOLD_FRAMES = 30;    // the list has moved (0.3 s)
+constexpr int SETTLE_FRAMES = 90;   // appearing buttons have landed
+constexpr int FOLD_FRAMES = 30;     // the list has moved (0.3 s)
 constexpr int OPENING_FRAMES = 600; // at most, a station's opening step that hides the list (the oven's pour)
 
 engine::Rect worldRect(const engine::Node& node)
@@ -141,8 +140,10 @@ float overlapArea(const engine::Rect& a, const engine::Rect& b)
 // A touch outline meets a rectangle when an edge crosses it or one lies inside the other.
 bool outlineMeets(const engine::skeleton::Polygon& outline, const engine::Rect& rect)
 {
-    const engine::Vec2 corners[] = {{rect.getMinX(), rect.getMinY()}, {rect.getMaxX(), rect.getMinY()},
-                                    {rect.getMaxX(), rect.getMaxY()}, {rect.getMinX(), rect.getMaxY()}};
+    const engine::Vec2 corners[] = {{rect.getMinX(), rect.getMinY()},
+                                    {rect.getMaxX(), rect.getMinY()},
+                                    {rect.getMaxX(), rect.getMaxY()},
+                                    {rect.getMinX(), rect.getMaxY()}};
     for (int i = 0; i < 4; ++i) {
         if (outline.intersectsSegment(corners[i], corners[(i + 1) % 4])) {
             return true;
@@ -229,9 +230,12 @@ protected:
     {
         const std::vector<Touchable> found = touchablesOnScreen();
         if (WindowsManager::getInstance()->findWindow(EWINDOW_MENU) != nullptr) {
-            EXPECT_TRUE(std::any_of(found.begin(), found.end(), [](const Touchable& t) {
-                return t.window == EWINDOW_MENU && (t.name == "Button_MenuList" || t.name == "Button_Close");
-            })) << "scene " << scene << ", menu " << state << ": the overlay's own list button is found";
+            EXPECT_TRUE(std::any_of(found.begin(), found.end(),
+                                    [](const Touchable& t) {
+                                        return t.window == EWINDOW_MENU &&
+                                               (t.name == "Button_MenuList" || t.name == "Button_Close");
+                                    }))
+                << "scene " << scene << ", menu " << state << ": the overlay's own list button is found";
         }
         for (const std::string& line : overlaps(found)) {
             ADD_FAILURE() << "scene " << scene << ", menu " << state << ": " << line;
@@ -286,7 +290,8 @@ TEST_P(TouchOverlapTest, NoTwoTappableThingsOverlapInAnyScene)
 INSTANTIATE_TEST_SUITE_P(Screens, TouchOverlapTest,
                          ::testing::Values(engine::Size{640, 960}, engine::Size{1080, 1920}, engine::Size{1536, 2048}),
                          [](const ::testing::TestParamInfo<engine::Size>& info) {
-                             return std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
+                             return std::to_string(int(info.param.width)) + "x" +
+                                    std::to_string(int(info.param.height));
                          });
 
 } // namespace
