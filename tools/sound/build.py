@@ -23,6 +23,7 @@ import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "art"))
+from descriptions import load_module  # noqa: E402
 from pyenv import ensure_numpy  # noqa: E402
 
 ensure_numpy()
@@ -109,11 +110,7 @@ def build(name, out_dir, work_dir, wav_dir):
 
 def load_description(path):
     """Takes a description file's sounds in place of the game's own; answers its output folder."""
-    import importlib.util
-
-    spec = importlib.util.spec_from_file_location("sound_description", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    module = load_module("sound_description", path)
     EFFECTS.clear()
     EFFECTS.update(getattr(module, "EFFECTS", {}))
     MUSIC.clear()
