@@ -214,7 +214,8 @@ def main(argv):
     parser = argparse.ArgumentParser(description="Pack PNG pictures into a sprite sheet (PNG + plist).")
     parser.add_argument("--out", required=True, help="output path without extension")
     parser.add_argument("--trim", action="store_true", help="cut transparent borders off each frame")
-    parser.add_argument("--padding", type=int, default=2, help="pixels between frames; from 2 on, each frame's edge is repeated one pixel into them")
+    parser.add_argument("--padding", type=int, default=2,
+                        help="pixels between frames; from 2 on, each frame's edge is repeated one pixel into them")
     parser.add_argument("--max-size", type=int, default=MAX_SIZE, help="largest sheet side in pixels")
     parser.add_argument("pictures", nargs="+", help="PNG files; each becomes a frame named after the file")
     args = parser.parse_args(argv)

@@ -138,10 +138,7 @@ class Sheets(unittest.TestCase):
                 with self.assertRaisesRegex(PackError, reason):
                     pack(images)
 
-
-class Extrusion(unittest.TestCase):
-    """From a padding of 2 on, each frame's edge is repeated one pixel out into the padding."""
-
+    # From a padding of 2 on, each frame's edge is repeated one pixel out into the padding.
     def expected_sheet(self, sheet, plist, ring):
         """The sheet as it should be: each frame, widened by its edge repeated `ring` pixels out
         where the sheet has room, on a see-through background."""
@@ -163,7 +160,8 @@ class Extrusion(unittest.TestCase):
         for i in range(count):
             rgb = generator.integers(0, 256, (size[1], size[0], 3), dtype=np.uint8)
             alpha = np.full((size[1], size[0], 1), 255, dtype=np.uint8)
-            frames.append((f"n{size[0]}x{size[1]}-{i}.png", Image.fromarray(np.concatenate([rgb, alpha], axis=2), "RGBA")))
+            picture = Image.fromarray(np.concatenate([rgb, alpha], axis=2), "RGBA")
+            frames.append((f"n{size[0]}x{size[1]}-{i}.png", picture))
         return frames
 
     def test_an_opaque_frames_ring_repeats_its_edge_and_nothing_else_is_drawn(self):
@@ -177,7 +175,7 @@ class Extrusion(unittest.TestCase):
         for label, images, padding, ring in cases:
             with self.subTest(label):
                 sheet, plist = pack(images, padding=padding)
-                Sheets.check_sheet(self, images, sheet, plist)
+                self.check_sheet(images, sheet, plist)
                 self.assertTrue(np.array_equal(np.asarray(sheet), self.expected_sheet(sheet, plist, ring)))
 
     def test_a_see_through_edge_keeps_a_see_through_ring(self):
@@ -193,6 +191,7 @@ class Extrusion(unittest.TestCase):
         ring[:, :max(0, x - 1)] = ring[:, x + w + 1:] = False
         self.assertTrue(ring.any(), "the frame has a ring inside the sheet")
         self.assertTrue((alpha[ring] == 0).all())
+
 
 class Painting(unittest.TestCase):
     def test_circle_is_filled_inside_outlined_at_its_edge_and_empty_outside(self):
