@@ -192,6 +192,34 @@ class Sheets(unittest.TestCase):
         self.assertTrue(ring.any(), "the frame has a ring inside the sheet")
         self.assertTrue((alpha[ring] == 0).all())
 
+    def test_every_windows_background_is_opaque_out_to_the_texel_sampling_reads_beside_it(self):
+        # Only then is the full-screen picture drawn without blending and the frame left uncleared.
+        import json
+
+        def named(node, name):
+            if node.get("name") == name:
+                return node
+            found = [named(child, name) for child in node.get("children", [])]
+            return next((f for f in found if f), None)
+
+        resources = os.path.join(build.REPO, "Resources")
+        with open(os.path.join(resources, "Config", "UIPaths.json")) as f:
+            rows = [row for row in json.load(f) if row["PlistPath"] != "null"]
+        checked = []
+        for row in rows:
+            with open(os.path.join(resources, row["File"])) as f:
+                layout = json.loads("\n".join(line for line in f if not line.lstrip().startswith("//")))
+            picture = (named(layout, "bg") or {}).get("image", "")
+            if not picture.startswith("frame:"):
+                continue
+            with self.subTest(row["File"]), open(os.path.join(resources, row["PlistPath"]), "rb") as f:
+                x, y, w, h = parse_rect(plistlib.load(f)["frames"][picture[len("frame:"):]]["frame"])
+                with Image.open(os.path.join(resources, row["ImgPath"])) as sheet:
+                    alpha = np.asarray(sheet.convert("RGBA"))[..., 3]
+                checked.append(row["File"])
+                self.assertTrue((alpha[max(0, y - 1):y + h + 1, max(0, x - 1):x + w + 1] == 255).all())
+        self.assertIn("UI/MainWindow.json", checked)
+
 
 class Painting(unittest.TestCase):
     def test_circle_is_filled_inside_outlined_at_its_edge_and_empty_outside(self):
