@@ -1,5 +1,6 @@
 #pragma once
 
+// Without it the header defines callback tables in every file that includes it.
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <SDL_audio.h>
 #include <atomic>
