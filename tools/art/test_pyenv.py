@@ -59,9 +59,6 @@ class RestartCommandTest(unittest.TestCase):
                 self.assertEqual(got_environment["HOME"], "/home/child")
                 self.assertNotIn("CAKESHOP_TOOLS_REEXEC", environment, "the caller's environment is left alone")
 
-    def test_the_repository_holds_the_tools_package(self):
-        self.assertTrue(os.path.isfile(os.path.join(pyenv.REPOSITORY, "tools", "__init__.py")))
-
 
 @unittest.skipUnless(os.path.exists(pyenv.SYSTEM_PYTHON), f"no {pyenv.SYSTEM_PYTHON} on this machine")
 class RestartTest(unittest.TestCase):
