@@ -26,18 +26,18 @@ Texture2D::~Texture2D() = default;
 
 bool Texture2D::init(const Image& image)
 {
+    return init(Image(image));
+}
+
+bool Texture2D::init(Image&& image)
+{
     if (image.isEmpty()) {
         return false;
     }
     width_ = image.getWidth();
     height_ = image.getHeight();
-    if (image.hasPremultipliedAlpha()) {
-        pending_ = image.getData();
-    } else {
-        Image premultiplied = image;
-        premultiplied.premultiplyAlpha();
-        pending_ = std::move(premultiplied.getData());
-    }
+    image.premultiplyAlpha();
+    pending_ = std::move(image.getData());
     opaque_ = OpaqueMask(width_, height_, *pending_);
     upload();
     return true;

@@ -25,6 +25,8 @@ public:
     Texture2D() = default;
     ~Texture2D() override;
     bool init(const Image& image);
+    // Takes the image's pixels instead of copying them.
+    bool init(Image&& image);
     bool init(int width, int height);
 
     int getPixelsWide() const { return width_; }

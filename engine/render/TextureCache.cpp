@@ -4,6 +4,7 @@
 #include "engine/render/Image.h"
 
 #include <cstdio>
+#include <fstream>
 #include <vector>
 
 namespace engine::render {
@@ -32,16 +33,22 @@ Texture2D* TextureCache::addImage(const std::string& path)
     if (failedPaths_.count(key)) {
         return nullptr;
     }
+    if (auto prefetch = prefetched_.extract(key)) {
+        Decoded decoded = prefetch.mapped().get();
+        if (decoded.error.empty()) {
+            return addImage(std::move(decoded.image), key);
+        }
+    }
     Image image;
     if (!image.initWithImageFile(key)) {
         // The image logged why; later calls stay quiet.
         failedPaths_.insert(key);
         return nullptr;
     }
-    return addImage(image, key);
+    return addImage(std::move(image), key);
 }
 
-Texture2D* TextureCache::addImage(const Image& image, const std::string& key)
+Texture2D* TextureCache::addImage(Image image, const std::string& key)
 {
     if (auto it = textures_.find(key); it != textures_.end()) {
         return it->second.get();
@@ -49,7 +56,7 @@ Texture2D* TextureCache::addImage(const Image& image, const std::string& key)
     // Not autoreleased: the cache's reference is the only one, so an unused texture counts as
     // unused at once, not only after the frame's pool drains.
     auto* texture = new Texture2D();
-    if (!texture->init(image)) {
+    if (!texture->init(std::move(image))) {
         delete texture;
         return nullptr;
     }
@@ -57,6 +64,43 @@ Texture2D* TextureCache::addImage(const Image& image, const std::string& key)
     texture->release();
     failedPaths_.erase(key);
     return texture;
+}
+
+void TextureCache::prefetchImage(const std::string& path)
+{
+    const std::string fullPath = path.empty() ? "" : platform::FileUtils::getInstance().fullPathForFilename(path);
+    if (fullPath.empty() || textures_.count(fullPath) || failedPaths_.count(fullPath) || prefetched_.count(fullPath)) {
+        return;
+    }
+    prefetched_[fullPath] = std::async(std::launch::async, decodeFile, fullPath);
+}
+
+void TextureCache::cancelPrefetch(const std::string& path)
+{
+    if (prefetched_.erase(path) == 0) {
+        prefetched_.erase(keyFor(path));
+    }
+}
+
+bool TextureCache::isPrefetched(const std::string& path) const
+{
+    return prefetched_.count(path) || prefetched_.count(keyFor(path));
+}
+
+// Runs on a worker thread: touches nothing shared and logs nothing.
+TextureCache::Decoded TextureCache::decodeFile(const std::string& fullPath)
+{
+    Decoded decoded;
+    std::ifstream in(fullPath, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+    std::vector<std::uint8_t> bytes(size > 0 ? std::size_t(size) : 0);
+    in.seekg(0);
+    if (size <= 0 || !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        decoded.error = "cannot read";
+        return decoded;
+    }
+    decoded.error = decoded.image.decode(bytes);
+    return decoded;
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const
@@ -82,6 +126,7 @@ void TextureCache::removeTextureForKey(const std::string& key)
     if (textures_.erase(key) == 0) {
         textures_.erase(keyFor(key));
     }
+    cancelPrefetch(key);
 }
 
 void TextureCache::removeUnusedTextures()
@@ -95,6 +140,7 @@ void TextureCache::removeAllTextures()
 {
     textures_.clear();
     failedPaths_.clear();
+    prefetched_.clear();
 }
 
 std::string TextureCache::getCachedTextureInfo() const
