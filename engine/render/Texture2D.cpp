@@ -31,6 +31,13 @@ bool Texture2D::init(const Image& image)
 
 bool Texture2D::init(Image&& image)
 {
+    // Premultiplying keeps alpha, so the mask may be read before it.
+    OpaqueMask opaque(image.getWidth(), image.getHeight(), image.getData());
+    return init(std::move(image), std::move(opaque));
+}
+
+bool Texture2D::init(Image&& image, OpaqueMask opaque)
+{
     if (image.isEmpty()) {
         return false;
     }
@@ -38,7 +45,7 @@ bool Texture2D::init(Image&& image)
     height_ = image.getHeight();
     image.premultiplyAlpha();
     pending_ = std::move(image.getData());
-    opaque_ = OpaqueMask(width_, height_, *pending_);
+    opaque_ = std::move(opaque);
     upload();
     return true;
 }

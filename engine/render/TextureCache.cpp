@@ -36,7 +36,7 @@ Texture2D* TextureCache::addImage(const std::string& path)
     if (auto prefetch = prefetched_.extract(key)) {
         Decoded decoded = prefetch.mapped().get();
         if (decoded.error.empty()) {
-            return addImage(std::move(decoded.image), key);
+            return addTexture(key, std::move(decoded.image), std::move(decoded.opaque));
         }
     }
     Image image;
@@ -50,13 +50,19 @@ Texture2D* TextureCache::addImage(const std::string& path)
 
 Texture2D* TextureCache::addImage(Image image, const std::string& key)
 {
+    return addTexture(key, std::move(image), std::nullopt);
+}
+
+Texture2D* TextureCache::addTexture(const std::string& key, Image&& image, std::optional<OpaqueMask> opaque)
+{
     if (auto it = textures_.find(key); it != textures_.end()) {
         return it->second.get();
     }
     // Not autoreleased: the cache's reference is the only one, so an unused texture counts as
     // unused at once, not only after the frame's pool drains.
     auto* texture = new Texture2D();
-    if (!texture->init(std::move(image))) {
+    const bool made = opaque ? texture->init(std::move(image), std::move(*opaque)) : texture->init(std::move(image));
+    if (!made) {
         delete texture;
         return nullptr;
     }
@@ -100,6 +106,9 @@ TextureCache::Decoded TextureCache::decodeFile(const std::string& fullPath)
         return decoded;
     }
     decoded.error = decoded.image.decode(bytes);
+    if (decoded.error.empty()) {
+        decoded.opaque = OpaqueMask(decoded.image.getWidth(), decoded.image.getHeight(), decoded.image.getData());
+    }
     return decoded;
 }
 

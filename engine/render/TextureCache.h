@@ -6,6 +6,7 @@
 
 #include <future>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -44,12 +45,14 @@ public:
 private:
     struct Decoded {
         Image image;
+        OpaqueMask opaque;
         std::string error;
     };
 
     TextureCache() = default;
     std::string keyFor(const std::string& path) const;
     static Decoded decodeFile(const std::string& fullPath);
+    Texture2D* addTexture(const std::string& key, Image&& image, std::optional<OpaqueMask> opaque);
 
     std::map<std::string, RefPtr<Texture2D>> textures_;
     std::map<std::string, std::future<Decoded>> prefetched_;
