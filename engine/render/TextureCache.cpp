@@ -4,7 +4,6 @@
 #include "engine/render/Image.h"
 
 #include <cstdio>
-#include <fstream>
 #include <vector>
 
 namespace engine::render {
@@ -33,8 +32,8 @@ Texture2D* TextureCache::addImage(const std::string& path)
     if (failedPaths_.count(key)) {
         return nullptr;
     }
-    if (auto prefetch = prefetched_.extract(key)) {
-        Decoded decoded = prefetch.mapped().get();
+    if (prefetched_.has(key)) {
+        PictureDecoder::Decoded decoded = prefetched_.take(key);
         if (decoded.error.empty()) {
             return addTexture(key, std::move(decoded.image), std::move(decoded.opaque));
         }
@@ -75,41 +74,21 @@ Texture2D* TextureCache::addTexture(const std::string& key, Image&& image, std::
 void TextureCache::prefetchImage(const std::string& path)
 {
     const std::string fullPath = path.empty() ? "" : platform::FileUtils::getInstance().fullPathForFilename(path);
-    if (fullPath.empty() || textures_.count(fullPath) || failedPaths_.count(fullPath) || prefetched_.count(fullPath)) {
+    if (fullPath.empty() || textures_.count(fullPath) || failedPaths_.count(fullPath)) {
         return;
     }
-    prefetched_[fullPath] = std::async(std::launch::async, decodeFile, fullPath);
+    prefetched_.start(fullPath);
 }
 
 void TextureCache::cancelPrefetch(const std::string& path)
 {
-    if (prefetched_.erase(path) == 0) {
-        prefetched_.erase(keyFor(path));
-    }
+    prefetched_.forget(path);
+    prefetched_.forget(keyFor(path));
 }
 
 bool TextureCache::isPrefetched(const std::string& path) const
 {
-    return prefetched_.count(path) || prefetched_.count(keyFor(path));
-}
-
-// Runs on a worker thread: touches nothing shared and logs nothing.
-TextureCache::Decoded TextureCache::decodeFile(const std::string& fullPath)
-{
-    Decoded decoded;
-    std::ifstream in(fullPath, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
-    std::vector<std::uint8_t> bytes(size > 0 ? std::size_t(size) : 0);
-    in.seekg(0);
-    if (size <= 0 || !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-        decoded.error = "cannot read";
-        return decoded;
-    }
-    decoded.error = decoded.image.decode(bytes);
-    if (decoded.error.empty()) {
-        decoded.opaque = OpaqueMask(decoded.image.getWidth(), decoded.image.getHeight(), decoded.image.getData());
-    }
-    return decoded;
+    return prefetched_.has(path) || prefetched_.has(keyFor(path));
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const
@@ -149,7 +128,7 @@ void TextureCache::removeAllTextures()
 {
     textures_.clear();
     failedPaths_.clear();
-    prefetched_.clear();
+    prefetched_.forgetAll();
 }
 
 std::string TextureCache::getCachedTextureInfo() const

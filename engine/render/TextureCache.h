@@ -3,8 +3,8 @@
 #include "engine/base/RefPtr.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/detail/PictureDecoder.h"
 
-#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -23,7 +23,7 @@ public:
     Texture2D* addImage(const std::string& path);
     // Caches a texture made from the image under `key` (replacing nothing already there).
     Texture2D* addImage(Image image, const std::string& key);
-    // Starts decoding the picture on a worker thread, so that a later addImage(path) finds its
+    // Starts decoding the picture on a background thread, so that a later addImage(path) finds its
     // pixels ready instead of decoding them in the caller's frame. Nothing for a picture already
     // cached, failed, being decoded or missing; a decode that fails is tried (and logged) again by
     // addImage, as without a prefetch.
@@ -43,19 +43,12 @@ public:
     std::string getCachedTextureInfo() const;
 
 private:
-    struct Decoded {
-        Image image;
-        OpaqueMask opaque;
-        std::string error;
-    };
-
     TextureCache() = default;
     std::string keyFor(const std::string& path) const;
-    static Decoded decodeFile(const std::string& fullPath);
     Texture2D* addTexture(const std::string& key, Image&& image, std::optional<OpaqueMask> opaque);
 
     std::map<std::string, RefPtr<Texture2D>> textures_;
-    std::map<std::string, std::future<Decoded>> prefetched_;
+    PictureDecoder prefetched_;
     std::set<std::string> failedPaths_;
 };
 

@@ -230,6 +230,19 @@ TEST_F(CacheTest, APrefetchedPictureLoadsAsOneDecodedAtOnce)
     EXPECT_TRUE(colorNear(gl.pixelAt(50, 50), RED));
 }
 
+TEST_F(CacheTest, PicturesPrefetchedTogetherAreTakenInAnyOrder)
+{
+    textures().prefetchImage("UI/red.png");
+    textures().prefetchImage("UI/green.png");
+    render::Texture2D* green = textures().addImage("UI/green.png");
+    render::Texture2D* red = textures().addImage("UI/red.png");
+    ASSERT_NE(green, nullptr);
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(green->getContentSize(), (Size{8, 8}));
+    EXPECT_EQ(red->getContentSize(), (Size{16, 8}));
+    EXPECT_FALSE(textures().isPrefetched("UI/red.png") || textures().isPrefetched("UI/green.png"));
+}
+
 TEST_F(CacheTest, PrefetchingSkipsCachedPicturesAndCancelledOnesLeaveNothing)
 {
     textures().addImage("UI/green.png");
