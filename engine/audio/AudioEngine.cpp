@@ -204,7 +204,7 @@ void AudioEngine::setBackgroundMusicVolume(float volume)
 void AudioEngine::preloadEffect(const std::string& path)
 {
     if (ensureDevice()) {
-        if (const std::string fullPath = findFile(path); !fullPath.empty() && !effects_->load(fullPath)) {
+        if (const std::string fullPath = findFile(path); !fullPath.empty() && !effects_->preload(fullPath)) {
             reportOnce(path, "cannot play " + path + ": " + Mix_GetError());
         }
     }

@@ -45,6 +45,8 @@ public:
     float getBackgroundMusicVolume() const { return musicVolume_; }
 
     // --- Effects ---
+    // Starts decoding the effect in the background and returns; a play of it before the decode
+    // has finished waits for that decode.
     void preloadEffect(const std::string& path);
     // Returns the effect's handle, 0 when nothing played. pan -1 (left) .. 1 (right), gain 0..1
     // scales the effects volume for this effect. pitch is accepted and ignored: the mixer plays

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 namespace engine::audio {
 namespace {
@@ -26,6 +28,9 @@ std::uint8_t panLevel(float level)
 EffectPlayer::EffectPlayer()
 {
     channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(FIRST_CHANNEL_COUNT)));
+    int outputChannels = 0;
+    Mix_QuerySpec(&output_.freq, &output_.format, &outputChannels);
+    output_.channels = static_cast<Uint8>(outputChannels);
 }
 
 EffectPlayer::~EffectPlayer()
@@ -33,9 +38,56 @@ EffectPlayer::~EffectPlayer()
     Mix_HaltChannel(-1);
 }
 
+bool EffectPlayer::preload(const std::string& fullPath)
+{
+    if (effects_.contains(fullPath) || decoder_.has(fullPath)) {
+        return true;
+    }
+    auto source = std::make_unique<OggEffectSource>(fullPath, output_);
+    if (!source->isOpen()) {
+        return loadWithMixer(fullPath) != nullptr;
+    }
+    decoder_.start(fullPath, std::move(source));
+    return true;
+}
+
 Mix_Chunk* EffectPlayer::load(const std::string& fullPath)
 {
-    return loadCached(chunks_, fullPath, [](const char* path) { return Mix_LoadWAV(path); });
+    if (!preload(fullPath)) {
+        return nullptr;
+    }
+    if (!decoder_.has(fullPath)) {
+        return effects_.at(fullPath).chunk.get();
+    }
+    std::optional<OggEffectSource::Samples> samples = decoder_.take(fullPath);
+    if (!samples) {
+        // Whatever the background decoder stumbled on, the mixer answers as it always has.
+        return loadWithMixer(fullPath);
+    }
+    LoadedEffect effect{std::move(*samples), nullptr};
+    // The chunk only points at the samples, which the cache entry keeps beside it.
+    effect.chunk.reset(Mix_QuickLoad_RAW(effect.samples.data(), static_cast<Uint32>(effect.samples.size())));
+    return keep(fullPath, std::move(effect));
+}
+
+Mix_Chunk* EffectPlayer::loadWithMixer(const std::string& fullPath)
+{
+    ChunkPtr chunk(Mix_LoadWAV(fullPath.c_str()));
+    // The mixer accepts a stream that breaks off before its first sample; the channels then
+    // refuse it, which would read as every channel being busy, at every play.
+    if (chunk && chunk->alen == 0) {
+        Mix_SetError("it holds no sound");
+        return nullptr;
+    }
+    return keep(fullPath, LoadedEffect{{}, std::move(chunk)});
+}
+
+Mix_Chunk* EffectPlayer::keep(const std::string& fullPath, LoadedEffect effect)
+{
+    if (!effect.chunk) {
+        return nullptr;
+    }
+    return effects_.emplace(fullPath, std::move(effect)).first->second.chunk.get();
 }
 
 int EffectPlayer::freeChannel()
@@ -116,8 +168,9 @@ void EffectPlayer::resumeAll()
 
 void EffectPlayer::unload(const std::string& fullPath)
 {
+    decoder_.forget(fullPath);
     // Freeing a chunk halts every channel that plays it.
-    chunks_.erase(fullPath);
+    effects_.erase(fullPath);
 }
 
 void EffectPlayer::applyVolume(float effectsVolume)

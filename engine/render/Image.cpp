@@ -26,21 +26,30 @@ void appendBytes(void* context, void* data, int size)
 
 bool Image::initWithImageData(std::span<const std::uint8_t> bytes, const std::string& nameForLog)
 {
-    if (bytes.empty() || bytes.size() > std::size_t(INT_MAX)) {
-        logRender("cannot decode " + nameForLog + ": no data");
+    const std::string error = decode(bytes);
+    if (!error.empty()) {
+        logRender("cannot decode " + nameForLog + ": " + error);
         return false;
     }
+    return true;
+}
+
+std::string Image::decode(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.empty() || bytes.size() > std::size_t(INT_MAX)) {
+        return "no data";
+    }
     int width = 0, height = 0, channels = 0;
+    // stb keeps its failure reason per thread.
     stbi_uc* pixels = stbi_load_from_memory(bytes.data(), int(bytes.size()), &width, &height, &channels, 4);
     if (!pixels) {
-        logRender("cannot decode " + nameForLog + ": " + stbi_failure_reason());
-        return false;
+        return stbi_failure_reason();
     }
     std::vector<std::uint8_t> rgba(pixels, pixels + std::size_t(width) * std::size_t(height) * 4);
     stbi_image_free(pixels);
     initWithRawData(width, height, std::move(rgba), false);
     premultiplyAlpha();
-    return true;
+    return "";
 }
 
 bool Image::initWithImageFile(const std::string& path)
@@ -84,6 +93,15 @@ void Image::premultiplyAlpha()
     }
     for (std::size_t i = 0; i + 3 < data_.size(); i += 4) {
         const unsigned a = data_[i + 3];
+        // Most texels of a picture are opaque or empty; both come out of the formula unchanged
+        // or black, without its three divisions.
+        if (a == 255) {
+            continue;
+        }
+        if (a == 0) {
+            data_[i] = data_[i + 1] = data_[i + 2] = 0;
+            continue;
+        }
         for (std::size_t c = 0; c < 3; ++c) {
             data_[i + c] = std::uint8_t((data_[i + c] * a + 127) / 255);
         }
@@ -98,6 +116,15 @@ void Image::unpremultiplyAlpha()
     }
     for (std::size_t i = 0; i + 3 < data_.size(); i += 4) {
         const unsigned a = data_[i + 3];
+        // Most texels of a picture are opaque or empty; both come out of the formula unchanged
+        // or black, without its three divisions.
+        if (a == 255) {
+            continue;
+        }
+        if (a == 0) {
+            data_[i] = data_[i + 1] = data_[i + 2] = 0;
+            continue;
+        }
         for (std::size_t c = 0; c < 3; ++c) {
             data_[i + c] = a == 0 ? 0 : std::uint8_t(std::min(255u, (data_[i + c] * 255u + a / 2) / a));
         }

@@ -17,6 +17,9 @@ public:
     Image() = default;
     // PNG or JPEG bytes; false (logged with `nameForLog`) when they cannot be decoded.
     bool initWithImageData(std::span<const std::uint8_t> bytes, const std::string& nameForLog = "image data");
+    // As initWithImageData, but logs nothing, so it may run on any thread: "" on success, else
+    // why the bytes are not a picture.
+    std::string decode(std::span<const std::uint8_t> bytes);
     // A path relative to the resource search paths, or a full path.
     bool initWithImageFile(const std::string& path);
     // width x height RGBA8 pixels, top row first; `premultiplied` tells how `rgba` is stored.

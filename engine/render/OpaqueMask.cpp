@@ -1,5 +1,7 @@
 #include "engine/render/detail/OpaqueMask.h"
 
+#include <algorithm>
+
 namespace engine::render {
 
 namespace {
@@ -23,11 +25,18 @@ OpaqueMask::OpaqueMask(int width, int height, const std::vector<std::uint8_t>& r
         return;
     }
     bits_.assign(std::size_t(wordsPerRow_) * std::size_t(height), 0);
-    const std::uint8_t* alpha = rgba.data() + 3;
     for (int y = 0; y < height; ++y) {
+        const std::uint8_t* pixel = rgba.data() + std::size_t(y) * std::size_t(width) * 4;
         std::uint64_t* row = bits_.data() + std::size_t(y) * std::size_t(wordsPerRow_);
-        for (int x = 0; x < width; ++x, alpha += 4) {
-            row[x / BITS] |= std::uint64_t(*alpha == 255) << (x % BITS);
+        for (int word = 0; word < wordsPerRow_; ++word) {
+            const int count = std::min(BITS, width - word * BITS);
+            // A branch-free inner loop the compiler turns into vector compares.
+            std::uint64_t bits = 0;
+            for (int i = 0; i < count; ++i) {
+                bits |= std::uint64_t(pixel[i * 4 + 3] == 255) << i;
+            }
+            row[word] = bits;
+            pixel += count * 4;
         }
     }
 }

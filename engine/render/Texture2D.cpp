@@ -26,19 +26,26 @@ Texture2D::~Texture2D() = default;
 
 bool Texture2D::init(const Image& image)
 {
+    return init(Image(image));
+}
+
+bool Texture2D::init(Image&& image)
+{
+    // Premultiplying keeps alpha, so the mask may be read before it.
+    OpaqueMask opaque(image.getWidth(), image.getHeight(), image.getData());
+    return init(std::move(image), std::move(opaque));
+}
+
+bool Texture2D::init(Image&& image, OpaqueMask opaque)
+{
     if (image.isEmpty()) {
         return false;
     }
     width_ = image.getWidth();
     height_ = image.getHeight();
-    if (image.hasPremultipliedAlpha()) {
-        pending_ = image.getData();
-    } else {
-        Image premultiplied = image;
-        premultiplied.premultiplyAlpha();
-        pending_ = std::move(premultiplied.getData());
-    }
-    opaque_ = OpaqueMask(width_, height_, *pending_);
+    image.premultiplyAlpha();
+    pending_ = std::move(image.getData());
+    opaque_ = std::move(opaque);
     upload();
     return true;
 }

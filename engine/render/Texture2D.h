@@ -25,6 +25,10 @@ public:
     Texture2D() = default;
     ~Texture2D() override;
     bool init(const Image& image);
+    // Takes the image's pixels instead of copying them.
+    bool init(Image&& image);
+    // The same, with the opaque texels already found (on the thread that decoded the image).
+    bool init(Image&& image, OpaqueMask opaque);
     bool init(int width, int height);
 
     int getPixelsWide() const { return width_; }

@@ -32,16 +32,27 @@ Texture2D* TextureCache::addImage(const std::string& path)
     if (failedPaths_.count(key)) {
         return nullptr;
     }
+    if (prefetched_.has(key)) {
+        PictureDecoder::Decoded decoded = prefetched_.take(key);
+        if (decoded.error.empty()) {
+            return addTexture(key, std::move(decoded.image), std::move(decoded.opaque));
+        }
+    }
     Image image;
     if (!image.initWithImageFile(key)) {
         // The image logged why; later calls stay quiet.
         failedPaths_.insert(key);
         return nullptr;
     }
-    return addImage(image, key);
+    return addImage(std::move(image), key);
 }
 
-Texture2D* TextureCache::addImage(const Image& image, const std::string& key)
+Texture2D* TextureCache::addImage(Image image, const std::string& key)
+{
+    return addTexture(key, std::move(image), std::nullopt);
+}
+
+Texture2D* TextureCache::addTexture(const std::string& key, Image&& image, std::optional<OpaqueMask> opaque)
 {
     if (auto it = textures_.find(key); it != textures_.end()) {
         return it->second.get();
@@ -49,7 +60,8 @@ Texture2D* TextureCache::addImage(const Image& image, const std::string& key)
     // Not autoreleased: the cache's reference is the only one, so an unused texture counts as
     // unused at once, not only after the frame's pool drains.
     auto* texture = new Texture2D();
-    if (!texture->init(image)) {
+    const bool made = opaque ? texture->init(std::move(image), std::move(*opaque)) : texture->init(std::move(image));
+    if (!made) {
         delete texture;
         return nullptr;
     }
@@ -57,6 +69,26 @@ Texture2D* TextureCache::addImage(const Image& image, const std::string& key)
     texture->release();
     failedPaths_.erase(key);
     return texture;
+}
+
+void TextureCache::prefetchImage(const std::string& path)
+{
+    const std::string fullPath = path.empty() ? "" : platform::FileUtils::getInstance().fullPathForFilename(path);
+    if (fullPath.empty() || textures_.count(fullPath) || failedPaths_.count(fullPath)) {
+        return;
+    }
+    prefetched_.start(fullPath);
+}
+
+void TextureCache::cancelPrefetch(const std::string& path)
+{
+    prefetched_.forget(path);
+    prefetched_.forget(keyFor(path));
+}
+
+bool TextureCache::isPrefetched(const std::string& path) const
+{
+    return prefetched_.has(path) || prefetched_.has(keyFor(path));
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const
@@ -82,6 +114,7 @@ void TextureCache::removeTextureForKey(const std::string& key)
     if (textures_.erase(key) == 0) {
         textures_.erase(keyFor(key));
     }
+    cancelPrefetch(key);
 }
 
 void TextureCache::removeUnusedTextures()
@@ -95,6 +128,7 @@ void TextureCache::removeAllTextures()
 {
     textures_.clear();
     failedPaths_.clear();
+    prefetched_.forgetAll();
 }
 
 std::string TextureCache::getCachedTextureInfo() const

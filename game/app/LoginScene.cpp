@@ -25,7 +25,13 @@ bool LoginScene::init()
     WindowsPathTbl* paths = WindowsPathTbl::getInstance();
     // A sheet that is not there yet belongs to a window that comes later (the share window with
     // the photo station): a note, not a warning; the window warns itself if it is built without it.
-    for (EWINDOW_INDEX index : {EWINDOW_LOADING, EWINDOW_MENU, EWINDOW_SHARE, EWINDOW_MESSAGE_BOX}) {
+    constexpr EWINDOW_INDEX kept[] = {EWINDOW_LOADING, EWINDOW_MENU, EWINDOW_SHARE, EWINDOW_MESSAGE_BOX};
+    // Decoded side by side on worker threads, with the title's sheet, which is needed two frames later.
+    for (EWINDOW_INDEX index : kept) {
+        paths->prefetchImgByWindowIndex(index);
+    }
+    paths->prefetchImgByWindowIndex(EWINDOW_MAIN);
+    for (EWINDOW_INDEX index : kept) {
         const WindowInfo* info = paths->getWindowInfo(index);
         if (info != nullptr && info->hasSheet() &&
             !engine::platform::FileUtils::getInstance().isFileExist(info->getPlistPath())) {

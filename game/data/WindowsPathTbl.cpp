@@ -46,6 +46,22 @@ void WindowsPathTbl::loadImgByWindowIndex(EWINDOW_INDEX index)
     engine::render::SpriteFrameCache::getInstance().addSpriteFramesWithFile(info->getPlistPath());
 }
 
+void WindowsPathTbl::prefetchImgByWindowIndex(EWINDOW_INDEX index)
+{
+    const WindowInfo* info = getWindowInfo(index);
+    if (info != nullptr && info->hasSheet()) {
+        engine::render::TextureCache::getInstance().prefetchImage(info->getImgPath());
+    }
+}
+
+void WindowsPathTbl::cancelPrefetchByWindowIndex(EWINDOW_INDEX index)
+{
+    const WindowInfo* info = getWindowInfo(index);
+    if (info != nullptr && info->hasSheet()) {
+        engine::render::TextureCache::getInstance().cancelPrefetch(info->getImgPath());
+    }
+}
+
 void WindowsPathTbl::clearImgByWindowIndex(EWINDOW_INDEX index)
 {
     const WindowInfo* info = getWindowInfo(index);

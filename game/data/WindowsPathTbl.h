@@ -31,6 +31,10 @@ public:
     std::string getWindowPath(EWINDOW_INDEX index) const;
     // Adds the window's sprite sheet to the sprite-frame cache (nothing for "null" or no row).
     void loadImgByWindowIndex(EWINDOW_INDEX index);
+    // Starts decoding the window's sheet on a worker thread, so that loading it later (when the
+    // window is built) does not decode it in that frame; cancelling forgets a sheet not loaded.
+    void prefetchImgByWindowIndex(EWINDOW_INDEX index);
+    void cancelPrefetchByWindowIndex(EWINDOW_INDEX index);
     // Removes the sheet's frames now and queues its texture, released one per RELEASE_INTERVAL
     // tick, newest first.
     void clearImgByWindowIndex(EWINDOW_INDEX index);

@@ -37,6 +37,28 @@ void showWindows(std::initializer_list<EWINDOW_INDEX> indices)
     }
 }
 
+// The window each step opens with: the title's, the second loading's, then one per station.
+EWINDOW_INDEX firstWindowOfScene(int scene)
+{
+    constexpr EWINDOW_INDEX windows[] = {
+        EWINDOW_MAIN,
+        EWINDOW_SECOND_LOADING,
+        EWINDOW_GATE,
+        EWINDOW_SELECT_MATERIAL,
+        EWINDOW_CUT_FRUIT,
+        EWINDOW_STIR,
+        EWINDOW_SELECT_CAKE_MOLD,
+        EWINDOW_MAKE,
+        EWINDOW_SELECT_SAUCER,
+        EWINDOW_DECORATIVE,
+        EWINDOW_SELECT_CANDLE,
+        EWINDOW_PHOTO,
+        EWINDOW_EAT,
+    };
+    static_assert(std::size(windows) == SceneManager::LAST_SCENE + 1);
+    return scene >= 0 && scene <= SceneManager::LAST_SCENE ? windows[scene] : EWINDOW_NONE;
+}
+
 } // namespace
 
 SceneManager::SceneManager()
@@ -140,6 +162,20 @@ void SceneManager::showScene(int index)
         break;
     }
     curScene_ = index;
+    prefetchSheetOfNextScene();
+}
+
+// The next step's sheet decodes while the child plays this one, so the step change does not stall
+// on it; a sheet decoded for a step the child did not take is dropped at the next change.
+void SceneManager::prefetchSheetOfNextScene()
+{
+    const EWINDOW_INDEX next = firstWindowOfScene(nextScene_);
+    WindowsPathTbl* paths = WindowsPathTbl::getInstance();
+    if (next != prefetchedWindow_) {
+        paths->cancelPrefetchByWindowIndex(prefetchedWindow_);
+        prefetchedWindow_ = next;
+    }
+    paths->prefetchImgByWindowIndex(next);
 }
 
 void SceneManager::showNextScene()

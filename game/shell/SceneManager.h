@@ -5,6 +5,7 @@
 namespace engine {
 class Scene;
 }
+#include "game/data/WindowIndex.h"
 #include "game/util/Singleton.h"
 
 #include <functional>
@@ -82,9 +83,11 @@ private:
     static bool isIngredientScene(int scene);
     void clearMaterialsIfLeavingIngredients();
     void bindMiniGameHooks();
+    void prefetchSheetOfNextScene();
 
     SCENE_MANAGER_SHOW_TYPE comeFromScene_ = SCENE_MANAGER_SHOW_NONE;
     int nextScene_ = -1;
     int preScene_ = -1;
     int curScene_ = -1;
+    EWINDOW_INDEX prefetchedWindow_ = EWINDOW_NONE;
 };

@@ -19,6 +19,7 @@
 
 #include <SDL.h>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +56,9 @@ double wallSeconds()
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+// Set while the program starts (its libraries loaded, main not yet entered).
+const double PROGRAM_START_SECONDS = wallSeconds();
 
 std::string defaultDataDir()
 {
@@ -315,7 +319,18 @@ void Runner::frame(bool draw)
         if (periodOver) {
             reportStats(true);
         }
+        reportStartupOnce();
     }
+}
+
+void Runner::reportStartupOnce()
+{
+    if (startupReported_ || !hooks_.currentScene || hooks_.currentScene() != 0) {
+        return;
+    }
+    startupReported_ = true;
+    const double ms = (wallSeconds() - PROGRAM_START_SECONDS) * 1000.0;
+    trace_.write(TraceEvent("startup").set("firstSceneMs", std::round(ms * 10.0) / 10.0));
 }
 
 void Runner::reportStats(bool periodOver)

@@ -63,6 +63,8 @@ private:
     void frame(bool draw = true);
     void rasteriseCurrentFrame();
     void reportStats(bool periodOver);
+    // With --stats, once: the "startup" event at the end of the first frame of scene 0.
+    void reportStartupOnce();
     int runHeadless(const std::vector<ScriptCommand>& commands);
     int runWindow(const std::vector<ScriptCommand>& commands);
     // A key of the desktop window (an SDL key code); a running script keeps the back key.
@@ -76,6 +78,7 @@ private:
     TraceWriter trace_;
     Recorder recorder_;
     bool quitRequested_ = false;
+    bool startupReported_ = false;
     bool touchDown_ = false;
     FrameStatsReport stats_;
     double statsPeriodStart_ = 0; // seconds of the wall clock, in a window

@@ -35,6 +35,9 @@ def check_size(cakeshop, size, screen):
     check(elapsed >= WAIT_SECONDS, f"{size}: a {WAIT_SECONDS} s wait lasts at least that long ({elapsed:.2f} s)")
     check(elapsed <= WAIT_SECONDS + LAUNCH_SLACK_SECONDS,
           f"{size}: a {WAIT_SECONDS} s wait is not stretched ({elapsed:.2f} s in all)")
+    startup = run.of("startup")
+    check(len(startup) == 1 and 0 < startup[0]["firstSceneMs"] < elapsed * 1000,
+          f"{size}: one startup event, within the run ({startup})")
     stats = run.of("stats")
     if not check(len(stats) >= WAIT_SECONDS, f"{size}: a stats event every second ({len(stats)})"):
         return

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds an armature file (docs/armature-format.md) and its sprite sheet from a description.
 
-    python3 tools/armature/build.py tools/armature/sets/shownext.py [more ...] [--out DIR]
+    python3 -m tools.armature.build tools/armature/sets/shownext.py [more ...] [--out DIR]
 
 A description (Python defining ARMATURES, or JSON of the same shape) holds the pictures, drawn by
 the picture pipeline (tools/art/README.md), and the armatures in the file format, with displays
@@ -25,13 +25,14 @@ import json
 import os
 import sys
 
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.armature.build DESCRIPTION [...]")
+from tools.art import build as art  # noqa: E402
+from tools.art.descriptions import DescriptionError, load_description, run  # noqa: E402
+from tools.art.pyenv import ensure_pillow_and_numpy  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
-ART = os.path.join(REPO, "tools", "art")
-sys.path.insert(0, ART)
-from pyenv import ensure_pillow_and_numpy  # noqa: E402
-
-from descriptions import DescriptionError, load_description, load_module, run  # noqa: E402
 
 DEFAULT_OUT = os.path.join(REPO, "Resources")
 TWEENS = ("linear", "step", "easeIn", "easeOut", "easeInOut")
@@ -40,11 +41,6 @@ POSE_KEYS = {"x", "y", "scale", "scaleX", "scaleY", "rotation", "opacity", "disp
 
 class ArmatureError(DescriptionError):
     """A description that cannot be built; the message says where and why."""
-
-
-def _art_builder():
-    # tools/art/build.py shares its module name with this file: load it under its own name.
-    return load_module("art_build", os.path.join(ART, "build.py"))
 
 
 def _check_number(value, context, low=None, high=None, whole=False):
@@ -132,8 +128,7 @@ def _armature(armature, pictures, context):
 def build(filename, out_root=DEFAULT_OUT):
     """Writes the armature file and its sheet; returns the written paths."""
     ensure_pillow_and_numpy()
-    art = _art_builder()
-    from pack_sheet import PackError, write_sheet
+    from tools.art.pack_sheet import PackError, write_sheet
 
     d = load_description(filename, "ARMATURES", ArmatureError)
     if not isinstance(d, dict):

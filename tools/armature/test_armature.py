@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks of the armature generator: reproducible output, committed files up to date, clear errors.
 
-    python3 tools/armature/test_armature.py      (exits non-zero on a failure)
+    python3 -m tools.armature.test_armature      (exits non-zero on a failure)
 """
 
 import copy
@@ -13,16 +13,15 @@ import sys
 import tempfile
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(os.path.dirname(HERE), "art"))
-from pyenv import ensure_pillow_and_numpy  # noqa: E402
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.armature.test_armature")
+from tools.art.pyenv import ensure_pillow_and_numpy  # noqa: E402
 
 ensure_pillow_and_numpy()
 
-from descriptions import load_module  # noqa: E402
+from . import build as armature  # noqa: E402
 
-
-armature = load_module("armature_build", os.path.join(HERE, "build.py"))
+HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = armature.REPO
 COMMITTED = [
     (os.path.join(HERE, "sets", "shownext.py"), os.path.join(REPO, "Resources"), "gallery/armature", "ShowNext"),
@@ -58,7 +57,7 @@ class Reproducible(unittest.TestCase):
                                                   shallow=False)[1:], ([], []))
                 self.assertEqual(filecmp.cmpfiles(os.path.join(a, folder), os.path.join(out_root, folder), names,
                                                   shallow=False)[1:], ([], []),
-                                 f"rebuild {stem} with tools/armature/build.py")
+                                 f"rebuild {stem} with python3 -m tools.armature.build")
 
 
 class Output(unittest.TestCase):

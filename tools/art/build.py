@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds a set of pictures from its description into Resources/.
 
-    python3 tools/art/build.py tools/art/sets/gallery.json [more sets ...] [--out DIR]
+    python3 -m tools.art.build tools/art/sets/gallery.json [more sets ...] [--out DIR]
 
 A set is a JSON file, or a Python file defining SET (the same structure; a picture may then also
 carry "draw": a function taking the Canvas). The format is described in tools/art/README.md.
@@ -10,10 +10,12 @@ carry "draw": a function taking the Canvas). The format is described in tools/ar
 import os
 import sys
 
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.art.build SET [...]")
+from .descriptions import load_description  # noqa: E402
+from .pyenv import ensure_pillow_and_numpy  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-from descriptions import load_description  # noqa: E402
-from pyenv import ensure_pillow_and_numpy  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(HERE))
 DEFAULT_OUT = os.path.join(REPO, "Resources")
@@ -82,7 +84,7 @@ class SetBuilder:
     """Draws the pictures of one set description."""
 
     def __init__(self, description, source):
-        import painter
+        from . import painter
 
         self.p = painter
         self.source = source
@@ -277,7 +279,7 @@ class SetBuilder:
     # ----- the whole set -----
     def build(self, out_root):
         """Draws every picture and writes loose PNGs and sheets; returns the written paths."""
-        from pack_sheet import PackError, write_sheet
+        from .pack_sheet import PackError, write_sheet
 
         images = {}
         for name, desc in self.pictures.items():
@@ -341,7 +343,7 @@ def main(argv):
     parser.add_argument("sets", nargs="+", help="set description files (.json or .py)")
     parser.add_argument("--out", default=DEFAULT_OUT, help="output root (default: the repository's Resources/)")
     args = parser.parse_args(argv)
-    import painter
+    from . import painter
 
     status = 0
     for filename in args.sets:

@@ -1,6 +1,6 @@
 """What the content generators share: reading a description file (Python defining one variable,
-or JSON), the command line around a build function, and loading a generator by path (several of
-their modules are called build.py)."""
+or JSON), the command line around a build function, and loading a Python description as a module
+(the sound builder takes several of its variables)."""
 
 import importlib.util
 import json

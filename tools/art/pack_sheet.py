@@ -2,7 +2,7 @@
 """Packs many pictures into one sprite sheet: a PNG of at most 2048 x 2048 and a plist in the
 TexturePacker "format 2" layout the engine's sprite-frame cache reads.
 
-    python3 tools/art/pack_sheet.py --out Resources/gallery/sheet [--trim] [--padding 2] a.png b.png ...
+    python3 -m tools.art.pack_sheet --out Resources/gallery/sheet [--trim] [--padding 2] a.png b.png ...
 
 writes Resources/gallery/sheet.png and Resources/gallery/sheet.plist; frames are named after the
 files ("a.png"). As a library: pack(named_images, ...) -> (sheet image, plist dict).
@@ -12,8 +12,9 @@ import os
 import plistlib
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pyenv import ensure_pillow_and_numpy  # noqa: E402
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.art.pack_sheet --out BASE PICTURE [...]")
+from .pyenv import ensure_pillow_and_numpy  # noqa: E402
 
 MAX_SIZE = 2048
 
@@ -197,7 +198,7 @@ def _extrude_edges(sheet, frames):
 
 def write_sheet(named_images, out_base, trim=False, padding=2, max_size=MAX_SIZE):
     """Packs and writes out_base + ".png" and out_base + ".plist"; returns the plist dict."""
-    from painter import save_png
+    from .painter import save_png
 
     texture_name = os.path.basename(out_base) + ".png"
     sheet, plist = pack(named_images, trim=trim, padding=padding, max_size=max_size,

@@ -10,6 +10,19 @@ import os
 import sys
 
 SYSTEM_PYTHON = "/usr/bin/python3"
+# The folder that holds the `tools` package: the restarted tool must be able to import it.
+REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def restart_command(main_module, argv, environment):
+    """(arguments, environment) that run the same program again under the system Python.
+
+    A tool started with `python3 -m tools.x.y` runs that module again (argv[0] is then its file,
+    which cannot be run by path); anything else runs argv again."""
+    spec = getattr(main_module, "__spec__", None)
+    arguments = [SYSTEM_PYTHON, "-m", spec.name] + argv[1:] if spec else [SYSTEM_PYTHON] + argv
+    python_path = os.pathsep.join(filter(None, [REPOSITORY, environment.get("PYTHONPATH")]))
+    return arguments, dict(environment, CAKESHOP_TOOLS_REEXEC="1", PYTHONPATH=python_path)
 
 
 def ensure_modules(modules, packages):
@@ -22,8 +35,8 @@ def ensure_modules(modules, packages):
         missing = error
     already_system = os.path.realpath(sys.executable) == os.path.realpath(SYSTEM_PYTHON)
     if os.path.exists(SYSTEM_PYTHON) and not already_system and not os.environ.get("CAKESHOP_TOOLS_REEXEC"):
-        os.environ["CAKESHOP_TOOLS_REEXEC"] = "1"
-        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
+        arguments, environment = restart_command(sys.modules["__main__"], sys.argv, os.environ)
+        os.execve(SYSTEM_PYTHON, arguments, environment)
     sys.exit(f"content tools: {missing}; install the Debian packages {' and '.join(packages)}")
 
 

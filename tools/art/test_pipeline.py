@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks of the picture pipeline: reproducible output, sound sheets, clear errors.
 
-    python3 tools/art/test_pipeline.py      (exits non-zero on a failure)
+    python3 -m tools.art.test_pipeline      (exits non-zero on a failure)
 """
 
 import filecmp
@@ -13,19 +13,19 @@ import sys
 import tempfile
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-from pyenv import ensure_pillow_and_numpy  # noqa: E402
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.art.test_pipeline")
+from .pyenv import ensure_pillow_and_numpy  # noqa: E402
 
 ensure_pillow_and_numpy()
 
 import numpy as np  # noqa: E402
 from PIL import Image  # noqa: E402
 
-import build  # noqa: E402
-import painter  # noqa: E402
-from pack_sheet import PackError, pack, write_sheet  # noqa: E402
+from . import build, painter  # noqa: E402
+from .pack_sheet import PackError, pack, write_sheet  # noqa: E402
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 GALLERY = os.path.join(HERE, "sets", "gallery.json")
 COMMITTED = os.path.join(build.REPO, "Resources", "gallery")
 
@@ -55,7 +55,7 @@ class Reproducible(unittest.TestCase):
             fresh = os.path.join(out, "gallery")
             files = tree_files(fresh)
             _, mismatch, errors = filecmp.cmpfiles(fresh, COMMITTED, files, shallow=False)
-            self.assertEqual((mismatch, errors), ([], []), "rebuild Resources/gallery with tools/art/build.py")
+            self.assertEqual((mismatch, errors), ([], []), "rebuild Resources/gallery with python3 -m tools.art.build")
 
 
 class Sheets(unittest.TestCase):

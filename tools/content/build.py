@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds the content of the first windows from the descriptions beside this file.
 
-    python3 tools/content/build.py [--out DIR]      # default: Resources/
+    python3 -m tools.content.build [--out DIR]      # default: Resources/
 
 - loading_window.py   pictures of the loading windows  -> UI/LoadingWindow.png + .plist
 - loading.py          the hopping cupcake skeleton     -> Ani/loading.json, .atlas, .png
@@ -19,22 +19,22 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
 
-# (tool, description) in build order.
+# (tool module, description) in build order.
 STEPS = [
-    ("tools/art/build.py", "loading_window.py"),
-    ("tools/skeleton/build_skeleton.py", "loading.py"),
-    ("tools/skeleton/build_skeleton.py", "welldone.py"),
-    ("tools/particles/build.py", "particles.py"),
+    ("tools.art.build", "loading_window.py"),
+    ("tools.skeleton.build_skeleton", "loading.py"),
+    ("tools.skeleton.build_skeleton", "welldone.py"),
+    ("tools.particles.build", "particles.py"),
 ]
 
 
 def build(out=None, here=HERE, steps=STEPS):
     """Runs every step of a content folder; returns the first failing exit status, or 0."""
     for tool, description in steps:
-        command = ["/usr/bin/python3", os.path.join(REPO, tool), os.path.join(here, description)]
+        command = ["/usr/bin/python3", "-m", tool, os.path.join(here, description)]
         if out:
-            command += ["--out", out]
-        result = subprocess.run(command, capture_output=True, text=True)
+            command += ["--out", os.path.abspath(out)]
+        result = subprocess.run(command, capture_output=True, text=True, cwd=REPO)
         if result.returncode != 0:
             sys.stderr.write(f"content: {description}: {result.stderr.strip() or result.stdout.strip()}\n")
             return result.returncode

@@ -46,10 +46,11 @@ def widgets(node, parent=None):
             yield from widgets(child, node)
 
 
-def check_rebuild():
+def check_rebuild(package="tools.content"):
+    """Runs the build module of `package` (this folder's or a station's) into a scratch folder."""
     with tempfile.TemporaryDirectory() as out:
-        result = subprocess.run(["/usr/bin/python3", os.path.join(HERE, "build.py"), "--out", out],
-                                capture_output=True, text=True)
+        result = subprocess.run(["/usr/bin/python3", "-m", f"{package}.build", "--out", out],
+                                capture_output=True, text=True, cwd=REPO)
         check(result.returncode == 0, f"the content builds ({result.stderr.strip()})")
         built = [os.path.relpath(os.path.join(d, f), out) for d, _, files in os.walk(out) for f in files]
         check(len(built) > 0, "the build writes files")

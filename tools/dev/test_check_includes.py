@@ -5,8 +5,9 @@ import pathlib
 import sys
 import tempfile
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-import check_includes  # noqa: E402
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.dev.test_check_includes")
+from . import check_includes  # noqa: E402
 
 REPOSITORY = pathlib.Path(__file__).resolve().parents[2]
 

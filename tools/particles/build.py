@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds particle effects, each an emitter plist and its texture PNG, from short descriptions.
 
-    python3 tools/particles/build.py tools/particles/effects/gallery.py [more ...] [--out DIR]
+    python3 -m tools.particles.build tools/particles/effects/gallery.py [more ...] [--out DIR]
 
 A description file (Python defining EFFECTS, or JSON of the same shape) says where the effects go
 and what each one is:
@@ -37,12 +37,13 @@ import os
 import plistlib
 import sys
 
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.particles.build DESCRIPTION [...]")
+from tools.art.descriptions import DescriptionError, load_description, run  # noqa: E402
+from tools.art.pyenv import ensure_pillow_and_numpy  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(REPO, "tools", "art"))
-from pyenv import ensure_pillow_and_numpy  # noqa: E402
-
-from descriptions import DescriptionError, load_description, run  # noqa: E402
 
 DEFAULT_OUT = os.path.join(REPO, "Resources")
 TEXTURE_SIZE = 64
@@ -139,7 +140,7 @@ def texture_image(kind):
         shine = 0.9 * np.exp(-(((x + 0.35) / 0.18) ** 2 + ((y + 0.35) / 0.12) ** 2))
         return _alpha_texture(np.clip(ring + shine + 0.12 * (r < 0.82), 0.0, 1.0) * (r < 1))
     if kind in ("star", "confetti"):
-        import painter
+        from tools.art import painter
 
         canvas = painter.Canvas(TEXTURE_SIZE, TEXTURE_SIZE)
         half = TEXTURE_SIZE / 2
@@ -171,7 +172,7 @@ def _pair(desc, key, context):
 
 
 def _colors(desc, context):
-    import painter
+    from tools.art import painter
 
     names = desc["colors"]
     if isinstance(names, str):
@@ -290,7 +291,7 @@ def safe_folder(folder, context):
 def build(filename, out_root=DEFAULT_OUT):
     """Writes every effect of the description; returns the written paths."""
     ensure_pillow_and_numpy()
-    import painter
+    from tools.art import painter
 
     description = load_description(filename, "EFFECTS", EffectError)
     if not isinstance(description, dict) or not isinstance(description.get("effects"), dict):

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks of the particle generator: reproducible output, committed effects up to date, clear errors.
 
-    python3 tools/particles/test_particles.py      (exits non-zero on a failure)
+    python3 -m tools.particles.test_particles      (exits non-zero on a failure)
 """
 
 import filecmp
@@ -11,18 +11,17 @@ import sys
 import tempfile
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(os.path.dirname(HERE), "art"))
-from pyenv import ensure_pillow_and_numpy  # noqa: E402
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.particles.test_particles")
+from tools.art.pyenv import ensure_pillow_and_numpy  # noqa: E402
 
 ensure_pillow_and_numpy()
 
-from descriptions import load_module  # noqa: E402
-
 from PIL import Image  # noqa: E402
 
+from . import build as particles  # noqa: E402
 
-particles = load_module("particles_build", os.path.join(HERE, "build.py"))
+HERE = os.path.dirname(os.path.abspath(__file__))
 GALLERY = os.path.join(HERE, "effects", "gallery.py")
 COMMITTED = os.path.join(particles.REPO, "Resources", "gallery", "particles")
 
@@ -44,7 +43,7 @@ class Reproducible(unittest.TestCase):
             fresh_b = os.path.join(b, "gallery", "particles")
             self.assertEqual(filecmp.cmpfiles(fresh_a, fresh_b, names, shallow=False)[1:], ([], []))
             self.assertEqual(filecmp.cmpfiles(fresh_a, COMMITTED, names, shallow=False)[1:], ([], []),
-                             "rebuild Resources/gallery/particles with tools/particles/build.py")
+                             "rebuild Resources/gallery/particles with python3 -m tools.particles.build")
 
 
 class Effects(unittest.TestCase):

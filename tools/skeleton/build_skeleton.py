@@ -2,7 +2,7 @@
 """Builds a skeleton from a small description: the parts painted in the house look and packed into
 one atlas page, the text atlas, and the skeleton JSON the engine's skeleton runtime reads.
 
-    python3 tools/skeleton/build_skeleton.py tools/skeleton/skeletons/cupcake.json [more ...] [--out DIR]
+    python3 -m tools.skeleton.build_skeleton tools/skeleton/skeletons/cupcake.json [more ...] [--out DIR]
 
 writes <out>/<folder>/<name>.png, <name>.atlas and <name>.json (out defaults to Resources/). The same
 description always gives the same bytes. The format is described in tools/skeleton/README.md.
@@ -13,11 +13,13 @@ import math
 import os
 import sys
 
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.skeleton.build_skeleton DESCRIPTION [...]")
+from tools.art.descriptions import load_description as load_shared_description  # noqa: E402
+from tools.art.pyenv import ensure_pillow_and_numpy  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(REPO, "tools", "art"))
-from descriptions import load_description as load_shared_description  # noqa: E402
-from pyenv import ensure_pillow_and_numpy  # noqa: E402
 
 DEFAULT_OUT = os.path.join(REPO, "Resources")
 FORMAT_VERSION = "3.7.94"  # the JSON layout written: skins as an object, curves as four numbers
@@ -98,7 +100,7 @@ def _curve(value, context):
 class SkeletonBuilder:
     def __init__(self, description, source):
         _check_keys(description, TOP_KEYS, source)
-        import build as art_build
+        from tools.art import build as art_build
 
         self.art = art_build
         self.source = source
@@ -146,7 +148,7 @@ class SkeletonBuilder:
             _fail(context, f"cannot read {desc['file']!r}: {error}")
 
     def pack(self, images):
-        from pack_sheet import PackError, pack
+        from tools.art.pack_sheet import PackError, pack
 
         try:
             sheet, plist = pack(sorted(images.items()), trim=True, padding=self.padding,
@@ -413,7 +415,7 @@ class SkeletonBuilder:
             del skeleton["events"]
 
         base = os.path.join(out_root, self.folder, self.name)
-        from painter import save_png
+        from tools.art.painter import save_png
 
         save_png(sheet, base + ".png")
         with open(base + ".atlas", "w", encoding="utf-8", newline="\n") as f:

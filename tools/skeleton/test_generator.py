@@ -2,7 +2,7 @@
 """Checks the skeleton generator: reproducible bytes, an atlas that matches its page and skeleton,
 and clear errors for broken descriptions. Exits non-zero on a failure.
 
-    python3 tools/skeleton/test_generator.py
+    python3 -m tools.skeleton.test_generator
 """
 
 import copy
@@ -12,9 +12,11 @@ import os
 import sys
 import tempfile
 
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.skeleton.test_generator")
+from . import build_skeleton  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-import build_skeleton  # noqa: E402
 
 build_skeleton.ensure_pillow_and_numpy()
 from PIL import Image  # noqa: E402

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Builds every sound of the game into Resources/Sound/android/ as Ogg Vorbis.
 
-    python3 tools/sound/build.py [--only NAME ...] [--out DIR] [--wav DIR]
-    python3 tools/sound/build.py DESCRIPTION.py [--only NAME ...] [--out ROOT] [--wav DIR]
+    python3 -m tools.sound.build [--only NAME ...] [--out DIR] [--wav DIR]
+    python3 -m tools.sound.build DESCRIPTION.py [--only NAME ...] [--out ROOT] [--wav DIR]
 
 A description file defines FOLDER (under Resources/, or under --out ROOT), EFFECTS and MUSIC in
 the forms of effects.py and music.py; its sounds are built instead of the game's own.
@@ -21,19 +21,19 @@ import tempfile
 import wave
 import zlib
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "art"))
-from descriptions import load_module  # noqa: E402
-from pyenv import ensure_numpy  # noqa: E402
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.sound.build [DESCRIPTION] [...]")
+from tools.art.descriptions import load_module  # noqa: E402
+from tools.art.pyenv import ensure_numpy  # noqa: E402
 
 ensure_numpy()
 
 import numpy as np  # noqa: E402
 
-from effects import EFFECTS  # noqa: E402
-from kinds import render  # noqa: E402
-from music import MUSIC, render_song  # noqa: E402
-from synth import RATE, fade_edges, normalize, rotate_to_quiet_crossing  # noqa: E402
+from .effects import EFFECTS  # noqa: E402
+from .kinds import render  # noqa: E402
+from .music import MUSIC, render_song  # noqa: E402
+from .synth import RATE, fade_edges, normalize, rotate_to_quiet_crossing  # noqa: E402
 
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUTPUT = os.path.join(REPOSITORY, "Resources", "Sound", "android")

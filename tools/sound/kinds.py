@@ -9,7 +9,7 @@ flows into the first.
 
 import numpy as np
 
-from synth import (RATE, adsr, band, fade_edges, frequency, glide, highpass, lowpass, noise, partials,
+from .synth import (RATE, adsr, band, fade_edges, frequency, glide, highpass, lowpass, noise, partials,
                    perc, phase, place, samples, sweep_filter, swell, times)
 
 # Partial ratio, amplitude, decay relative to the note's decay.

@@ -9,8 +9,8 @@ import math
 
 import numpy as np
 
-from kinds import TIMBRES, colored
-from synth import RATE, adsr, fade_edges, frequency, lowpass, noise, partials, perc, place, samples
+from .kinds import TIMBRES, colored
+from .synth import RATE, adsr, fade_edges, frequency, lowpass, noise, partials, perc, place, samples
 
 CHORD_STEPS = {"": (0, 4, 7), "m": (0, 3, 7)}
 

@@ -2,7 +2,7 @@
 """Checks the game's sound files: every one exists and decodes, with the right length, level and
 edges. Exits non-zero and names every problem when something is off.
 
-    python3 tools/sound/test_sounds.py [FOLDER]      (default: Resources/Sound/android)
+    python3 -m tools.sound.test_sounds [FOLDER]      (default: Resources/Sound/android)
 """
 
 import os
@@ -11,9 +11,9 @@ import sys
 import tempfile
 import wave
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "art"))
-from pyenv import ensure_numpy  # noqa: E402
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.sound.test_sounds [FOLDER]")
+from tools.art.pyenv import ensure_numpy  # noqa: E402
 
 ensure_numpy()
 

@@ -1,6 +1,6 @@
 """A test rig with plain squares whose colours and places pixel tests can check.
 
-Build: python3 tools/armature/build.py tests/data/armature/rig.py --out tests/data
+Build: python3 -m tools.armature.build tests/data/armature/rig.py --out tests/data
 
 Bones: "body" (a 40 x 40 red square) at the origin; "arm" (a 20 x 60 blue bar), a child of body at
 (20, 0), drawn above it (they overlap from x = 10 to 20); "flag" with two displays (green, then

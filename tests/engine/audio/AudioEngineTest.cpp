@@ -1,11 +1,14 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/platform.h"
+#include "tests/engine/audio/SoundSamples.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -17,6 +20,8 @@ using engine::audio::AudioEngine;
 using engine::audio::AudioOperation;
 using Kind = AudioOperation::Kind;
 using Op = AudioOperation::Op;
+using engine::testing::mixerDecoded;
+using engine::testing::samplesOf;
 using testing::HasSubstr;
 
 const std::string BUTTON = "Sound/android/effect_button.ogg";
@@ -66,6 +71,21 @@ protected:
             SDL_Delay(10);
         }
         return false;
+    }
+
+    // The samples of the one effect sounding now; empty when none or several sound.
+    static std::vector<Uint8> samplesSounding()
+    {
+        const Mix_Chunk* sounding = nullptr;
+        for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+            if (Mix_Playing(channel) && Mix_Paused(channel) == 0) {
+                if (sounding) {
+                    return {};
+                }
+                sounding = Mix_GetChunk(channel);
+            }
+        }
+        return samplesOf(sounding);
     }
 
     int logLinesMentioning(const std::string& text) const
@@ -250,6 +270,62 @@ TEST_F(AudioEngineTest, AFileThatIsNotASoundPlaysNothingAndIsLoggedOnce)
     EXPECT_FALSE(audio().isBackgroundMusicPlaying());
     EXPECT_EQ(logLinesMentioning(broken.string()), 1);
     std::filesystem::remove(broken);
+}
+
+TEST_F(AudioEngineTest, AnEffectPlayedBeforeItsBackgroundDecodeEndsSoundsWholeAtOnce)
+{
+    const auto effects = engine::testing::generatedEffects();
+    for (const auto& file : effects) {
+        audio().preloadEffect(file);
+    }
+    // From the last: those still waiting are decoded as they are asked for while the worker works
+    // from the first, so some are asked for mid-decode.
+    for (auto file = effects.rbegin(); file != effects.rend(); ++file) {
+        SCOPED_TRACE(*file);
+        audio().stopAllEffects();
+        EXPECT_NE(audio().playEffect(*file, true), 0u);
+        EXPECT_EQ(samplesSounding(),
+                  mixerDecoded(engine::platform::FileUtils::getInstance().fullPathForFilename(*file)));
+    }
+    EXPECT_TRUE(logLines_.empty()) << logLines_.front();
+}
+
+struct Damage {
+    const char* name;
+    std::function<std::string(std::string)> apply;
+};
+
+// Some damage shows when the file is opened, some only when it is decoded: either way the effect
+// sounds as the mixer decodes it, or not at all with one line in the log.
+TEST_F(AudioEngineTest, ADamagedEffectSoundsAsTheMixerMakesItOrIsLoggedOnce)
+{
+    std::ifstream in(std::string(CAKESHOP_SOURCE_DIR) + "/Resources/" + OVEN_HUM, std::ios::binary);
+    const std::string intact{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_GT(intact.size(), 7000u); // its one page of sound starts at about 3.6 kB
+    const Damage damages[] = {
+        {"empty", [](std::string) { return std::string(); }},
+        {"cut in the first page", [](std::string file) { return file.substr(0, 100); }},
+        {"cut in the setup header", [](std::string file) { return file.substr(0, 3000); }},
+        {"cut in the sound", [](std::string file) { return file.substr(0, 5000); }},
+        {"sound overwritten", [](std::string file) { return file.replace(5000, 200, 200, 'Z'); }},
+        {"sound dropped", [](std::string file) { return file.erase(4500, 700); }},
+        {"its end repeated", [](std::string file) { return file + file.substr(file.size() - 1500); }},
+        {"twice in a row", [](std::string file) { return file + file; }},
+    };
+    engine::testing::TempFolder folder;
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        const std::string path = folder / (std::string(damage.name) + ".ogg");
+        folder.write(std::string(damage.name) + ".ogg", damage.apply(intact));
+        const std::vector<Uint8> expected = mixerDecoded(path);
+        audio().stopAllEffects();
+        audio().preloadEffect(path);
+        const unsigned first = audio().playEffect(path, true);
+        EXPECT_EQ(samplesSounding(), expected);
+        EXPECT_EQ(audio().playEffect(path, true) != 0, first != 0);
+        EXPECT_EQ(first != 0, !expected.empty());
+        EXPECT_EQ(logLinesMentioning(path), expected.empty() ? 1 : 0) << testing::PrintToString(logLines_);
+    }
 }
 
 AudioOperation expected(Kind kind, Op op, std::string file, bool loop = false, unsigned handle = 0, float volume = 0.0f,

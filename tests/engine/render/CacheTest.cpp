@@ -160,6 +160,20 @@ TEST_P(BrokenPictureTest, GivesAnEmptySpriteLoggedOnceAndDrawsNothing)
     EXPECT_EQ(gl.renderer().getFrameStats().drawCalls, 0u);
 }
 
+TEST_P(BrokenPictureTest, PrefetchedIsRefusedAndLoggedOnceAsWithout)
+{
+    const BrokenPicture& c = GetParam();
+    if (c.content) {
+        dir.write(c.file, c.content(dir));
+    }
+    render_test::LogCapture log;
+    textures().prefetchImage(c.file);
+    EXPECT_EQ(textures().addImage(c.file), nullptr);
+    EXPECT_EQ(textures().addImage(c.file), nullptr);
+    EXPECT_EQ(log.count(c.file), 1u);
+    EXPECT_FALSE(textures().isPrefetched(c.file));
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, BrokenPictureTest,
                          ::testing::Values(BrokenPicture{"missing", "UI/none.png", nullptr},
                                            BrokenPicture{"truncated", "UI/half.png", truncatedPng},
@@ -193,6 +207,61 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenSheet{"noFrames", "<plist><dict><key>metadata</key><dict/></dict></plist>"},
                       BrokenSheet{"missingTexture", framesPlist("nowhere.png", {{"a.png", "{{0,0},{8,8}}"}})}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ----- pictures decoded ahead on a worker thread -----
+
+TEST_F(CacheTest, APrefetchedPictureLoadsAsOneDecodedAtOnce)
+{
+    textures().prefetchImage("UI/red.png");
+    EXPECT_TRUE(textures().isPrefetched(dir.file("UI/red.png")));
+    EXPECT_EQ(textures().getTextureCount(), 0u) << "not a texture before it is asked for";
+
+    render::Texture2D* red = textures().addImage("UI/red.png");
+    ASSERT_NE(red, nullptr);
+    EXPECT_FALSE(textures().isPrefetched("UI/red.png"));
+    EXPECT_EQ(red->getContentSize(), (Size{16, 8}));
+    EXPECT_TRUE(red->isOpaqueIn(0, 0, 16, 8));
+    EXPECT_EQ(textures().addImage(dir.file("UI/red.png")), red);
+
+    Sprite* sprite = Sprite::createWithTexture(red);
+    sprite->setPosition(50, 50);
+    scene->addChild(sprite);
+    gl.renderFrames(1);
+    EXPECT_TRUE(colorNear(gl.pixelAt(50, 50), RED));
+}
+
+TEST_F(CacheTest, PicturesPrefetchedTogetherAreTakenInAnyOrder)
+{
+    textures().prefetchImage("UI/red.png");
+    textures().prefetchImage("UI/green.png");
+    render::Texture2D* green = textures().addImage("UI/green.png");
+    render::Texture2D* red = textures().addImage("UI/red.png");
+    ASSERT_NE(green, nullptr);
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(green->getContentSize(), (Size{8, 8}));
+    EXPECT_EQ(red->getContentSize(), (Size{16, 8}));
+    EXPECT_FALSE(textures().isPrefetched("UI/red.png") || textures().isPrefetched("UI/green.png"));
+}
+
+TEST_F(CacheTest, PrefetchingSkipsCachedPicturesAndCancelledOnesLeaveNothing)
+{
+    textures().addImage("UI/green.png");
+    textures().prefetchImage("UI/green.png");
+    EXPECT_FALSE(textures().isPrefetched("UI/green.png")) << "already a texture";
+
+    textures().prefetchImage("UI/red.png");
+    textures().cancelPrefetch("UI/red.png");
+    EXPECT_FALSE(textures().isPrefetched("UI/red.png"));
+    EXPECT_EQ(textures().getTextureCount(), 1u);
+
+    // Emptying the cache while a decode runs waits for it and forgets it.
+    textures().prefetchImage("UI/red.png");
+    textures().removeAllTextures();
+    EXPECT_FALSE(textures().isPrefetched("UI/red.png"));
+    render::Texture2D* red = textures().addImage("UI/red.png");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->getContentSize(), (Size{16, 8}));
+}
 
 TEST_F(CacheTest, MissingSheetAndUnknownFrameNamesGiveNothing)
 {

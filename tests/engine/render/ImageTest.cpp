@@ -42,6 +42,29 @@ TEST(ImageTest, LoadsPngPremultipliedAndTopRowFirst)
     EXPECT_TRUE(colorNear(at(loaded, 0, 0), {0, 0, 255, 255}, 0));
 }
 
+TEST(ImageTest, PremultiplyingRoundsEveryColourAndAlphaTheSameWay)
+{
+    // Every channel value against every alpha, the opaque and empty texels included.
+    std::vector<std::uint8_t> rgba;
+    for (int a = 0; a < 256; ++a) {
+        for (int c = 0; c < 256; ++c) {
+            rgba.insert(rgba.end(), {std::uint8_t(c), std::uint8_t(255 - c), std::uint8_t(c / 2), std::uint8_t(a)});
+        }
+    }
+    Image image;
+    ASSERT_TRUE(image.initWithRawData(256, 256, rgba, false));
+    image.premultiplyAlpha();
+    const auto scaled = [](int c, int a) { return std::uint8_t((c * a + 127) / 255); };
+    for (int a = 0; a < 256; ++a) {
+        for (int c = 0; c < 256; ++c) {
+            const auto pixel = image.getPixel(c, a);
+            const std::array<std::uint8_t, 4> expected = {scaled(c, a), scaled(255 - c, a), scaled(c / 2, a),
+                                                          std::uint8_t(a)};
+            ASSERT_EQ(pixel, expected) << "colour " << c << " alpha " << a;
+        }
+    }
+}
+
 TEST(ImageTest, JpegDropsAlphaAndShowsTheColourOverBlack)
 {
     render_test::TempDir dir;

@@ -1,3 +1,4 @@
+#include "engine/render/render.h"
 #include "game/app/MainScene.h"
 #include "game/minigames/MiniGTools.h"
 #include "game/shell/WindowBase.h"
@@ -58,6 +59,25 @@ TEST_F(SceneSequenceTest, TheTitleReplacesTheRunningSceneAndOtherStepsShowWindow
     WindowBase* loading = WindowsManager::getInstance()->findWindow(EWINDOW_SECOND_LOADING);
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->getParent(), title);
+}
+
+TEST_F(SceneSequenceTest, TheNextStepsSheetIsDecodedAheadAndDroppedWhenTheChildGoesElsewhere)
+{
+    const auto sheetOf = [](EWINDOW_INDEX window) {
+        return WindowsPathTbl::getInstance()->getWindowInfo(window)->getImgPath();
+    };
+    engine::render::TextureCache& textures = engine::render::TextureCache::getInstance();
+    scenes().showScene(SCENE_MANAGER_SHOW_SECOND_LOADING);
+    EXPECT_TRUE(textures.isPrefetched(sheetOf(EWINDOW_GATE)));
+
+    // A jump past the gate: its sheet is not wanted any more, the next step's is.
+    scenes().showScene(SCENE_MANAGER_SHOW_SELECT_MATERIAL);
+    EXPECT_FALSE(textures.isPrefetched(sheetOf(EWINDOW_GATE)));
+    EXPECT_TRUE(textures.isPrefetched(sheetOf(EWINDOW_CUT_FRUIT)));
+
+    WindowsPathTbl::getInstance()->loadImgByWindowIndex(EWINDOW_CUT_FRUIT);
+    EXPECT_FALSE(textures.isPrefetched(sheetOf(EWINDOW_CUT_FRUIT)));
+    EXPECT_NE(textures.getTextureForKey(sheetOf(EWINDOW_CUT_FRUIT)), nullptr);
 }
 
 TEST_F(SceneSequenceTest, IndicesOutsideTheRouteChangeNothing)

@@ -2,7 +2,7 @@
 """Builds the content of the mould, baking, saucer and candle stations from the descriptions beside
 this file.
 
-    python3 tools/content/baking/build.py [--out DIR]      # default: Resources/
+    python3 -m tools.content.baking.build [--out DIR]      # default: Resources/
 
 - cake_pictures.py       the nine moulds, batters, cakes, saucers and candles -> UI/CakeMold/, UI/Saucer/,
                          UI/Candle/ (cakes.py draws them and the windows' thumbnails)
@@ -22,22 +22,22 @@ Same descriptions, same bytes: rebuild and commit the outputs with the descripti
 import os
 import sys
 
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.content.baking.build [--out DIR]")
+from tools.content import build as content_runner  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 STEPS = [
-    ("tools/art/build.py", "cake_pictures.py"),
-    ("tools/art/build.py", "mould_window.py"),
-    ("tools/art/build.py", "make_window.py"),
-    ("tools/art/build.py", "saucer_window.py"),
-    ("tools/art/build.py", "candle_window.py"),
-    ("tools/particles/build.py", "particles.py"),
-    ("tools/armature/build.py", "ani_component.py"),
-    ("tools/content/baking/tables.py", "positions.py"),
+    ("tools.art.build", "cake_pictures.py"),
+    ("tools.art.build", "mould_window.py"),
+    ("tools.art.build", "make_window.py"),
+    ("tools.art.build", "saucer_window.py"),
+    ("tools.art.build", "candle_window.py"),
+    ("tools.particles.build", "particles.py"),
+    ("tools.armature.build", "ani_component.py"),
+    ("tools.content.baking.tables", "positions.py"),
 ]
-
-# The shared content runner, tools/content/build.py, ahead of this file of the same name.
-sys.path.insert(0, os.path.dirname(HERE))
-import build as content_runner  # noqa: E402
 
 if __name__ == "__main__":
     sys.exit(content_runner.main(sys.argv[1:], HERE, STEPS, __doc__))

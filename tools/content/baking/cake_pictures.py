@@ -9,22 +9,19 @@
 - UI/Candle/ani_item_lazhu_<n>.png: the nine candles.
 """
 
-import os
-import runpy
-
-cakes = runpy.run_path(os.path.join(os.path.dirname(__file__), "cakes.py"))
+from tools.content.baking import cakes
 
 pictures = {}
 for n in range(1, 10):
-    pictures[f"CakeMold/item_mojv_{n}"] = cakes["mould"](n)
-    pictures[f"CakeMold/item_mojv_{n}_sd"] = cakes["mould_shadow"](n)
-    for stage in cakes["BATTER"]:
-        pictures[f"CakeMold/ani_item_muju_{n}{stage}"] = cakes["batter"](n, stage)
-    pictures[f"CakeMold/ani_item_wancheng_{n}"] = cakes["cake"](n)
-    pictures[f"CakeMold/ani_item_wancheng_{n}_sd"] = cakes["cake_shadow"](n)
-    pictures[f"Saucer/ani_item_tuopan_{n}"] = cakes["saucer"](n)
-    pictures[f"Candle/ani_item_lazhu_{n}"] = cakes["candle"](n)
-pictures["CakeMold/ani_item_tuopan_1"] = cakes["saucer"](1)
+    pictures[f"CakeMold/item_mojv_{n}"] = cakes.mould(n)
+    pictures[f"CakeMold/item_mojv_{n}_sd"] = cakes.mould_shadow(n)
+    for stage in cakes.BATTER:
+        pictures[f"CakeMold/ani_item_muju_{n}{stage}"] = cakes.batter(n, stage)
+    pictures[f"CakeMold/ani_item_wancheng_{n}"] = cakes.cake(n)
+    pictures[f"CakeMold/ani_item_wancheng_{n}_sd"] = cakes.cake_shadow(n)
+    pictures[f"Saucer/ani_item_tuopan_{n}"] = cakes.saucer(n)
+    pictures[f"Candle/ani_item_lazhu_{n}"] = cakes.candle(n)
+pictures["CakeMold/ani_item_tuopan_1"] = cakes.saucer(1)
 
 SET = {
     "folder": "UI",

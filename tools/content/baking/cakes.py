@@ -1,6 +1,6 @@
 """The nine cake shapes and everything drawn from them: the moulds, the batter in them as it bakes,
-the finished cakes and their shadows, the saucers and the candles. Loaded by path by the
-descriptions beside it (a folder on sys.path would shadow the generators' own modules).
+the finished cakes and their shadows, the saucers and the candles. Imported by the
+descriptions beside it.
 
 A shape is a top face seen from the front and a little above (its depth squashed), standing on a
 side band; every picture of one shape shares that silhouette. Coordinates are those of the

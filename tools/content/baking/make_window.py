@@ -9,10 +9,7 @@ bottom; its bar and switch sit on the control panel under the door, 52 above its
 nothing of the oven lies under the menu overlay's buttons along the top.
 """
 
-import os
-import runpy
-
-cakes = runpy.run_path(os.path.join(os.path.dirname(__file__), "cakes.py"))
+from tools.content.baking import cakes
 
 OVEN_W, OVEN_H = 400, 400
 INSIDE = [40, 30, 320, 270]  # x, y, w, h from the oven's top left
@@ -111,8 +108,8 @@ SET = {
     "folder": "UI",
     "about": "Pictures of the baking window (row 8 of the window table).",
     "pictures": {
-        "mk_bg": cakes["kitchen_wall"]("butter pale"),
-        "mk_bench": cakes["bench"](260, "chocolate light", "cream"),
+        "mk_bg": cakes.kitchen_wall("butter pale"),
+        "mk_bench": cakes.bench(260, "chocolate light", "cream"),
         "mk_oven": OVEN,
         "mk_glass_close": GLASS_CLOSE,
         "mk_glass_open": GLASS_OPEN,
@@ -132,9 +129,9 @@ SET = {
         "mk_btn_off": switch("strawberry", False),
         "mk_tray": TRAY,
         "mk_bowl": BOWL,
-        "mk_btn_return": cakes["round_button"](cakes["RETURN_ARROW"]),
-        "mk_btn_next": cakes["round_button"](cakes["NEXT_ARROW"]),
-        "mk_btn_ok": cakes["OK_BUTTON"],
+        "mk_btn_return": cakes.round_button(cakes.RETURN_ARROW),
+        "mk_btn_next": cakes.round_button(cakes.NEXT_ARROW),
+        "mk_btn_ok": cakes.OK_BUTTON,
     },
     "sheets": {"MakeWindow": {"pictures": "*", "trim": True, "padding": 2}},
 }

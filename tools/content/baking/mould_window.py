@@ -6,10 +6,7 @@ that show them in UI/SelectCakeMoldWindow.json ("cm_mould_<n>.png"): the window 
 frame named by the touched widget.
 """
 
-import os
-import runpy
-
-cakes = runpy.run_path(os.path.join(os.path.dirname(__file__), "cakes.py"))
+from tools.content.baking import cakes
 
 PLACE = {"size": [280, 120], "shapes": [
     {"ellipse": [140, 60, 132, 52], "fill": "white 45%", "outline": 0},
@@ -19,16 +16,16 @@ PLACE = {"size": [280, 120], "shapes": [
 ]}
 
 pictures = {
-    "cm_bg": cakes["kitchen_wall"]("mint pale"),
-    "cm_shelf": cakes["shelf"](),
-    "cm_bench": cakes["bench"](300, "sky", "sky pale"),
+    "cm_bg": cakes.kitchen_wall("mint pale"),
+    "cm_shelf": cakes.shelf(),
+    "cm_bench": cakes.bench(300, "sky", "sky pale"),
     "cm_place": PLACE,
-    "cm_btn_return": cakes["round_button"](cakes["RETURN_ARROW"]),
-    "cm_btn_next": cakes["round_button"](cakes["NEXT_ARROW"]),
+    "cm_btn_return": cakes.round_button(cakes.RETURN_ARROW),
+    "cm_btn_next": cakes.round_button(cakes.NEXT_ARROW),
 }
 for n in range(1, 10):
-    mould = cakes["mould"](n)
-    pictures[f"cm_mould_{n}"] = cakes["thumbnail"](mould, [140, 130], 0.6)
+    mould = cakes.mould(n)
+    pictures[f"cm_mould_{n}"] = cakes.thumbnail(mould, [140, 130], 0.6)
 
 SET = {
     "folder": "UI",

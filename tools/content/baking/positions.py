@@ -11,10 +11,7 @@ shells' own offsets (PosX, PosY) belong to the decoration station and are kept a
 - Candle PosX/PosY: the wick's tip in the candle picture, from its bottom left.
 """
 
-import os
-import runpy
-
-cakes = runpy.run_path(os.path.join(os.path.dirname(__file__), "cakes.py"))
+from tools.content.baking import cakes
 
 CREAM_SHELLS = [  # ID, Name, Tag, PosX, PosY
     (1, "round cake, orange cream", 401, 0, 4), (2, "heart cake, lemon cream", 402, 0, 2),
@@ -33,8 +30,8 @@ MOULD_FOOT = 118 - 110 + 44
 
 def top_above_foot(n):
     """How far the middle of the cake's top face is above the bottom of its picture."""
-    shape = cakes["SHAPES"][n - 1]
-    return round(cakes["height"](shape) - cakes["top_centre"](shape))
+    shape = cakes.SHAPES[n - 1]
+    return round(cakes.height(shape) - cakes.top_centre(shape))
 
 
 def cream_shell(row):
@@ -45,7 +42,7 @@ def cream_shell(row):
 
 
 def candle(n):
-    x, y = cakes["wick_tip"](n)
+    x, y = cakes.wick_tip(n)
     return {"ID": n, "Name": CANDLE_NAMES[n - 1], "Tag": 1000 + n, "PosX": x, "PosY": y}
 
 

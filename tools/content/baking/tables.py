@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes position tables from a description that computes them from the pictures they fit.
 
-    python3 tools/content/baking/tables.py tools/content/baking/positions.py [--out DIR]
+    python3 -m tools.content.baking.tables tools/content/baking/positions.py [--out DIR]
 
 A description defines TABLES: {"Config/Name.json": [row, ...]}, each row a dict written on one
 line, in the order given. Same description, same bytes.
@@ -11,11 +11,13 @@ import json
 import os
 import sys
 
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.content.baking.tables DESCRIPTION [...]")
+from tools.art.build import safe_relative  # noqa: E402
+from tools.art.descriptions import DescriptionError, load_description, run  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
-sys.path.insert(0, os.path.join(REPO, "tools", "art"))
-from descriptions import DescriptionError, load_description, run  # noqa: E402
-from build import safe_relative  # noqa: E402
 
 
 def build(filename, out):

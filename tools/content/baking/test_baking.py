@@ -14,14 +14,13 @@ import json
 import os
 import sys
 
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.content.baking.test_baking")
+from tools.content import test_content as shared  # noqa: E402
+from tools.content.menu.test_menu import frame_sizes  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESOURCES = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(HERE))), "Resources")
-sys.path.insert(0, os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(os.path.dirname(HERE), "menu"))
-import test_content as shared  # noqa: E402
-from test_menu import frame_sizes  # noqa: E402
-
-shared.HERE = HERE
 check = shared.check
 
 COMMON = ["bg", "Button_Return", "Button_Next"]
@@ -81,7 +80,7 @@ def check_layout(index, row, names, item_parents, tag_base):
 
 
 def main():
-    shared.check_rebuild()
+    shared.check_rebuild(__package__)
     with open(os.path.join(RESOURCES, "Config", "UIPaths.json")) as f:
         rows = {r.get("ID"): r for r in json.load(f)}
     for index, (names, item_parents, tag_base) in LAYOUTS.items():

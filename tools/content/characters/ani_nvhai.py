@@ -17,7 +17,7 @@ Animations (the game starts them by name; the loops repeat seamlessly):
 Events: "sound" carries a sound id (40 blow, 41 cry, 43 munch, 46 laugh, 47 drool);
 "chuimie" has no value.
 
-Built with: python3 tools/skeleton/build_skeleton.py tools/content/characters/ani_nvhai.py
+Built with: python3 -m tools.skeleton.build_skeleton tools/content/characters/ani_nvhai.py
 """
 
 BLOW_SOUND = 40     # effect_chui

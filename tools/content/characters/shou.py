@@ -13,7 +13,7 @@ Animations (the game starts them by name):
 - "xiangxiazhi" (1.2 s): turns over and points down at the spot, bobbing twice.
 - "huaquan" (loops, 1.2 s): circles the spot with the fingertip pressed (stirring).
 
-Built with: python3 tools/skeleton/build_skeleton.py tools/content/characters/shou.py
+Built with: python3 -m tools.skeleton.build_skeleton tools/content/characters/shou.py
 """
 
 import math

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds the decoration station's content from the descriptions beside this file.
 
-    python3 tools/content/decoration/build.py [--out DIR]      # default: Resources/
+    python3 -m tools.content.decoration.build [--out DIR]      # default: Resources/
 
 - decoration_pictures.py  the pieces, the cream coats, the pieces' ring sheet and the paint brush sheet
                           -> UI/Decorative/*, UI/CakeMold/ani_item_tangyi_*, UI/Component/GraphicsBoard.*
@@ -16,16 +16,16 @@ Same descriptions, same bytes: rebuild and commit the outputs with the descripti
 import os
 import sys
 
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.content.decoration.build [--out DIR]")
+from tools.content import build as content_runner  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 STEPS = [
-    ("tools/art/build.py", "decoration_pictures.py"),
-    ("tools/art/build.py", "decorative_window.py"),
+    ("tools.art.build", "decoration_pictures.py"),
+    ("tools.art.build", "decorative_window.py"),
 ]
-
-# The shared content runner, tools/content/build.py, ahead of this file of the same name.
-sys.path.insert(0, os.path.dirname(HERE))
-import build as content_runner  # noqa: E402
 
 if __name__ == "__main__":
     sys.exit(content_runner.main(sys.argv[1:], HERE, STEPS, __doc__))

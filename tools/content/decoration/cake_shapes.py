@@ -1,20 +1,9 @@
 """The nine cake shapes of the decoration window's cake and cream coats. The geometry is the baking
-station's (tools/content/baking/cakes.py, loaded by path), so the coats fit the finished cake picture
-for picture. Loaded by path by the descriptions beside it. Coordinates: top left, y down.
+station's (tools/content/baking/cakes.py), so the coats fit the finished cake picture
+for picture. Imported by the descriptions beside it. Coordinates: top left, y down.
 """
 
-import os
-import runpy
-
-_BAKING = runpy.run_path(os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "baking", "cakes.py"))
-SHAPES = _BAKING["SHAPES"]
-SPONGE = _BAKING["SPONGE"]
-W = _BAKING["W"]
-DEPTH = _BAKING["DEPTH"]
-parts = _BAKING["parts"]
-height = _BAKING["height"]
-_place = _BAKING["_place"]
-_solid = _BAKING["_solid"]
+from tools.content.baking.cakes import DEPTH, SHAPES, SPONGE, W, _place, _solid, height, parts
 
 
 def cake(n):

@@ -7,12 +7,7 @@
 - UI/Component/GraphicsBoard.png + .plist: the paint board's round brush, "clean_brush.png".
 """
 
-import os
-import runpy
-
-HERE = os.path.dirname(__file__)
-pieces = runpy.run_path(os.path.join(HERE, "pieces.py"))
-cakes = runpy.run_path(os.path.join(HERE, "cake_shapes.py"))
+from tools.content.decoration import cake_shapes as cakes, pieces
 
 RING = 92
 
@@ -37,12 +32,12 @@ BRUSH = {"size": [48, 48], "shapes": [
 ]}
 
 pictures = {}
-for list_name, make in pieces["MAKERS"].items():
+for list_name, make in pieces.MAKERS.items():
     for n in range(1, 10):
         pictures[f"Decorative/dec_{list_name}_{n}"] = make(n)
 for n in range(1, 10):
-    pictures[f"CakeMold/ani_item_tangyi_dise_{n}"] = cakes["cream_base"](n)
-    pictures[f"CakeMold/ani_item_tangyi_touming_{n}"] = cakes["cream_top"](n)
+    pictures[f"CakeMold/ani_item_tangyi_dise_{n}"] = cakes.cream_base(n)
+    pictures[f"CakeMold/ani_item_tangyi_touming_{n}"] = cakes.cream_top(n)
 pictures["ani_zhuangshi_btn_1"] = ring(False)
 pictures["ani_zhuangshi_btn_2"] = ring(True)
 pictures["clean_brush"] = BRUSH

@@ -6,12 +6,7 @@ One sheet (UI/DecorativeWindow.png + .plist); the layout UI/DecorativeWindow.jso
 Only the wall ("dec_bg") is stretched to the screen. The list icons show the pieces of pieces.py.
 """
 
-import os
-import runpy
-
-HERE = os.path.dirname(__file__)
-pieces = runpy.run_path(os.path.join(HERE, "pieces.py"))
-cakes = runpy.run_path(os.path.join(HERE, "cake_shapes.py"))
+from tools.content.decoration import cake_shapes as cakes, pieces
 
 W, H = 640, 960
 
@@ -83,20 +78,20 @@ pictures = {
     "dec_btn_refresh": round_button("sky", REFRESH),
     "dec_btn_left": round_button("grape", arrow([[62, 30], [62, 74], [32, 52]])),
     "dec_btn_right": round_button("grape", arrow([[42, 30], [42, 74], [72, 52]])),
-    "dec_tab_creamshell": tab("strawberry", pieces["cream_swatch"](5)),
-    "dec_tab_cream": tab("butter", pieces["swirl"](1)),
-    "dec_tab_fruit": tab("mint", pieces["fruit"](1)),
-    "dec_tab_chocolate": tab("chocolate light", pieces["chocolate"](1)),
-    "dec_tab_card": tab("sky", pieces["card"](2)),
-    "icon_creamshell_none": pieces["icon"](pieces["remove_mark"](pieces["cream_swatch"](1))),
-    "icon_card_none": pieces["icon"](pieces["remove_mark"](pieces["card"](1))),
+    "dec_tab_creamshell": tab("strawberry", pieces.cream_swatch(5)),
+    "dec_tab_cream": tab("butter", pieces.swirl(1)),
+    "dec_tab_fruit": tab("mint", pieces.fruit(1)),
+    "dec_tab_chocolate": tab("chocolate light", pieces.chocolate(1)),
+    "dec_tab_card": tab("sky", pieces.card(2)),
+    "icon_creamshell_none": pieces.icon(pieces.remove_mark(pieces.cream_swatch(1))),
+    "icon_card_none": pieces.icon(pieces.remove_mark(pieces.card(1))),
 }
 for n in range(1, 10):
-    pictures[f"dec_cake_{n}"] = cakes["cake"](n)
-    pictures[f"dec_cake_{n}_sd"] = cakes["cake_shadow"](n)
-    pictures[f"icon_creamshell_{n}"] = pieces["icon"](pieces["cream_swatch"](n))
-    for list_name, make in pieces["MAKERS"].items():
-        pictures[f"icon_{list_name}_{n}"] = pieces["icon"](make(n))
+    pictures[f"dec_cake_{n}"] = cakes.cake(n)
+    pictures[f"dec_cake_{n}_sd"] = cakes.cake_shadow(n)
+    pictures[f"icon_creamshell_{n}"] = pieces.icon(pieces.cream_swatch(n))
+    for list_name, make in pieces.MAKERS.items():
+        pictures[f"icon_{list_name}_{n}"] = pieces.icon(make(n))
 
 SET = {
     "folder": "UI",

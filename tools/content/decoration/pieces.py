@@ -1,5 +1,5 @@
 """The decorations a child puts on the cake, nine of each list: cream swirls, fruit, chocolates and
-cards, plus the cream-shell colours of the first list. Loaded by path by the descriptions beside it.
+cards, plus the cream-shell colours of the first list. Imported by the descriptions beside it.
 
 Pieces are drawn at the cake's own scale (the cake picture is 220 units wide and the window shows it
 about twice as big), so a strawberry is 44 units here and about 90 on the screen. Coordinates: top

@@ -13,18 +13,17 @@
 import os
 import plistlib
 import re
-import runpy
 import sys
+
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.content.decoration.test_decoration")
+from tools.content import test_content as shared  # noqa: E402
+from tools.content.decoration import cake_shapes as cakes  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 RESOURCES = os.path.join(REPO, "Resources")
-sys.path.insert(0, os.path.dirname(HERE))
-import test_content as shared  # noqa: E402
-
-shared.HERE = HERE
 check = shared.check
-cakes = runpy.run_path(os.path.join(HERE, "cake_shapes.py"))
 
 WIDGETS = ["bg", "Image_Saucer", "Image_Panel", "Button_Next", "Button_Return", "Button_Refresh", "Button_Left",
            "Button_Right", "Button_CreamShell", "Button_Cream", "Button_Fruit", "Button_Chocolate", "Button_Card"]
@@ -67,7 +66,7 @@ def check_layout():
         cake = next((c for c in shadow.get("children", []) if c.get("name") == "Image_Cake"), {})
         check(cake.get("image") == f"frame:dec_cake_{n}.png", f"mould {n} has its cake")
         markers = [[*m["position"], *m["size"]] for m in cake.get("children", []) if m.get("tag", -1) != -1]
-        check(markers == cakes["top_faces"](n), f"mould {n}'s markers are its top faces")
+        check(markers == cakes.top_faces(n), f"mould {n}'s markers are its top faces")
         check(all(m.get("anchor") == [0, 0] for m in cake.get("children", [])), f"mould {n}'s markers start at a corner")
 
     for name, (kind, remover) in LISTS.items():
@@ -102,7 +101,7 @@ def check_pieces_and_board():
 
 
 def main():
-    shared.check_rebuild()
+    shared.check_rebuild(__package__)
     check_layout()
     check_pieces_and_board()
     print(f"{'FAILED' if shared.failures else 'passed'}: {len(shared.failures)} failure(s)")

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds the fruit cutting station's content from the descriptions beside this file.
 
-    python3 tools/content/fruit/build.py [--out DIR]      # default: Resources/
+    python3 -m tools.content.fruit.build [--out DIR]      # default: Resources/
 
 - cut_fruit_window.py  the wall, shelf, board, cutting line, knife, arrows, dots and buttons
                        -> UI/CutFruit.png + .plist
@@ -15,12 +15,12 @@ Same descriptions, same bytes: rebuild and commit the outputs with the descripti
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-STEPS = [("tools/art/build.py", "cut_fruit_window.py"), ("tools/art/build.py", "fruits.py")]
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.content.fruit.build [--out DIR]")
+from tools.content import build as content_runner  # noqa: E402
 
-# The shared content runner, tools/content/build.py, ahead of this file of the same name.
-sys.path.insert(0, os.path.dirname(HERE))
-import build as content_runner  # noqa: E402
+HERE = os.path.dirname(os.path.abspath(__file__))
+STEPS = [("tools.art.build", "cut_fruit_window.py"), ("tools.art.build", "fruits.py")]
 
 if __name__ == "__main__":
     sys.exit(content_runner.main(sys.argv[1:], HERE, STEPS, __doc__))

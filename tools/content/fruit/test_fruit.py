@@ -14,13 +14,13 @@ import os
 import plistlib
 import sys
 
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.content.fruit.test_fruit")
+from tools.content import test_content as shared  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 RESOURCES = os.path.join(REPO, "Resources")
-sys.path.insert(0, os.path.dirname(HERE))
-import test_content as shared  # noqa: E402
-
-shared.HERE = HERE
 check = shared.check
 
 WIDGETS = ["bg", "Button_Return", "Button_Next", "Button_Left", "Button_Right", "Image_Knife", "PageView",
@@ -80,7 +80,7 @@ def check_layout():
 
 
 def main():
-    shared.check_rebuild()
+    shared.check_rebuild(__package__)
     check_layout()
     for picture in record_pictures():
         check(os.path.exists(os.path.join(RESOURCES, picture)), f"the fruit record's picture {picture} exists")

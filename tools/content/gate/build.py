@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds the cold store's content from the descriptions beside this file.
 
-    python3 tools/content/gate/build.py [--out DIR]      # default: Resources/
+    python3 -m tools.content.gate.build [--out DIR]      # default: Resources/
 
 - gate_window.py   the wall, the store closed and open, the ingredients' places, the bar's four
                    layers and the buttons -> UI/GateWindow.png + .plist
@@ -15,14 +15,14 @@ Same descriptions, same bytes: rebuild and commit the outputs with the descripti
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-# The shared content runner, tools/content/build.py, ahead of this file of the same name.
-sys.path.insert(0, os.path.dirname(HERE))
-import build as content_runner  # noqa: E402
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.content.gate.build [--out DIR]")
+from tools.content import build as content_runner  # noqa: E402
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 STEPS = [
-    ("tools/art/build.py", "gate_window.py"),
-    ("tools/particles/build.py", "particles.py"),
+    ("tools.art.build", "gate_window.py"),
+    ("tools.particles.build", "particles.py"),
 ]
 
 if __name__ == "__main__":

@@ -12,13 +12,13 @@ import os
 import plistlib
 import sys
 
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.content.gate.test_gate")
+from tools.content import test_content as shared  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 RESOURCES = os.path.join(REPO, "Resources")
-sys.path.insert(0, os.path.dirname(HERE))
-import test_content as shared  # noqa: E402
-
-shared.HERE = HERE
 check = shared.check
 
 WIDGETS = ["bg", "Image_Gate_Open", "Image_Gate_Close", "Button_Return", "Button_Next", "Panel_bg", "Button_OK",
@@ -48,7 +48,7 @@ def check_layout():
 
 
 def main():
-    shared.check_rebuild()
+    shared.check_rebuild(__package__)
     check_layout()
     print(f"{'FAILED' if shared.failures else 'passed'}: {len(shared.failures)} failure(s)")
     return 1 if shared.failures else 0

@@ -1,11 +1,7 @@
 """The sugar shaker: a glass jar of sugar cubes with a steel lid of three holes; every "effect" of
 the pour scatters grains from each hole (Particles/effect_baitang.plist), with the sugar sound (30)."""
 
-import os
-import runpy
-
-# Run by path: a folder on sys.path would shadow the generators' own modules.
-ingredient = runpy.run_path(os.path.join(os.path.dirname(__file__), "ingredient.py"))["ingredient"]
+from tools.content.ingredients.ingredient import ingredient
 
 W, H = 100, 140
 HOLES = [(32, 17), (50, 13), (68, 17)]

@@ -1,11 +1,7 @@
 """The ice-cream tub: a striped tub with two scoops on top; pouring shakes out sweet flakes
 (Particles/effect_bingqilin.plist) with the ice-cream powder sound (24)."""
 
-import os
-import runpy
-
-# Run by path: a folder on sys.path would shadow the generators' own modules.
-ingredient = runpy.run_path(os.path.join(os.path.dirname(__file__), "ingredient.py"))["ingredient"]
+from tools.content.ingredients.ingredient import ingredient
 
 W, H = 112, 128
 

@@ -1,11 +1,7 @@
 """The jam jar: a glass jar of strawberry jam with a checked cloth on its rim; pouring runs a red
 ribbon (and Particles/effect_guojiang.plist drops) with the jam sound (15)."""
 
-import os
-import runpy
-
-# Run by path: a folder on sys.path would shadow the generators' own modules.
-ingredient = runpy.run_path(os.path.join(os.path.dirname(__file__), "ingredient.py"))["ingredient"]
+from tools.content.ingredients.ingredient import ingredient
 
 W, H = 100, 124
 

@@ -1,11 +1,7 @@
 """The egg: a smooth brown egg; pouring cracks it over the bowl: the two shell halves spring apart
 and the yolk drops in, with the cracking sound (14)."""
 
-import os
-import runpy
-
-# Run by path: a folder on sys.path would shadow the generators' own modules.
-ingredient = runpy.run_path(os.path.join(os.path.dirname(__file__), "ingredient.py"))["ingredient"]
+from tools.content.ingredients.ingredient import ingredient
 
 W, H = 80, 100
 CRACK = 0.3  # seconds into the pour

@@ -1,10 +1,6 @@
 """The mango: a ripe mango with a leaf; it rolls over the bowl with the fruit sound (25)."""
 
-import os
-import runpy
-
-# Run by path: a folder on sys.path would shadow the generators' own modules.
-ingredient = runpy.run_path(os.path.join(os.path.dirname(__file__), "ingredient.py"))["ingredient"]
+from tools.content.ingredients.ingredient import ingredient
 
 W, H = 104, 92
 

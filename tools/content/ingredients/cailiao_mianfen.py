@@ -1,11 +1,7 @@
 """The flour bag: a paper sack with a folded top and a wheat label; pouring shakes out a cloud of
 flour dust (Particles/effect_mianfen.plist) with the flour sound (42)."""
 
-import os
-import runpy
-
-# Run by path: a folder on sys.path would shadow the generators' own modules.
-ingredient = runpy.run_path(os.path.join(os.path.dirname(__file__), "ingredient.py"))["ingredient"]
+from tools.content.ingredients.ingredient import ingredient
 
 W, H = 112, 140
 

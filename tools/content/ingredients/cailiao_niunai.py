@@ -1,11 +1,7 @@
 """The milk carton: a white carton with a blue band and a gable top; pouring runs a white stream from
 its spout with the pouring sound (26)."""
 
-import os
-import runpy
-
-# Run by path: a folder on sys.path would shadow the generators' own modules.
-ingredient = runpy.run_path(os.path.join(os.path.dirname(__file__), "ingredient.py"))["ingredient"]
+from tools.content.ingredients.ingredient import ingredient
 
 W, H = 92, 152
 

@@ -1,11 +1,7 @@
 """The water jug: a glass jug with a spout and a handle, half full of water; pouring runs a blue
 stream from the spout (and Particles/effect_shui.plist splashes) with the water sound (26)."""
 
-import os
-import runpy
-
-# Run by path: a folder on sys.path would shadow the generators' own modules.
-ingredient = runpy.run_path(os.path.join(os.path.dirname(__file__), "ingredient.py"))["ingredient"]
+from tools.content.ingredients.ingredient import ingredient
 
 W, H = 124, 150
 

@@ -1,11 +1,7 @@
 """The yoghourt pot: a white cup with a strawberry band, full to the brim; pouring lets a thick white
 stream run out (Particles/effect_suannai.plist drops) with the pouring sound (26)."""
 
-import os
-import runpy
-
-# Run by path: a folder on sys.path would shadow the generators' own modules.
-ingredient = runpy.run_path(os.path.join(os.path.dirname(__file__), "ingredient.py"))["ingredient"]
+from tools.content.ingredients.ingredient import ingredient
 
 W, H = 104, 130
 

@@ -1,11 +1,7 @@
 """The candy jar: a round glass jar of bright sweets with a pink lid; it tips the sweets out with
 the sprinkling sound (30)."""
 
-import os
-import runpy
-
-# Run by path: a folder on sys.path would shadow the generators' own modules.
-ingredient = runpy.run_path(os.path.join(os.path.dirname(__file__), "ingredient.py"))["ingredient"]
+from tools.content.ingredients.ingredient import ingredient
 
 W, H = 104, 128
 CANDIES = [(26, 98, "strawberry"), (50, 104, "mint"), (76, 98, "sky"), (36, 78, "butter"), (62, 80, "grape"),

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds the menu overlay's and the message box's pictures from the descriptions beside this file.
 
-    python3 tools/content/menu/build.py [--out DIR]      # default: Resources/
+    python3 -m tools.content.menu.build [--out DIR]      # default: Resources/
 
 - menu_window.py   the overlay's round list buttons and arrows  -> UI/MenuWindow.png + .plist
 - message_box.py   the card, its star trim and the answer buttons -> UI/MessageBoxWindow.png + .plist
@@ -13,14 +13,14 @@ Same descriptions, same bytes: rebuild and commit the outputs with the descripti
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-# The shared content runner, tools/content/build.py, ahead of this file of the same name.
-sys.path.insert(0, os.path.dirname(HERE))
-import build as content_runner  # noqa: E402
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.content.menu.build [--out DIR]")
+from tools.content import build as content_runner  # noqa: E402
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 STEPS = [
-    ("tools/art/build.py", "menu_window.py"),
-    ("tools/art/build.py", "message_box.py"),
+    ("tools.art.build", "menu_window.py"),
+    ("tools.art.build", "message_box.py"),
 ]
 
 if __name__ == "__main__":

@@ -12,15 +12,13 @@ import plistlib
 import re
 import sys
 
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.content.menu.test_menu")
+from tools.content import test_content as shared  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 RESOURCES = os.path.join(REPO, "Resources")
-# The first windows' content checks, for their layout reading, rebuild and failure list; the
-# rebuild runs the build.py beside this file.
-sys.path.insert(0, os.path.dirname(HERE))
-import test_content as shared  # noqa: E402
-
-shared.HERE = HERE
 check = shared.check
 
 LAYOUTS = {
@@ -67,7 +65,7 @@ def check_layouts():
 
 
 def main():
-    shared.check_rebuild()
+    shared.check_rebuild(__package__)
     check_layouts()
     print(f"{'FAILED' if shared.failures else 'passed'}: {len(shared.failures)} failure(s)")
     return 1 if shared.failures else 0

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds the mini-game area's content from the descriptions beside this file.
 
-    python3 tools/content/minigames/build.py [--out DIR]      # default: Resources/
+    python3 -m tools.content.minigames.build [--out DIR]      # default: Resources/
 
 - minigame_pictures.py  the screens' backgrounds, bars, buttons and panels, the count-down, the coin
                         and the clock, each game's icon, name and preview, the hit-the-mouse field
@@ -23,21 +23,21 @@ Same descriptions, same bytes: rebuild and commit the outputs with the descripti
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-# The shared content runner, tools/content/build.py, ahead of this file of the same name.
-sys.path.insert(0, os.path.dirname(HERE))
-import build as content_runner  # noqa: E402
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.content.minigames.build [--out DIR]")
+from tools.content import build as content_runner  # noqa: E402
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 STEPS = [
-    ("tools/art/build.py", "minigame_pictures.py"),
-    ("tools/art/build.py", "hitmouse_sheet.py"),
-    ("tools/armature/build.py", "hitmouse_armature.py"),
-    ("tools/particles/build.py", "hitmouse_particles.py"),
-    ("tools/art/build.py", "fishing_findcat_pictures.py"),
-    ("tools/art/build.py", "fishing_sheet.py"),
-    ("tools/particles/build.py", "fishing_particles.py"),
-    ("tools/armature/build.py", "findcat_armature.py"),
-    ("tools/sound/build.py", "minigame_sounds.py"),
+    ("tools.art.build", "minigame_pictures.py"),
+    ("tools.art.build", "hitmouse_sheet.py"),
+    ("tools.armature.build", "hitmouse_armature.py"),
+    ("tools.particles.build", "hitmouse_particles.py"),
+    ("tools.art.build", "fishing_findcat_pictures.py"),
+    ("tools.art.build", "fishing_sheet.py"),
+    ("tools.particles.build", "fishing_particles.py"),
+    ("tools.armature.build", "findcat_armature.py"),
+    ("tools.sound.build", "minigame_sounds.py"),
 ]
 
 if __name__ == "__main__":

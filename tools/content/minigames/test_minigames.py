@@ -15,15 +15,13 @@ import os
 import plistlib
 import sys
 
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.content.minigames.test_minigames")
+from tools.content import test_content as shared  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 RESOURCES = os.path.join(REPO, "Resources")
-# The first windows' content checks, for their layout reading, rebuild and failure list; the
-# rebuild runs the build.py beside this file.
-sys.path.insert(0, os.path.dirname(HERE))
-import test_content as shared  # noqa: E402
-
-shared.HERE = HERE
 check = shared.check
 
 LAYOUTS = {
@@ -133,7 +131,7 @@ def check_fishing_and_find_the_cat():
 
 
 def main():
-    shared.check_rebuild()
+    shared.check_rebuild(__package__)
     check_layouts()
     check_hit_the_mouse()
     check_fishing_and_find_the_cat()

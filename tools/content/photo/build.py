@@ -2,7 +2,7 @@
 """Builds the photo station's, the share pop-up's and the eating table's content from the
 descriptions beside this file.
 
-    python3 tools/content/photo/build.py [--out DIR]      # default: Resources/
+    python3 -m tools.content.photo.build [--out DIR]      # default: Resources/
 
 - photo_window.py   the backdrop UI/Bg/paizhao_bg5.jpg; the photo station's table and buttons
                     -> UI/PhotoWindow.png + .plist; the eating table's table, clock, digits, signs,
@@ -18,15 +18,15 @@ Same descriptions, same bytes: rebuild and commit the outputs with the descripti
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-# The shared content runner, tools/content/build.py, ahead of this file of the same name.
-sys.path.insert(0, os.path.dirname(HERE))
-import build as content_runner  # noqa: E402
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.content.photo.build [--out DIR]")
+from tools.content import build as content_runner  # noqa: E402
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 STEPS = [
-    ("tools/art/build.py", "photo_window.py"),
-    ("tools/art/build.py", "share_window.py"),
-    ("tools/particles/build.py", "particles.py"),
+    ("tools.art.build", "photo_window.py"),
+    ("tools.art.build", "share_window.py"),
+    ("tools.particles.build", "particles.py"),
 ]
 
 if __name__ == "__main__":

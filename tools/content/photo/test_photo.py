@@ -12,13 +12,13 @@ import os
 import plistlib
 import sys
 
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.content.photo.test_photo")
+from tools.content import test_content as shared  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 RESOURCES = os.path.join(REPO, "Resources")
-sys.path.insert(0, os.path.dirname(HERE))
-import test_content as shared  # noqa: E402
-
-shared.HERE = HERE
 check = shared.check
 
 LAYOUTS = {
@@ -59,7 +59,7 @@ def check_layouts():
 
 
 def main():
-    shared.check_rebuild()
+    shared.check_rebuild(__package__)
     check_layouts()
     print(f"{'FAILED' if shared.failures else 'passed'}: {len(shared.failures)} failure(s)")
     return 1 if shared.failures else 0

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds the stirring station's content from the descriptions beside this file.
 
-    python3 tools/content/stir/build.py [--out DIR]      # default: Resources/
+    python3 -m tools.content.stir.build [--out DIR]      # default: Resources/
 
 - stir_window.py   the wall, table, bowl (back and front), unmixed batter and buttons
                    -> UI/StirWindow.png + .plist
@@ -19,15 +19,15 @@ Same descriptions, same bytes: rebuild and commit the outputs with the descripti
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-STEPS = [("tools/art/build.py", "stir_window.py")]
-STEPS += [("tools/skeleton/build_skeleton.py", f"{name}.py") for name in ("jiaobanqi_01", "jiaobanqi_02", "lengqi",
-                                                                         "jiaoban")]
-STEPS += [("tools/particles/build.py", "particles.py")]
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.content.stir.build [--out DIR]")
+from tools.content import build as content_runner  # noqa: E402
 
-# The shared content runner, tools/content/build.py, ahead of this file of the same name.
-sys.path.insert(0, os.path.dirname(HERE))
-import build as content_runner  # noqa: E402
+HERE = os.path.dirname(os.path.abspath(__file__))
+STEPS = [("tools.art.build", "stir_window.py")]
+STEPS += [("tools.skeleton.build_skeleton", f"{name}.py") for name in ("jiaobanqi_01", "jiaobanqi_02", "lengqi",
+                                                                         "jiaoban")]
+STEPS += [("tools.particles.build", "particles.py")]
 
 if __name__ == "__main__":
     sys.exit(content_runner.main(sys.argv[1:], HERE, STEPS, __doc__))

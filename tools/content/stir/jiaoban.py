@@ -5,10 +5,8 @@ the swirl keeps turning, the fruit's pieces sink in and come up as specks of its
 batter takes on a tint of the fruit. The setup pose is the plain batter. The station plays an
 animation once and pauses and resumes it with the stirring."""
 
-import os
-import runpy
+from tools.content.fruit.fruits import FRUITS
 
-FRUITS = runpy.run_path(os.path.join(os.path.dirname(os.path.dirname(__file__)), "fruit", "fruits.py"))["FRUITS"]
 STIR_NAMES = {1: "lanmei", 2: "putao", 3: "xigua", 4: "li", 5: "xiangjiao", 6: "mangguo", 7: "yingtao", 8: "caomei",
               9: "lizhi"}
 SECONDS = 6.0

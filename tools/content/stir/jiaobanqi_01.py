@@ -2,10 +2,7 @@
 wires. Its origin is where the wires meet the handle, so the head dips into the bowl while the
 handle stays above the rim; held, it wobbles a little as if stirred."""
 
-import os
-import runpy
-
-tool = runpy.run_path(os.path.join(os.path.dirname(__file__), "tools.py"))["tool"]
+from tools.content.stir.tools import tool
 
 HEAD = {"size": [84, 140], "shapes": [
     {"path": "M 42 4 C 4 40 0 110 42 136 C 84 110 80 40 42 4 Z", "fill": None, "outline": 0, "width": 5,

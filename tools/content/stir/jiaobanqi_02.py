@@ -3,10 +3,7 @@ button, two steel beaters below. Its origin is where the beaters leave the body;
 sits at the beaters' tips, where the station hangs the batter spray. Held, the beaters spin (two
 drawings swapping) and the body hums."""
 
-import os
-import runpy
-
-tool = runpy.run_path(os.path.join(os.path.dirname(__file__), "tools.py"))["tool"]
+from tools.content.stir.tools import tool
 
 BODY = {"size": [150, 120], "shapes": [
     {"path": "M 20 112 L 20 60 Q 20 30 60 30 L 118 30 Q 146 30 146 60 L 146 112 Z", "fill": "butter",

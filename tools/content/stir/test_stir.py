@@ -12,13 +12,13 @@ import json
 import os
 import sys
 
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.content.stir.test_stir")
+from tools.content import test_content as shared  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 RESOURCES = os.path.join(REPO, "Resources")
-sys.path.insert(0, os.path.dirname(HERE))
-import test_content as shared  # noqa: E402
-
-shared.HERE = HERE
 check = shared.check
 
 WIDGETS = ["bg", "Button_Next", "Button_Return", "Button_OK", "Panel_bg", "Image_WellDone", "Panel_Collision",
@@ -58,7 +58,7 @@ def check_tools():
 
 
 def main():
-    shared.check_rebuild()
+    shared.check_rebuild(__package__)
     check_layout()
     check_tools()
     for name in PARTICLES:

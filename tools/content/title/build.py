@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds the title window's content from the descriptions beside this file.
 
-    python3 tools/content/title/build.py [--out DIR]      # default: Resources/
+    python3 -m tools.content.title.build [--out DIR]      # default: Resources/
 
 - title_window.py     the shop front and the round buttons   -> UI/MainWindow.png + .plist
 - minigame_button.py  the mini-game button                   -> Minigames/xiaoyouxi_minigame.png
@@ -16,19 +16,19 @@ Same descriptions, same bytes: rebuild and commit the outputs with the descripti
 import os
 import sys
 
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.content.title.build [--out DIR]")
+from tools.content import build as content_runner  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 STEPS = [
-    ("tools/art/build.py", "title_window.py"),
-    ("tools/art/build.py", "minigame_button.py"),
-    ("tools/skeleton/build_skeleton.py", "start.py"),
-    ("tools/skeleton/build_skeleton.py", "fengmian.py"),
-    ("tools/particles/build.py", "particles.py"),
+    ("tools.art.build", "title_window.py"),
+    ("tools.art.build", "minigame_button.py"),
+    ("tools.skeleton.build_skeleton", "start.py"),
+    ("tools.skeleton.build_skeleton", "fengmian.py"),
+    ("tools.particles.build", "particles.py"),
 ]
-
-# The shared content runner, tools/content/build.py, ahead of this file of the same name.
-sys.path.insert(0, os.path.dirname(HERE))
-import build as content_runner  # noqa: E402
 
 if __name__ == "__main__":
     sys.exit(content_runner.main(sys.argv[1:], HERE, STEPS, __doc__))

@@ -17,12 +17,8 @@ Events carry the particle file the window bursts at a bone: "effect_star" (at "b
 lands, "effect_sijian_1" ("bone2"), "effect_sijian" ("bone3"), "effect_sijian01" ("bone6").
 """
 
-import os
-import runpy
-
 # The house keys of a pop, shared with the well-done banner.
-WELL_DONE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "welldone.py")
-pop = runpy.run_path(WELL_DONE)["pop"]
+from tools.content.welldone import pop
 
 BOARD_W, BOARD_H = 520, 168
 BOARD_Y = -52          # the board's centre below the origin

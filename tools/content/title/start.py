@@ -15,12 +15,9 @@ Animations (the window starts them by name):
 """
 
 import math
-import os
-import runpy
 
 # The house keys of a twinkle, shared with the well-done banner.
-WELL_DONE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "welldone.py")
-twinkle = runpy.run_path(WELL_DONE)["twinkle"]
+from tools.content.welldone import twinkle
 
 RADIUS = 118          # the rim, skeleton units
 BOX_CORNERS = 16

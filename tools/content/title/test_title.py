@@ -7,29 +7,19 @@
 - the logo has the animations and bones the window uses, and its events name particle files that exist.
 """
 
-import importlib.util
 import json
 import os
 import plistlib
 import sys
 
+if not __package__:
+    sys.exit("run from the repository root: python3 -m tools.content.title.test_title")
+from tools.content import test_content as shared  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 RESOURCES = os.path.join(REPO, "Resources")
 
-
-def shared_checks():
-    """The first windows' content checks, for their layout reading and failure list."""
-    path = os.path.join(os.path.dirname(HERE), "test_content.py")
-    module_spec = importlib.util.spec_from_file_location("test_content", path)
-    module = importlib.util.module_from_spec(module_spec)
-    module_spec.loader.exec_module(module)
-    # Its rebuild check runs the build.py beside this file.
-    module.HERE = HERE
-    return module
-
-
-shared = shared_checks()
 check = shared.check
 
 
@@ -82,7 +72,7 @@ def check_logo():
 
 
 def main():
-    shared.check_rebuild()
+    shared.check_rebuild(__package__)
     check_layout()
     check_start()
     check_logo()

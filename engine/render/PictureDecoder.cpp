@@ -1,0 +1,99 @@
+#include "engine/render/detail/PictureDecoder.h"
+
+#include <fstream>
+#include <vector>
+
+namespace engine::render {
+
+PictureDecoder::Job::Job(const std::string& fullPath)
+    : task([fullPath] { return decodeFile(fullPath); }), result(task.get_future())
+{
+}
+
+void PictureDecoder::Job::runOnce()
+{
+    if (!started.test_and_set()) {
+        task();
+    }
+}
+
+PictureDecoder::PictureDecoder() : worker_([this](std::stop_token stop) { work(stop); })
+{
+}
+
+PictureDecoder::~PictureDecoder()
+{
+    {
+        std::lock_guard lock(mutex_);
+        queue_.clear();
+    }
+    worker_.request_stop();
+    worker_.join();
+}
+
+void PictureDecoder::start(const std::string& fullPath)
+{
+    if (has(fullPath)) {
+        return;
+    }
+    auto job = std::make_shared<Job>(fullPath);
+    jobs_[fullPath] = job;
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(job));
+    queued_.notify_one();
+}
+
+PictureDecoder::Decoded PictureDecoder::take(const std::string& fullPath)
+{
+    const std::shared_ptr<Job> job = std::move(jobs_.at(fullPath));
+    jobs_.erase(fullPath);
+    job->runOnce();
+    return job->result.get();
+}
+
+void PictureDecoder::forget(const std::string& fullPath)
+{
+    if (const auto job = jobs_.find(fullPath); job != jobs_.end()) {
+        job->second->started.test_and_set(); // a waiting decode is skipped by the worker
+        jobs_.erase(job);
+    }
+}
+
+void PictureDecoder::forgetAll()
+{
+    while (!jobs_.empty()) {
+        forget(jobs_.begin()->first);
+    }
+}
+
+void PictureDecoder::work(std::stop_token stop)
+{
+    std::unique_lock lock(mutex_);
+    while (queued_.wait(lock, stop, [this] { return !queue_.empty(); })) {
+        const std::shared_ptr<Job> job = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        job->runOnce();
+        lock.lock();
+    }
+}
+
+PictureDecoder::Decoded PictureDecoder::decodeFile(const std::string& fullPath)
+{
+    Decoded decoded;
+    std::ifstream in(fullPath, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+    std::vector<std::uint8_t> bytes(size > 0 ? std::size_t(size) : 0);
+    in.seekg(0);
+    if (size <= 0 || !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        decoded.error = "cannot read";
+        return decoded;
+    }
+    decoded.error = decoded.image.decode(bytes);
+    if (decoded.error.empty()) {
+        decoded.opaque = OpaqueMask(decoded.image.getWidth(), decoded.image.getHeight(), decoded.image.getData());
+    }
+    return decoded;
+}
+
+} // namespace engine::render
