@@ -164,6 +164,8 @@ def pack(named_images, trim=False, padding=2, max_size=MAX_SIZE, texture_file_na
             "sourceColorRect": f"{{{{{left},{top}}},{{{w},{h}}}}}",
             "sourceSize": f"{{{sw},{sh}}}",
         }
+    if padding >= 2:
+        sheet = _extrude_edges(sheet, [(places[name], box[2:]) for name, _, box in order])
     plist = {
         "frames": plist_frames,
         "metadata": {
@@ -174,6 +176,24 @@ def pack(named_images, trim=False, padding=2, max_size=MAX_SIZE, texture_file_na
         },
     }
     return sheet, plist
+
+
+def _extrude_edges(sheet, frames):
+    """Repeats each frame's edge pixels one pixel out into its padding, corners included, so that
+    smooth sampling at a frame's edge reads the frame and not the see-through padding. frames:
+    ((x, y), (w, h)) each. Frames are at least 2 pixels apart along one axis, so no ring reaches
+    another frame or another ring; at the sheet's edge sampling clamps and no ring is needed."""
+    import numpy as np
+    from PIL import Image
+
+    pixels = np.array(sheet)
+    height, width = pixels.shape[:2]
+    for (x, y), (w, h) in frames:
+        x0, y0, x1, y1 = max(0, x - 1), max(0, y - 1), min(width, x + w + 1), min(height, y + h + 1)
+        rows = np.clip(np.arange(y0, y1), y, y + h - 1)
+        columns = np.clip(np.arange(x0, x1), x, x + w - 1)
+        pixels[y0:y1, x0:x1] = pixels[np.ix_(rows, columns)]
+    return Image.fromarray(pixels, "RGBA")
 
 
 def write_sheet(named_images, out_base, trim=False, padding=2, max_size=MAX_SIZE):
@@ -195,7 +215,8 @@ def main(argv):
     parser = argparse.ArgumentParser(description="Pack PNG pictures into a sprite sheet (PNG + plist).")
     parser.add_argument("--out", required=True, help="output path without extension")
     parser.add_argument("--trim", action="store_true", help="cut transparent borders off each frame")
-    parser.add_argument("--padding", type=int, default=2, help="transparent pixels between frames")
+    parser.add_argument("--padding", type=int, default=2,
+                        help="pixels between frames; from 2 on, each frame's edge is repeated one pixel into them")
     parser.add_argument("--max-size", type=int, default=MAX_SIZE, help="largest sheet side in pixels")
     parser.add_argument("pictures", nargs="+", help="PNG files; each becomes a frame named after the file")
     args = parser.parse_args(argv)

@@ -138,6 +138,88 @@ class Sheets(unittest.TestCase):
                 with self.assertRaisesRegex(PackError, reason):
                     pack(images)
 
+    # From a padding of 2 on, each frame's edge is repeated one pixel out into the padding.
+    def expected_sheet(self, sheet, plist, ring):
+        """The sheet as it should be: each frame, widened by its edge repeated `ring` pixels out
+        where the sheet has room, on a see-through background."""
+        pixels = np.asarray(sheet)
+        height, width = pixels.shape[:2]
+        expected = np.zeros_like(pixels)
+        for entry in plist["frames"].values():
+            x, y, w, h = parse_rect(entry["frame"])
+            grown = np.pad(pixels[y:y + h, x:x + w], ((ring, ring), (ring, ring), (0, 0)), mode="edge")
+            x0, y0 = max(0, x - ring), max(0, y - ring)
+            x1, y1 = min(width, x + w + ring), min(height, y + h + ring)
+            expected[y0:y1, x0:x1] = grown[y0 - y + ring:y1 - y + ring, x0 - x + ring:x1 - x + ring]
+        return expected
+
+    def noisy_frames(self, count, size):
+        """Opaque frames of distinct random colours, so a pixel copied from the wrong place shows."""
+        generator = np.random.default_rng(20)
+        frames = []
+        for i in range(count):
+            rgb = generator.integers(0, 256, (size[1], size[0], 3), dtype=np.uint8)
+            alpha = np.full((size[1], size[0], 1), 255, dtype=np.uint8)
+            picture = Image.fromarray(np.concatenate([rgb, alpha], axis=2), "RGBA")
+            frames.append((f"n{size[0]}x{size[1]}-{i}.png", picture))
+        return frames
+
+    def test_an_opaque_frames_ring_repeats_its_edge_and_nothing_else_is_drawn(self):
+        # Frames of one size pack edge to edge, 2 pixels apart: a ring one pixel too wide, or one
+        # written after its neighbour's, would paint over the neighbour's ring or frame.
+        cases = [("tight grid", self.noisy_frames(16, (14, 14)), 2, 1),
+                 ("mixed sizes", self.noisy_frames(3, (30, 7)) + self.noisy_frames(4, (5, 21)), 2, 1),
+                 ("wide padding", self.noisy_frames(5, (9, 9)), 4, 1),
+                 ("padding 1 stays see-through", self.noisy_frames(9, (6, 6)), 1, 0),
+                 ("no padding", self.noisy_frames(4, (6, 6)), 0, 0)]
+        for label, images, padding, ring in cases:
+            with self.subTest(label):
+                sheet, plist = pack(images, padding=padding)
+                self.check_sheet(images, sheet, plist)
+                self.assertTrue(np.array_equal(np.asarray(sheet), self.expected_sheet(sheet, plist, ring)))
+
+    def test_a_see_through_edge_keeps_a_see_through_ring(self):
+        framed = Image.new("RGBA", (12, 12), (0, 0, 0, 0))
+        framed.paste((200, 90, 40, 255), (2, 2, 10, 10))
+        images = self.noisy_frames(4, (12, 12)) + [("framed.png", framed)]
+        sheet, plist = pack(images, padding=2)
+        x, y, w, h = parse_rect(plist["frames"]["framed.png"]["frame"])
+        alpha = np.asarray(sheet)[..., 3]
+        ring = np.ones(alpha.shape, dtype=bool)
+        ring[y:y + h, x:x + w] = False
+        ring[:max(0, y - 1)] = ring[y + h + 1:] = False
+        ring[:, :max(0, x - 1)] = ring[:, x + w + 1:] = False
+        self.assertTrue(ring.any(), "the frame has a ring inside the sheet")
+        self.assertTrue((alpha[ring] == 0).all())
+
+    def test_every_windows_background_is_opaque_out_to_the_texel_sampling_reads_beside_it(self):
+        # Only then is the full-screen picture drawn without blending and the frame left uncleared.
+        import json
+
+        def named(node, name):
+            if node.get("name") == name:
+                return node
+            found = [named(child, name) for child in node.get("children", [])]
+            return next((f for f in found if f), None)
+
+        resources = os.path.join(build.REPO, "Resources")
+        with open(os.path.join(resources, "Config", "UIPaths.json")) as f:
+            rows = [row for row in json.load(f) if row["PlistPath"] != "null"]
+        checked = []
+        for row in rows:
+            with open(os.path.join(resources, row["File"])) as f:
+                layout = json.loads("\n".join(line for line in f if not line.lstrip().startswith("//")))
+            picture = (named(layout, "bg") or {}).get("image", "")
+            if not picture.startswith("frame:"):
+                continue
+            with self.subTest(row["File"]), open(os.path.join(resources, row["PlistPath"]), "rb") as f:
+                x, y, w, h = parse_rect(plistlib.load(f)["frames"][picture[len("frame:"):]]["frame"])
+                with Image.open(os.path.join(resources, row["ImgPath"])) as sheet:
+                    alpha = np.asarray(sheet.convert("RGBA"))[..., 3]
+                checked.append(row["File"])
+                self.assertTrue((alpha[max(0, y - 1):y + h + 1, max(0, x - 1):x + w + 1] == 255).all())
+        self.assertIn("UI/MainWindow.json", checked)
+
 
 class Painting(unittest.TestCase):
     def test_circle_is_filled_inside_outlined_at_its_edge_and_empty_outside(self):
