@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <unistd.h>
 
 namespace host {
 
@@ -22,6 +24,19 @@ double percentile(const std::vector<double>& sorted, double fraction)
 double rounded(double ms)
 {
     return std::round(ms * 1000.0) / 1000.0;
+}
+
+// The memory the program holds now (its resident set), in megabytes; 0 where the system does not say.
+double residentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long totalPages = 0;
+    long residentPages = 0;
+    if (!(statm >> totalPages >> residentPages)) {
+        return 0.0;
+    }
+    const double bytes = double(residentPages) * double(sysconf(_SC_PAGESIZE));
+    return std::round(bytes / (1024.0 * 1024.0) * 10.0) / 10.0;
 }
 
 } // namespace
@@ -47,7 +62,8 @@ TraceEvent FrameStatsReport::takeEvent()
         .set("cpuMsP95", p95)
         .set("cpuMsMax", max)
         .set("drawCalls", std::int64_t(drawCalls_))
-        .set("triangles", std::int64_t(triangles_));
+        .set("triangles", std::int64_t(triangles_))
+        .set("rssMB", residentMegabytes());
 
     char text[160];
     std::snprintf(text, sizeof text, "%zu fps  cpu %.2f / %.2f / %.2f ms\n%zu draws  %zu triangles", framesDrawn_,

@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Headless runs keep their memory flat and run far faster than real time.
 
-Memory: the peak resident size of runs that stay 1, 3 and 10 minutes (game time) on the title and
-on the ingredient station: the 3- and 10-minute runs may not need more than the 1-minute run (a
-few MB of slack), and no run more than 200 MB. Speed: the ingredient route (no shots) played five
+Memory: a run stays 10 minutes (game time) on the title and on the ingredient station; the memory
+it holds after 3 and 10 minutes (the resident size its `--stats` events report) may not be more than
+after 1 minute (a few MB of slack), and its peak may not pass 200 MB. Within one run, so the
+scheduling of start-up's background decoding, which moves the start-up peak from run to run, does
+not count. Speed: the ingredient route (no shots) played five
 times at least 100 times faster than real time (game seconds over the run's processor seconds,
 start-up included, so that tests sharing the machine do not count). Under the sanitizers only the flatness is checked (their own memory and time differ).
 
 usage: memory_speed_check.py CAKESHOP
 """
+import json
 import os
 import subprocess
 import sys
@@ -25,7 +28,7 @@ ROUNDS = 5
 SCENES = {"title": "wait 1\n", "ingredients": "wait 1\ngoto-scene 3\n"}
 
 
-def measure(cakeshop, script, work, name):
+def measure(cakeshop, script, work, name, *extra):
     """(peak resident KB, wall seconds, processor seconds, exit status) of one headless run."""
     path = os.path.join(work, name + ".script")
     with open(path, "w") as f:
@@ -33,11 +36,22 @@ def measure(cakeshop, script, work, name):
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", ASAN_OPTIONS="detect_leaks=0:quarantine_size_mb=0")
     start = time.monotonic()
     process = subprocess.Popen([cakeshop, "--headless", "--size", SIZE, "--script", path,
-                                "--data-dir", os.path.join(work, name)],
+                                "--data-dir", os.path.join(work, name), *extra],
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
     _, status, usage = os.wait4(process.pid, 0)
     return (usage.ru_maxrss, time.monotonic() - start, usage.ru_utime + usage.ru_stime,
             os.waitstatus_to_exitcode(status))
+
+
+def resident_kb_after(trace, minutes):
+    """{minute: KB held} from the first stats event at or after each minute of game time."""
+    with open(trace) as f:
+        stats = [e for e in map(json.loads, f) if e["event"] == "stats"]
+    held = {}
+    for minute in minutes:
+        at = next((e for e in stats if e["frame"] >= minute * 3600), stats[-1] if stats else {"rssMB": 0})
+        held[minute] = int(at["rssMB"] * 1024)
+    return held
 
 
 def route_script():
@@ -64,17 +78,18 @@ def main(argv):
     plain = not sanitized(argv[0])
     with tempfile.TemporaryDirectory(prefix="memory-") as work:
         for scene, start in SCENES.items():
-            peaks = {}
-            for minutes in MINUTES:
-                peak, wall, _, status = measure(argv[0], start + f"wait {minutes * 60}\n", work, f"{scene}-{minutes}")
-                check(status == 0, f"{scene} {minutes} min: exit status {status}")
-                peaks[minutes] = peak
-                print(f"{scene}: {minutes} min of game time, peak {peak // 1024} MB, {wall:.2f} s")
+            trace = os.path.join(work, scene + ".trace")
+            peak, wall, _, status = measure(argv[0], start + f"wait {MINUTES[-1] * 60}\n", work, scene,
+                                            "--stats", "--trace", trace)
+            check(status == 0, f"{scene}: exit status {status}")
+            held = resident_kb_after(trace, MINUTES)
+            print(f"{scene}: {held[1] // 1024} / {held[3] // 1024} / {held[10] // 1024} MB after 1 / 3 / 10 min "
+                  f"of game time, peak {peak // 1024} MB, {wall:.2f} s")
             for minutes in MINUTES[1:]:
-                check(peaks[minutes] - peaks[1] <= GROWTH_ALLOWED_KB,
-                      f"{scene}: {peaks[minutes] // 1024} MB after {minutes} min, {peaks[1] // 1024} MB after 1")
+                check(held[minutes] - held[1] <= GROWTH_ALLOWED_KB,
+                      f"{scene}: {held[minutes] // 1024} MB after {minutes} min, {held[1] // 1024} MB after 1")
             if plain:
-                check(max(peaks.values()) <= LIMIT_KB, f"{scene}: peak {max(peaks.values()) // 1024} MB")
+                check(peak <= LIMIT_KB, f"{scene}: peak {peak // 1024} MB")
 
         script, game_seconds = route_script()
         _, wall, processor, status = measure(argv[0], script, work, "route")
