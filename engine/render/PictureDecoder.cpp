@@ -17,9 +17,7 @@ void PictureDecoder::Job::runOnce()
     }
 }
 
-PictureDecoder::PictureDecoder() : worker_([this](std::stop_token stop) { work(stop); })
-{
-}
+PictureDecoder::PictureDecoder() = default;
 
 PictureDecoder::~PictureDecoder()
 {
@@ -27,14 +25,20 @@ PictureDecoder::~PictureDecoder()
         std::lock_guard lock(mutex_);
         queue_.clear();
     }
-    worker_.request_stop();
-    worker_.join();
+    if (worker_.joinable()) {
+        worker_.request_stop();
+        worker_.join();
+    }
 }
 
 void PictureDecoder::start(const std::string& fullPath)
 {
     if (has(fullPath)) {
         return;
+    }
+    // Started with the first picture, so a program that never decodes ahead has no thread to stop.
+    if (!worker_.joinable()) {
+        worker_ = std::jthread([this](std::stop_token stop) { work(stop); });
     }
     auto job = std::make_shared<Job>(fullPath);
     jobs_[fullPath] = job;

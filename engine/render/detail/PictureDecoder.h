@@ -62,7 +62,7 @@ private:
     std::mutex mutex_;
     std::condition_variable_any queued_;
     std::deque<std::shared_ptr<Job>> queue_;
-    // Last, so that it stops before the state it works on goes.
+    // Last, so that it stops before the state it works on goes; started with the first picture.
     std::jthread worker_;
 };
 
