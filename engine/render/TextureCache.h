@@ -28,7 +28,7 @@ public:
     // cached, failed, being decoded or missing; a decode that fails is tried (and logged) again by
     // addImage, as without a prefetch.
     void prefetchImage(const std::string& path);
-    // Forgets a prefetched picture that was not asked for (after its decode ends).
+    // Forgets a prefetched picture that was not asked for: a decode not begun is skipped.
     void cancelPrefetch(const std::string& path);
     bool isPrefetched(const std::string& path) const;
     // By key, or by the full path of a relative key; nullptr when absent.
