@@ -1,5 +1,6 @@
 #include "engine/audio/detail/EffectDecoder.h"
 
+#include <SDL_thread.h>
 #include <utility>
 
 namespace engine::audio {
@@ -95,6 +96,10 @@ void EffectDecoder::work(std::stop_token stop)
             changed_.notify_all();
         }
     }
+    lock.unlock();
+    // SDL keeps per-thread data (its error text, set by the converter) that only the threads it
+    // starts free on their own; this one is ours.
+    SDL_TLSCleanup();
 }
 
 } // namespace engine::audio
