@@ -19,8 +19,8 @@ def restart_command(main_module, argv, environment):
 
     A tool started with `python3 -m tools.x.y` runs that module again (argv[0] is then its file,
     which cannot be run by path); anything else runs argv again."""
-    spec = getattr(main_module, "__spec__", None)
-    arguments = [SYSTEM_PYTHON, "-m", spec.name] + argv[1:] if spec else [SYSTEM_PYTHON] + argv
+    started_as = getattr(main_module, "__spec__", None)  # the import record -m leaves, else None
+    arguments = [SYSTEM_PYTHON, "-m", started_as.name] + argv[1:] if started_as else [SYSTEM_PYTHON] + argv
     python_path = os.pathsep.join(filter(None, [REPOSITORY, environment.get("PYTHONPATH")]))
     return arguments, dict(environment, CAKESHOP_TOOLS_REEXEC="1", PYTHONPATH=python_path)
 

@@ -29,17 +29,17 @@ def report_restart():
     print(json.dumps({"python": os.path.realpath(sys.executable), "arguments": sys.argv[1:]}))
 
 
-def main_module(spec_name):
-    """A stand-in for __main__: started with -m it carries the module's spec, by path none."""
+def main_module(module_name):
+    """A stand-in for __main__: started with -m it knows its module's name, run by path it does not."""
     module = types.ModuleType("__main__")
-    module.__spec__ = importlib.util.find_spec(spec_name) if spec_name else None
+    module.__spec__ = importlib.util.find_spec(module_name) if module_name else None
     return module
 
 
 class RestartCommandTest(unittest.TestCase):
     def test_the_command_and_environment(self):
         cases = [
-            # (main module's spec, argv, PYTHONPATH before, arguments, PYTHONPATH after)
+            # (module run with -m or None, argv, PYTHONPATH before, arguments, PYTHONPATH after)
             ("tools.content.fruit.build", ["/r/tools/content/fruit/build.py", "--out", "x"], None,
              [pyenv.SYSTEM_PYTHON, "-m", "tools.content.fruit.build", "--out", "x"], pyenv.REPOSITORY),
             ("tools.art.build", ["/r/tools/art/build.py", "a b.json"], "/elsewhere",
@@ -47,12 +47,12 @@ class RestartCommandTest(unittest.TestCase):
             (None, ["some_script.py", "-v"], "",
              [pyenv.SYSTEM_PYTHON, "some_script.py", "-v"], pyenv.REPOSITORY),
         ]
-        for spec_name, argv, python_path, arguments, restarted_path in cases:
-            with self.subTest(spec=spec_name, argv=argv):
+        for module_name, argv, python_path, arguments, restarted_path in cases:
+            with self.subTest(module=module_name, argv=argv):
                 environment = {"HOME": "/home/child"}
                 if python_path is not None:
                     environment["PYTHONPATH"] = python_path
-                got_arguments, got_environment = pyenv.restart_command(main_module(spec_name), argv, environment)
+                got_arguments, got_environment = pyenv.restart_command(main_module(module_name), argv, environment)
                 self.assertEqual(got_arguments, arguments)
                 self.assertEqual(got_environment["PYTHONPATH"], restarted_path)
                 self.assertEqual(got_environment["CAKESHOP_TOOLS_REEXEC"], "1")
