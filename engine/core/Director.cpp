@@ -255,7 +255,7 @@ void Director::drawScene()
     }
     view_->makeCurrent();
     renderer_->beginFrame(view_->getRenderViewport(), view_->getDesignResolutionSize(), {0, 0, 0, 1},
-                          view_->getRenderSurfaceSize());
+                          view_->getRenderSurfaceSize(), view_->keepsLastFrame());
     if (runningScene_) {
         runningScene_->visit(*renderer_, AffineTransform::identity(), 255, Color3B::white());
     }

@@ -45,6 +45,10 @@ public:
     void setTitle(const std::string& title) { title_ = title; }
     const std::string& getTitle() const { return title_; }
 
+    // True when the surface being drawn now still holds the last frame drawn into it (a window
+    // buffer preserved across swaps, an off-screen frame): then only what changed is redrawn.
+    virtual bool keepsLastFrame() const { return false; }
+
     // Makes the view's GL context current (no-op when there is none).
     virtual void makeCurrent() {}
     virtual void swapBuffers() {}

@@ -5,6 +5,7 @@
 #include "engine/render/Program.h"
 #include "engine/render/ProgramState.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/detail/FrameDamage.h"
 #include "engine/render/detail/GLHandle.h"
 #include "engine/render/detail/LogOnce.h"
 
@@ -24,11 +25,6 @@ using Mat4 = std::array<float, 16>;
 
 struct BufferDeleter {
     void operator()(unsigned name) const { glDeleteBuffers(1, &name); }
-};
-
-// Pixels of the bound frame buffer, origin bottom left.
-struct PixelRect {
-    int x = 0, y = 0, width = 0, height = 0;
 };
 
 struct Target {
@@ -63,15 +59,6 @@ PixelRect roundRect(const Rect& r)
     const int y0 = int(std::lround(r.getMinY()));
     const int x1 = int(std::lround(r.getMaxX()));
     const int y1 = int(std::lround(r.getMaxY()));
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
-PixelRect intersect(const PixelRect& a, const PixelRect& b)
-{
-    const int x0 = std::max(a.x, b.x);
-    const int y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.width, b.x + b.width);
-    const int y1 = std::min(a.y + a.height, b.y + b.height);
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
@@ -113,6 +100,7 @@ struct Renderer::Impl {
         bool opaque = false; // drawn without blending: it hides what lies beneath
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
+        PixelRect bounds; // what its draws may touch; kept only while redrawing changes
     };
     std::vector<Vertex> vertices;
     std::vector<std::uint16_t> indices;
@@ -125,7 +113,23 @@ struct Renderer::Impl {
     // The frame's clear waits for its first draw: a full-screen opaque picture makes it needless.
     std::optional<Color4F> pendingClear;
     bool canvasFillsSurface = false;
+    bool drewOnFrameTarget = false;
     std::vector<Target> targets;
+
+    // Redrawing only what changed: the frame's own draws are kept, in runs of one scissor, until
+    // its end shows where it differs from the last frame; then the runs are drawn there only.
+    struct Run {
+        std::vector<Vertex> vertices;
+        std::vector<std::uint16_t> indices;
+        std::vector<Batch> batches;
+        std::optional<PixelRect> scissor;
+    };
+    bool redrawingChanges = false;
+    std::vector<Run> runs;
+    FrameDamage damage;
+    PixelRect surfaceRect;
+
+    bool onFrameTarget() const { return inFrame && targets.size() == 1; }
 
     void applyTarget(const Target& target) const
     {
@@ -207,11 +211,12 @@ struct Renderer::Impl {
 
     void clearIfPending()
     {
-        if (!pendingClear) {
+        // The clear is the frame's own target's: a render texture drawn meanwhile leaves it waiting.
+        if (!pendingClear || !onFrameTarget()) {
             return;
         }
         // A frame drawn without pixels has nothing to clear (render textures are always drawn).
-        if (!rasterising && inFrame && targets.size() == 1) {
+        if (!rasterising) {
             pendingClear.reset();
             return;
         }
@@ -267,53 +272,28 @@ struct Renderer::Impl {
         return source->isOpaqueIn(tx0, ty0, tx1, ty1);
     }
 
+    bool isUsable() const { return vertexBuffer.get() != 0 && defaultProgram && defaultProgram->getName() != 0; }
+
     void flush()
     {
+        if (redrawingChanges && onFrameTarget()) {
+            keepRun();
+            return;
+        }
         clearIfPending();
         if (batches.empty()) {
             return;
         }
-        const bool usable = vertexBuffer.get() != 0 && defaultProgram && defaultProgram->getName() != 0;
-        if (usable && !rasterising && inFrame && targets.size() == 1) {
+        if (currentTarget().framebuffer == damage.getFramebuffer()) {
+            damage.forget(); // drawn over from outside the frame: the kept frame is gone
+        }
+        if (isUsable() && !rasterising && onFrameTarget()) {
             countDrawCalls();
-        } else if (usable) {
+        } else if (isUsable()) {
             const double started = platform::threadCpuMilliseconds();
-            upload();
-            const Mat4& projection = currentTarget().projection;
-            glEnable(GL_BLEND);
-            Program* boundProgram = nullptr;
-            const ProgramState* boundState = nullptr;
-            std::optional<BlendFunc> boundBlend;
-            bool blending = true;
-            for (const Batch& batch : batches) {
-                Texture2D* texture = batch.texture ? batch.texture.get() : white.get();
-                const unsigned textureName = texture->getName();
-                Program* program = programFor(batch.state.get());
-                // A texture or program whose context is gone draws nothing rather than garbage.
-                if (textureName == 0 || program->getName() == 0) {
-                    continue;
-                }
-                if (program != boundProgram || batch.state.get() != boundState) {
-                    glUseProgram(program->getName());
-                    setUniforms(*program, batch.state.get(), projection);
-                    boundProgram = program;
-                    boundState = batch.state.get();
-                }
-                if (blending == batch.opaque) {
-                    blending = !batch.opaque;
-                    (blending ? glEnable : glDisable)(GL_BLEND);
-                }
-                if (boundBlend != batch.blend) {
-                    glBlendFunc(batch.blend.src, batch.blend.dst);
-                    boundBlend = batch.blend;
-                }
-                glActiveTexture(GL_TEXTURE0);
-                glBindTexture(GL_TEXTURE_2D, textureName);
-                glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_SHORT,
-                               reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint16_t)));
-                ++current.drawCalls;
-            }
-            glEnable(GL_BLEND);
+            upload(vertices, indices);
+            drawBatches(batches, currentTarget().projection, std::nullopt);
+            countDrawCalls();
             current.driverCpuMs += platform::threadCpuMilliseconds() - started;
         }
         vertices.clear();
@@ -321,7 +301,127 @@ struct Renderer::Impl {
         batches.clear();
     }
 
-    // The draw calls flush() would send, without sending them.
+    // within: only the batches that may touch it (it is the scissor).
+    void drawBatches(const std::vector<Batch>& list, const Mat4& projection, std::optional<PixelRect> within)
+    {
+        glEnable(GL_BLEND);
+        Program* boundProgram = nullptr;
+        const ProgramState* boundState = nullptr;
+        std::optional<BlendFunc> boundBlend;
+        bool blending = true;
+        for (const Batch& batch : list) {
+            if (within && intersect(batch.bounds, *within).isEmpty()) {
+                continue;
+            }
+            Texture2D* texture = batch.texture ? batch.texture.get() : white.get();
+            const unsigned textureName = texture->getName();
+            Program* program = programFor(batch.state.get());
+            // A texture or program whose context is gone draws nothing rather than garbage.
+            if (textureName == 0 || program->getName() == 0) {
+                continue;
+            }
+            if (program != boundProgram || batch.state.get() != boundState) {
+                glUseProgram(program->getName());
+                setUniforms(*program, batch.state.get(), projection);
+                boundProgram = program;
+                boundState = batch.state.get();
+            }
+            if (blending == batch.opaque) {
+                blending = !batch.opaque;
+                (blending ? glEnable : glDisable)(GL_BLEND);
+            }
+            if (boundBlend != batch.blend) {
+                glBlendFunc(batch.blend.src, batch.blend.dst);
+                boundBlend = batch.blend;
+            }
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, textureName);
+            glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_SHORT,
+                           reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint16_t)));
+        }
+        glEnable(GL_BLEND);
+    }
+
+    void keepRun()
+    {
+        if (batches.empty()) {
+            return;
+        }
+        countDrawCalls();
+        const Target& target = currentTarget();
+        runs.push_back({std::move(vertices), std::move(indices), std::move(batches),
+                        target.scissors.empty() ? std::nullopt : std::optional(target.scissors.back())});
+        vertices.clear();
+        indices.clear();
+        batches.clear();
+    }
+
+    // Draws the kept runs where the frame differs from the last one, over what the surface kept.
+    void redrawChanges()
+    {
+        keepRun();
+        const bool cleared = pendingClear.has_value();
+        const std::vector<PixelRect> rects = damage.finish(cleared);
+        const double started = platform::threadCpuMilliseconds();
+        glEnable(GL_SCISSOR_TEST);
+        if (cleared) {
+            glClearColor(pendingClear->r, pendingClear->g, pendingClear->b, pendingClear->a);
+            for (const PixelRect& r : rects) {
+                glScissor(r.x, r.y, r.width, r.height);
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
+            pendingClear.reset();
+        }
+        if (isUsable()) {
+            for (const Run& run : runs) {
+                upload(run.vertices, run.indices);
+                for (const PixelRect& r : rects) {
+                    const PixelRect clip = run.scissor ? intersect(*run.scissor, r) : r;
+                    if (clip.isEmpty()) {
+                        continue;
+                    }
+                    glScissor(clip.x, clip.y, clip.width, clip.height);
+                    drawBatches(run.batches, targets.front().projection, clip);
+                }
+            }
+        }
+        long long redrawn = 0;
+        for (const PixelRect& r : rects) {
+            redrawn += r.area();
+        }
+        current.redrawnShare = surfaceRect.isEmpty() ? 1.0 : double(redrawn) / double(surfaceRect.area());
+        runs.clear();
+        current.driverCpuMs += platform::threadCpuMilliseconds() - started;
+    }
+
+    // The pixels a draw may touch: its corners' box, a pixel wider for rounding, inside clip.
+    PixelRect pixelBounds(std::span<const Vertex> drawn, const PixelRect& clip) const
+    {
+        const Target& target = targets.front();
+        const float sx = target.viewportExact.size.width / target.designRect.size.width;
+        const float sy = target.viewportExact.size.height / target.designRect.size.height;
+        float x0 = drawn[0].position.x, x1 = x0, y0 = drawn[0].position.y, y1 = y0;
+        for (const Vertex& v : drawn) {
+            x0 = std::min(x0, v.position.x);
+            x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y);
+            y1 = std::max(y1, v.position.y);
+        }
+        const auto toX = [&](float x) { return target.viewportExact.origin.x + (x - target.designRect.origin.x) * sx; };
+        const auto toY = [&](float y) { return target.viewportExact.origin.y + (y - target.designRect.origin.y) * sy; };
+        // Far outside the surface a box is only the clip (and stays clear of int overflow).
+        constexpr float LIMIT = 1e8f;
+        const float px0 = std::clamp(std::floor(std::min(toX(x0), toX(x1))) - 1, -LIMIT, LIMIT);
+        const float py0 = std::clamp(std::floor(std::min(toY(y0), toY(y1))) - 1, -LIMIT, LIMIT);
+        const float px1 = std::clamp(std::ceil(std::max(toX(x0), toX(x1))) + 1, -LIMIT, LIMIT);
+        const float py1 = std::clamp(std::ceil(std::max(toY(y0), toY(y1))) + 1, -LIMIT, LIMIT);
+        if (!(px0 <= px1 && py0 <= py1)) {
+            return clip; // not a number somewhere: assume it may touch all
+        }
+        return intersect({int(px0), int(py0), int(px1 - px0), int(py1 - py0)}, clip);
+    }
+
+    // The draw calls a whole frame sends for the batches (whether or not they are sent).
     void countDrawCalls()
     {
         for (const Batch& batch : batches) {
@@ -332,13 +432,14 @@ struct Renderer::Impl {
         }
     }
 
-    void upload() const
+    void upload(const std::vector<Vertex>& someVertices, const std::vector<std::uint16_t>& someIndices) const
     {
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.get());
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.get());
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint16_t)), indices.data(),
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(someVertices.size() * sizeof(Vertex)), someVertices.data(),
                      GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.get());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(someIndices.size() * sizeof(std::uint16_t)),
+                     someIndices.data(), GL_STREAM_DRAW);
         glEnableVertexAttribArray(Program::ATTRIBUTE_POSITION);
         glEnableVertexAttribArray(Program::ATTRIBUTE_COLOR);
         glEnableVertexAttribArray(Program::ATTRIBUTE_TEXCOORD);
@@ -350,6 +451,22 @@ struct Renderer::Impl {
                               reinterpret_cast<const void*>(offsetof(Vertex, texCoord)));
     }
 
+    void keepForComparing(Texture2D* texture, ProgramState* state, BlendFunc blend, bool opaque,
+                          std::span<const Vertex> drawn, std::span<const std::uint16_t> drawnIndices)
+    {
+        const Target& target = targets.front();
+        DrawKey key;
+        key.texture = (texture ? texture : white.get())->getContentId();
+        key.custom = state != nullptr;
+        key.blend = blend;
+        key.opaque = opaque;
+        key.clip = target.scissors.empty() ? intersect(target.viewport, surfaceRect)
+                                           : intersect(target.scissors.back(), surfaceRect);
+        key.bounds = pixelBounds(drawn, key.clip);
+        damage.add(key, drawn, drawnIndices);
+        batches.back().bounds = unite(batches.back().bounds, key.bounds);
+    }
+
     void append(Texture2D* texture, ProgramState* state, BlendFunc blend, std::span<const Vertex> newVertices,
                 std::span<const std::uint16_t> newIndices, bool opaque = false)
     {
@@ -358,15 +475,21 @@ struct Renderer::Impl {
             flush();
         }
         // The first picture of the frame: where it hides the whole surface, clearing it is needless.
-        if (pendingClear && batches.empty() && targets.size() == 1 && opaque && canvasFillsSurface) {
-            pendingClear.reset();
+        if (onFrameTarget()) {
+            if (pendingClear && !drewOnFrameTarget && opaque && canvasFillsSurface) {
+                pendingClear.reset();
+            }
+            drewOnFrameTarget = true;
         }
         const bool sameBatch = !batches.empty() && batches.back().texture.get() == texture &&
                                batches.back().state.get() == state && batches.back().blend == blend &&
                                batches.back().opaque == opaque;
         if (!sameBatch) {
             batches.push_back(
-                {RefPtr<Texture2D>(texture), RefPtr<ProgramState>(state), blend, opaque, indices.size(), 0});
+                {RefPtr<Texture2D>(texture), RefPtr<ProgramState>(state), blend, opaque, indices.size(), 0, {}});
+        }
+        if (redrawingChanges && onFrameTarget()) {
+            keepForComparing(texture, state, blend, opaque, newVertices, newIndices);
         }
         const auto base = std::uint16_t(vertices.size());
         vertices.insert(vertices.end(), newVertices.begin(), newVertices.end());
@@ -400,7 +523,8 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>())
 
 Renderer::~Renderer() = default;
 
-void Renderer::beginFrame(const Rect& viewport, const Size& design, Color4F clearColor, Size surface)
+void Renderer::beginFrame(const Rect& viewport, const Size& design, Color4F clearColor, Size surface,
+                          bool surfaceKeepsPixels)
 {
     impl_->flush();
     GLint framebuffer = 0;
@@ -417,6 +541,14 @@ void Renderer::beginFrame(const Rect& viewport, const Size& design, Color4F clea
                                 float(pixels.y + pixels.height) >= surface.height;
     impl_->pendingClear = clearColor;
     impl_->inFrame = true;
+    impl_->drewOnFrameTarget = false;
+    impl_->surfaceRect = {0, 0, int(std::lround(surface.width)), int(std::lround(surface.height))};
+    impl_->redrawingChanges = surfaceKeepsPixels && impl_->rasterising && !impl_->surfaceRect.isEmpty();
+    if (impl_->redrawingChanges) {
+        impl_->damage.begin({unsigned(framebuffer), impl_->surfaceRect, viewport, design, clearColor});
+    } else if (unsigned(framebuffer) == impl_->damage.getFramebuffer()) {
+        impl_->damage.forget();
+    }
 }
 
 void Renderer::drawTriangles(Texture2D* texture, ProgramState* programState, BlendFunc blend,
@@ -453,12 +585,22 @@ void Renderer::flush()
 
 void Renderer::endFrame()
 {
-    impl_->flush();
     // Leave the frame's own target bound, whatever a caller forgot to pop.
     if (impl_->targets.size() > 1) {
+        impl_->flush();
         logOnce("renderer:unbalanced-target", "a render target was still pushed at the end of a frame");
         impl_->targets.resize(1);
+        impl_->applyTarget(impl_->targets.front());
     }
+    if (impl_->redrawingChanges && impl_->onFrameTarget()) {
+        impl_->redrawChanges();
+    } else {
+        if (impl_->rasterising && impl_->onFrameTarget()) {
+            impl_->current.redrawnShare = 1.0;
+        }
+        impl_->flush();
+    }
+    impl_->redrawingChanges = false;
     if (!impl_->targets.empty()) {
         impl_->targets.front().scissors.clear();
         impl_->applyTarget(impl_->targets.front());

@@ -27,11 +27,16 @@ struct Vertex {
 };
 
 struct FrameStats {
+    // Those the frame's batches take when drawn whole (a frame that redraws only what changed
+    // may send fewer, and one without pixels sends none).
     std::size_t drawCalls = 0;
     std::size_t quads = 0;
     std::size_t triangles = 0;
     // Milliseconds of the main thread's CPU spent in GL calls: the driver's share of the frame.
     double driverCpuMs = 0;
+    // The share of the surface's pixels the frame drew: 1 for a whole frame, less where only what
+    // changed was redrawn, 0 for a frame without pixels.
+    double redrawnShare = 0;
 };
 
 class Texture2D;
@@ -48,8 +53,11 @@ public:
     // Clears the bound frame buffer and draws the design canvas (design units, origin bottom left)
     // into `viewport` (frame buffer pixels) with an orthographic projection. surface: the frame
     // buffer's pixels; where it is given and the frame's first picture is opaque and covers it all,
-    // the clear is spared.
-    void beginFrame(const Rect& viewport, const Size& design, Color4F clearColor = {0, 0, 0, 1}, Size surface = {});
+    // the clear is spared. surfaceKeepsPixels: the frame buffer still holds the last frame drawn
+    // into it (a preserved window buffer, an off-screen frame); then the frame's draws wait for
+    // endFrame and only the pixels where the frame differs from the last one are drawn again.
+    void beginFrame(const Rect& viewport, const Size& design, Color4F clearColor = {0, 0, 0, 1}, Size surface = {},
+                    bool surfaceKeepsPixels = false);
     // Consecutive calls with the same texture, program state and blend function batch into one
     // draw call. programState nullptr = default textured program; texture nullptr = white.
     void drawTriangles(Texture2D* texture, ProgramState* programState, BlendFunc blend,

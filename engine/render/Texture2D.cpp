@@ -4,12 +4,19 @@
 #include "engine/render/detail/LogOnce.h"
 
 #include <GLES2/gl2.h>
+#include <atomic>
 
 namespace engine::render {
 
 void Texture2D::TextureDeleter::operator()(unsigned name) const
 {
     glDeleteTextures(1, &name);
+}
+
+std::uint64_t Texture2D::nextContentId()
+{
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 Texture2D* Texture2D::createWithImage(const Image& image)
@@ -46,6 +53,7 @@ bool Texture2D::init(Image&& image, OpaqueMask opaque)
     image.premultiplyAlpha();
     pending_ = std::move(image.getData());
     opaque_ = std::move(opaque);
+    contentId_ = nextContentId();
     upload();
     return true;
 }
@@ -60,6 +68,7 @@ bool Texture2D::init(int width, int height)
     height_ = height;
     // Transparent black, so a render texture starts empty.
     pending_ = std::vector<std::uint8_t>(getMemoryBytes(), 0);
+    contentId_ = nextContentId();
     upload();
     return true;
 }
@@ -111,6 +120,7 @@ void Texture2D::setAliasTexParameters()
 
 void Texture2D::applyFilter()
 {
+    contentId_ = nextContentId();
     const unsigned name = handle_.get();
     if (name == 0) {
         return; // applied at upload
@@ -131,6 +141,7 @@ void Texture2D::updateWithData(const std::vector<std::uint8_t>& rgba)
         return;
     }
     opaque_ = OpaqueMask(width_, height_, rgba);
+    contentId_ = nextContentId();
     const unsigned name = handle_.get();
     if (name == 0) {
         pending_ = rgba;

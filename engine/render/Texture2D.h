@@ -48,6 +48,12 @@ public:
 
     // Replaces all pixels (width x height RGBA8, premultiplied, top row first).
     void updateWithData(const std::vector<std::uint8_t>& rgba);
+    // Changes whenever the texels or their sampling change, and is never the same for two
+    // textures: a draw with the same id shows the same texels.
+    std::uint64_t getContentId() const { return contentId_; }
+    // The texels were drawn into (a render texture's frame buffer).
+    void noteDrawnInto() { contentId_ = nextContentId(); }
+
     // True when the texels of columns x0..x1-1, rows y0..y1-1 (top row 0) are all opaque: what a
     // picture drawn from them hides is not seen. Always false for a texture drawn into.
     bool isOpaqueIn(int x0, int y0, int x1, int y1) const { return opaque_.isOpaque(x0, y0, x1, y1); }
@@ -56,6 +62,7 @@ private:
     struct TextureDeleter {
         void operator()(unsigned name) const;
     };
+    static std::uint64_t nextContentId();
     void upload();
     void applyFilter();
 
@@ -66,6 +73,7 @@ private:
     // Pixels waiting for a context; empty once uploaded.
     std::optional<std::vector<std::uint8_t>> pending_;
     OpaqueMask opaque_;
+    std::uint64_t contentId_ = nextContentId();
 };
 
 } // namespace engine::render

@@ -111,6 +111,7 @@ void RenderTexture::begin()
     }
     const Size pixels{float(width_), float(height_)};
     renderer->pushRenderTarget(framebuffer_.get(), pixels, Rect{Vec2{}, pixels});
+    texture_->noteDrawnInto();
     ++beginDepth_;
 }
 

@@ -20,6 +20,8 @@ public:
     void makeCurrent() override;
     void swapBuffers() override;
     bool isOpenGLReady() const override;
+    // The off-screen frame keeps what was drawn into it.
+    bool keepsLastFrame() const override { return true; }
 
     // The last drawn frame, top row first.
     engine::render::Image readPixels();

@@ -4,6 +4,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/detail/GLContext.h"
 
+#include <EGL/egl.h>
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <algorithm>
@@ -37,6 +38,21 @@ SDL_Point fitDisplay(int width, int height)
     const float scale = std::min(
         {1.0f, DISPLAY_FRACTION * float(usable.w) / float(width), DISPLAY_FRACTION * float(usable.h) / float(height)});
     return {std::max(1, int(std::lround(float(width) * scale))), std::max(1, int(std::lround(float(height) * scale)))};
+}
+
+// Asks the current EGL window surface to keep its pixels across swaps; false under GLX or where
+// the driver refuses.
+bool keepPixelsAcrossSwaps()
+{
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) {
+        return false;
+    }
+    EGLint behaviour = 0;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
 }
 
 } // namespace
@@ -89,8 +105,28 @@ bool SdlGLView::init(const std::string& title, int frameWidth, int frameHeight, 
     if (fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    sdl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
-                                    windowHeight, flags);
+    // EGL on X11 too, where its window buffer can keep its pixels across swaps; GLX if EGL fails.
+    // (SDL_VIDEO_X11_FORCE_EGL in the environment still decides.)
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (!openWindow(title, windowWidth, windowHeight, flags)) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        if (!openWindow(title, windowWidth, windowHeight, flags)) {
+            return false;
+        }
+    }
+    SDL_GL_SetSwapInterval(1);
+    keepsPixels_ = keepPixelsAcrossSwaps();
+    engine::render::notifyGLContextCreated();
+    setTitle(title);
+    setFrameSize({float(frameWidth), float(frameHeight)});
+    setDesignResolutionSize(float(frameWidth), float(frameHeight), engine::ResolutionPolicy::SHOW_ALL);
+    return true;
+}
+
+bool SdlGLView::openWindow(const std::string& title, int width, int height, unsigned flags)
+{
+    sdl_->window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!sdl_->window) {
         engine::platform::warn("gl", std::string("cannot open a window: ") + SDL_GetError());
         return false;
@@ -98,13 +134,14 @@ bool SdlGLView::init(const std::string& title, int frameWidth, int frameHeight, 
     sdl_->context = SDL_GL_CreateContext(sdl_->window);
     if (!sdl_->context || SDL_GL_MakeCurrent(sdl_->window, sdl_->context) != 0) {
         engine::platform::warn("gl", std::string("no GL ES 2.0 context for the window: ") + SDL_GetError());
+        if (sdl_->context) {
+            SDL_GL_DeleteContext(sdl_->context);
+            sdl_->context = nullptr;
+        }
+        SDL_DestroyWindow(sdl_->window);
+        sdl_->window = nullptr;
         return false;
     }
-    SDL_GL_SetSwapInterval(1);
-    engine::render::notifyGLContextCreated();
-    setTitle(title);
-    setFrameSize({float(frameWidth), float(frameHeight)});
-    setDesignResolutionSize(float(frameWidth), float(frameHeight), engine::ResolutionPolicy::SHOW_ALL);
     return true;
 }
 
@@ -147,6 +184,12 @@ void SdlGLView::swapBuffers()
 bool SdlGLView::isOpenGLReady() const
 {
     return sdl_->context != nullptr;
+}
+
+bool SdlGLView::keepsLastFrame() const
+{
+    // A screenshot's frame is drawn whole, and the window's kept frame stays as it was.
+    return keepsPixels_ && !drawingScreenshot_;
 }
 
 engine::Rect SdlGLView::getRenderViewport() const

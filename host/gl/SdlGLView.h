@@ -14,7 +14,8 @@ namespace host {
 
 // A desktop window with a GL ES 2.0 context. The game draws the design canvas straight into the
 // window at the window's own pixel size, letterboxed as the device frame would be, and
-// swapBuffers presents it with vsync. A screenshot draws the scene once more into a frame of the
+// swapBuffers presents it with vsync. Where the window buffer can keep its pixels across swaps
+// (EGL), each frame redraws only what changed. A screenshot draws the scene once more into a frame of the
 // device frame size, so it matches what headless renders. Window events are read by the host
 // runner, not here.
 class SdlGLView : public engine::GLView {
@@ -27,6 +28,7 @@ public:
     void makeCurrent() override;
     void swapBuffers() override;
     bool isOpenGLReady() const override;
+    bool keepsLastFrame() const override;
     engine::Rect getRenderViewport() const override;
     engine::Size getRenderSurfaceSize() const override;
 
@@ -52,11 +54,15 @@ private:
     struct SdlState;
     SdlGLView();
     bool init(const std::string& title, int frameWidth, int frameHeight, bool fullscreen);
+    // The window and its current context; nothing (logged) when either cannot be made.
+    bool openWindow(const std::string& title, int width, int height, unsigned flags);
 
     std::unique_ptr<SdlState> sdl_;
     // Made for the first screenshot; bound while one is drawn.
     FrameTarget screenshotFrame_;
     bool drawingScreenshot_ = false;
+    // The window buffer keeps its pixels across swaps, so frames redraw only what changed.
+    bool keepsPixels_ = false;
 };
 
 } // namespace host

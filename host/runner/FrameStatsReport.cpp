@@ -41,12 +41,15 @@ double residentMegabytes()
 
 } // namespace
 
-void FrameStatsReport::add(double cpuMs, std::size_t drawCalls, std::size_t triangles, bool drawn)
+void FrameStatsReport::add(double cpuMs, const engine::render::FrameStats& frame, bool drawn)
 {
     cpuMs_.push_back(cpuMs);
-    framesDrawn_ += drawn ? 1 : 0;
-    drawCalls_ = std::max(drawCalls_, drawCalls);
-    triangles_ = std::max(triangles_, triangles);
+    drawCalls_ = std::max(drawCalls_, frame.drawCalls);
+    triangles_ = std::max(triangles_, frame.triangles);
+    if (drawn) {
+        ++framesDrawn_;
+        redrawnShares_ += frame.redrawnShare;
+    }
 }
 
 TraceEvent FrameStatsReport::takeEvent()
@@ -56,6 +59,8 @@ TraceEvent FrameStatsReport::takeEvent()
     const double median = rounded(percentile(sorted, 0.5));
     const double p95 = rounded(percentile(sorted, 0.95));
     const double max = rounded(sorted.empty() ? 0.0 : sorted.back());
+    const double redrawnPercent =
+        framesDrawn_ == 0 ? 0.0 : std::round(redrawnShares_ / double(framesDrawn_) * 1000.0) / 10.0;
     TraceEvent event("stats");
     event.set("frames", std::int64_t(framesDrawn_))
         .set("cpuMsMedian", median)
@@ -63,14 +68,16 @@ TraceEvent FrameStatsReport::takeEvent()
         .set("cpuMsMax", max)
         .set("drawCalls", std::int64_t(drawCalls_))
         .set("triangles", std::int64_t(triangles_))
+        .set("redrawnPercent", redrawnPercent)
         .set("rssMB", residentMegabytes());
 
     char text[160];
-    std::snprintf(text, sizeof text, "%zu fps  cpu %.2f / %.2f / %.2f ms\n%zu draws  %zu triangles", framesDrawn_,
-                  median, p95, max, drawCalls_, triangles_);
+    std::snprintf(text, sizeof text, "%zu fps  cpu %.2f / %.2f / %.2f ms\n%zu draws  %zu triangles  %.0f %% redrawn",
+                  framesDrawn_, median, p95, max, drawCalls_, triangles_, redrawnPercent);
     text_ = text;
     cpuMs_.clear();
     framesDrawn_ = drawCalls_ = triangles_ = 0;
+    redrawnShares_ = 0;
     return event;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Renderer.h"
 #include "host/runner/TraceEvent.h"
 
 #include <cstddef>
@@ -12,8 +13,8 @@ namespace host {
 // text a window shows in its corner.
 class FrameStatsReport {
 public:
-    // One frame: milliseconds of the game's own CPU; its draw calls and triangles (0 when it drew nothing).
-    void add(double cpuMs, std::size_t drawCalls, std::size_t triangles, bool drawn);
+    // One frame: milliseconds of the game's own CPU; what the renderer counted (empty when it drew nothing).
+    void add(double cpuMs, const engine::render::FrameStats& frame, bool drawn);
     bool isEmpty() const { return cpuMs_.empty(); }
     // The "stats" event of the frames added since the last one; starts the next period.
     TraceEvent takeEvent();
@@ -25,6 +26,7 @@ private:
     std::size_t framesDrawn_ = 0;
     std::size_t drawCalls_ = 0;
     std::size_t triangles_ = 0;
+    double redrawnShares_ = 0; // summed over the frames drawn
     std::string text_;
 };
 

@@ -313,7 +313,7 @@ void Runner::frame(bool draw)
         const engine::render::Renderer* renderer = director.getRenderer();
         const engine::render::FrameStats drawn =
             draw && renderer ? renderer->getFrameStats() : engine::render::FrameStats{};
-        stats_.add(director.getLastFrameCpuMs(), drawn.drawCalls, drawn.triangles, draw);
+        stats_.add(director.getLastFrameCpuMs(), drawn, draw);
         const bool periodOver = options_.headless ? director.getTotalFrames() % HEADLESS_FRAMES_PER_STATS == 0
                                                   : wallSeconds() - statsPeriodStart_ >= WINDOW_SECONDS_PER_STATS;
         if (periodOver) {

@@ -89,6 +89,16 @@ private:
     std::vector<std::string> searchPaths_;
 };
 
+// A vertex shader for test programs: positions through u_projection, texture coordinates as v_texCoord.
+inline constexpr const char* TEXTURED_VERTEX = R"(
+attribute vec2 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+uniform mat4 u_projection;
+varying vec2 v_texCoord;
+void main() { gl_Position = u_projection * vec4(a_position, 0.0, 1.0); v_texCoord = a_texCoord; }
+)";
+
 // Channels equal within `tolerance` (a failure message names both colours).
 ::testing::AssertionResult colorNear(engine::Color4B actual, engine::Color4B expected, int tolerance = 2);
 

@@ -215,15 +215,6 @@ TEST_F(RendererTest, DrawsWithIndicesPastTheVerticesAreDropped)
 
 // ----- programs -----
 
-const char* const TINT_VERTEX = R"(
-attribute vec2 a_position;
-attribute vec4 a_color;
-attribute vec2 a_texCoord;
-uniform mat4 u_projection;
-varying vec2 v_texCoord;
-void main() { gl_Position = u_projection * vec4(a_position, 0.0, 1.0); v_texCoord = a_texCoord; }
-)";
-
 // Shows the second texture scaled by a tint; the node's own texture is ignored.
 const char* const TINT_FRAGMENT = R"(
 precision mediump float;
@@ -237,7 +228,7 @@ void main() { gl_FragColor = texture2D(u_texture1, v_texCoord) * u_tint; }
 TEST_F(RendererTest, ProgramFromFilesUsesItsUniformsAndExtraSampler)
 {
     render_test::TempDir dir;
-    const std::string vsh = dir.write("Shaders/Tint.vsh", TINT_VERTEX);
+    const std::string vsh = dir.write("Shaders/Tint.vsh", TEXTURED_VERTEX);
     const std::string fsh = dir.write("Shaders/Tint.fsh", TINT_FRAGMENT);
     render::Program* program = render::ProgramCache::getInstance().getProgram(vsh, fsh);
     ASSERT_NE(program, nullptr);
@@ -257,7 +248,7 @@ TEST_F(RendererTest, ProgramFromFilesUsesItsUniformsAndExtraSampler)
 TEST_F(RendererTest, BrokenShaderIsLoggedWithItsFilesAndTheNodeDrawsWithTheDefault)
 {
     render_test::TempDir dir;
-    const std::string vsh = dir.write("Broken.vsh", TINT_VERTEX);
+    const std::string vsh = dir.write("Broken.vsh", TEXTURED_VERTEX);
     const std::string fsh = dir.write("Broken.fsh", "void main() { this is not glsl }");
     std::vector<std::string> lines;
     const auto previous =
