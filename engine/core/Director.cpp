@@ -214,9 +214,12 @@ void Director::mainLoop(float dt)
     if (afterDraw_) {
         afterDraw_();
     }
-    const double driverCpuMs = renderer_ && view_ ? renderer_->getFrameStats().driverCpuMs : 0.0;
+    double driverCpuMs = renderer_ && view_ ? renderer_->getFrameStats().driverCpuMs : 0.0;
     if (view_) {
+        // Presenting is the driver's and the display's work too (a copy, a wait for the display).
+        const double swapStarted = platform::threadCpuMilliseconds();
         view_->swapBuffers();
+        driverCpuMs += platform::threadCpuMilliseconds() - swapStarted;
     }
     finishFrame(started, driverCpuMs);
 }
@@ -243,7 +246,7 @@ void Director::finishFrame(double cpuStartedMs, double driverCpuMs)
 {
     AutoreleasePool::instance().drain();
     ++totalFrames_;
-    // Swapping waits for the display: only what came before it is the frame's own work.
+    // The frame's own work: all but the GL calls and presenting.
     lastFrameCpuMs_ = std::max(0.0, platform::threadCpuMilliseconds() - cpuStartedMs - driverCpuMs);
 }
 

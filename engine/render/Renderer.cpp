@@ -388,6 +388,7 @@ struct Renderer::Impl {
         long long redrawn = 0;
         for (const PixelRect& r : rects) {
             redrawn += r.area();
+            current.redrawn.push_back({float(r.x), float(r.y), float(r.width), float(r.height)});
         }
         current.redrawnShare = surfaceRect.isEmpty() ? 1.0 : double(redrawn) / double(surfaceRect.area());
         runs.clear();
@@ -597,6 +598,8 @@ void Renderer::endFrame()
     } else {
         if (impl_->rasterising && impl_->onFrameTarget()) {
             impl_->current.redrawnShare = 1.0;
+            const PixelRect& all = impl_->surfaceRect.isEmpty() ? impl_->targets.front().viewport : impl_->surfaceRect;
+            impl_->current.redrawn = {{float(all.x), float(all.y), float(all.width), float(all.height)}};
         }
         impl_->flush();
     }

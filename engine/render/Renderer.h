@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace engine {
 }
@@ -37,6 +38,9 @@ struct FrameStats {
     // The share of the surface's pixels the frame drew: 1 for a whole frame, less where only what
     // changed was redrawn, 0 for a frame without pixels.
     double redrawnShare = 0;
+    // Where the frame drew: pixels of the surface, origin bottom left (the whole surface for a
+    // frame drawn whole, nothing for a frame without pixels).
+    std::vector<Rect> redrawn;
 };
 
 class Texture2D;

@@ -2,7 +2,9 @@
 
 #include "engine/core/Director.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/detail/GLContext.h"
+#include "host/gl/MemoryPresenter.h"
 
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>
@@ -67,10 +69,11 @@ SdlGLView::SdlGLView() : sdl_(std::make_unique<SdlState>())
 {
 }
 
-SdlGLView* SdlGLView::create(const std::string& title, int frameWidth, int frameHeight, bool fullscreen)
+SdlGLView* SdlGLView::create(const std::string& title, int frameWidth, int frameHeight, bool fullscreen,
+                             Showing showing)
 {
     auto* view = new SdlGLView();
-    if (!view->init(title, frameWidth, frameHeight, fullscreen)) {
+    if (!view->init(title, frameWidth, frameHeight, fullscreen, showing)) {
         delete view;
         return nullptr;
     }
@@ -78,7 +81,7 @@ SdlGLView* SdlGLView::create(const std::string& title, int frameWidth, int frame
     return view;
 }
 
-bool SdlGLView::init(const std::string& title, int frameWidth, int frameHeight, bool fullscreen)
+bool SdlGLView::init(const std::string& title, int frameWidth, int frameHeight, bool fullscreen, Showing showing)
 {
     if (frameWidth <= 0 || frameHeight <= 0) {
         engine::platform::warn("gl", "a window needs a positive frame size");
@@ -101,26 +104,41 @@ bool SdlGLView::init(const std::string& title, int frameWidth, int frameHeight, 
     const SDL_Point windowSize = fitDisplay(frameWidth, frameHeight);
     const int windowWidth = windowSize.x;
     const int windowHeight = windowSize.y;
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    // EGL on X11 too, where its window buffer can keep its pixels across swaps; GLX if EGL fails.
-    // (SDL_VIDEO_X11_FORCE_EGL in the environment still decides.)
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    if (!openWindow(title, windowWidth, windowHeight, flags)) {
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
-        if (!openWindow(title, windowWidth, windowHeight, flags)) {
+    const bool copied = showing != Showing::glWindow &&
+                        openCopiedWindow(title, windowWidth, windowHeight, flags, showing == Showing::copied);
+    if (!copied) {
+        if (!openWindow(title, windowWidth, windowHeight, flags | SDL_WINDOW_OPENGL)) {
             return false;
         }
+        SDL_GL_SetSwapInterval(1);
+        keepsPixels_ = keepPixelsAcrossSwaps();
+        engine::render::notifyGLContextCreated();
     }
-    SDL_GL_SetSwapInterval(1);
-    keepsPixels_ = keepPixelsAcrossSwaps();
-    engine::render::notifyGLContextCreated();
     setTitle(title);
     setFrameSize({float(frameWidth), float(frameHeight)});
     setDesignResolutionSize(float(frameWidth), float(frameHeight), engine::ResolutionPolicy::SHOW_ALL);
     return true;
+}
+
+bool SdlGLView::openCopiedWindow(const std::string& title, int width, int height, unsigned flags, bool always)
+{
+    sdl_->window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!sdl_->window) {
+        return false;
+    }
+    presenter_ = MemoryPresenter::open(sdl_->window);
+    if (presenter_ && (always || presenter_->drawsInMemory())) {
+        return true;
+    }
+    presenter_.reset();
+    SDL_DestroyWindow(sdl_->window);
+    sdl_->window = nullptr;
+    return false;
 }
 
 bool SdlGLView::openWindow(const std::string& title, int width, int height, unsigned flags)
@@ -147,7 +165,11 @@ bool SdlGLView::openWindow(const std::string& title, int width, int height, unsi
 
 SdlGLView::~SdlGLView()
 {
-    if (sdl_->context) {
+    if (presenter_) {
+        presenter_->makeCurrent();
+        screenshotFrame_ = FrameTarget();
+        presenter_.reset();
+    } else if (sdl_->context) {
         SDL_GL_MakeCurrent(sdl_->window, sdl_->context);
         screenshotFrame_ = FrameTarget();
         engine::render::notifyGLContextDestroyed();
@@ -163,33 +185,56 @@ SdlGLView::~SdlGLView()
 
 void SdlGLView::makeCurrent()
 {
-    if (!sdl_->context) {
+    if (presenter_) {
+        presenter_->makeCurrent();
+    } else if (sdl_->context) {
+        SDL_GL_MakeCurrent(sdl_->window, sdl_->context);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
         return;
     }
-    SDL_GL_MakeCurrent(sdl_->window, sdl_->context);
     if (drawingScreenshot_) {
         screenshotFrame_.bind();
-    } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 }
 
 void SdlGLView::swapBuffers()
 {
-    if (sdl_->context) {
+    if (presenter_) {
+        const engine::render::Renderer* renderer = engine::Director::getInstance().getRenderer();
+        presenter_->present(renderer ? renderer->getFrameStats().redrawn : std::vector<engine::Rect>{});
+    } else if (sdl_->context) {
         SDL_GL_SwapWindow(sdl_->window);
+    }
+}
+
+void SdlGLView::repaint()
+{
+    if (presenter_) {
+        presenter_->repaint();
     }
 }
 
 bool SdlGLView::isOpenGLReady() const
 {
-    return sdl_->context != nullptr;
+    return presenter_ || sdl_->context != nullptr;
 }
 
 bool SdlGLView::keepsLastFrame() const
 {
     // A screenshot's frame is drawn whole, and the window's kept frame stays as it was.
-    return keepsPixels_ && !drawingScreenshot_;
+    return (presenter_ || keepsPixels_) && !drawingScreenshot_;
+}
+
+SDL_Point SdlGLView::drawableSize() const
+{
+    if (presenter_) {
+        const engine::Size size = presenter_->getSize();
+        return {int(size.width), int(size.height)};
+    }
+    SDL_Point size{0, 0};
+    SDL_GL_GetDrawableSize(sdl_->window, &size.x, &size.y);
+    return size;
 }
 
 engine::Rect SdlGLView::getRenderViewport() const
@@ -198,10 +243,9 @@ engine::Rect SdlGLView::getRenderViewport() const
         return getViewportRect();
     }
     // The device frame fitted into the window's drawable, and the canvas where it lies in that frame.
-    int drawableWidth = 0, drawableHeight = 0;
-    SDL_GL_GetDrawableSize(sdl_->window, &drawableWidth, &drawableHeight);
+    const SDL_Point drawable = drawableSize();
     const engine::Size frame = getFrameSize();
-    const Letterbox box = fit(frame.width, frame.height, float(drawableWidth), float(drawableHeight));
+    const Letterbox box = fit(frame.width, frame.height, float(drawable.x), float(drawable.y));
     const engine::Rect canvas = getViewportRect();
     return {box.x + canvas.origin.x * box.scale, box.y + canvas.origin.y * box.scale, canvas.size.width * box.scale,
             canvas.size.height * box.scale};
@@ -212,9 +256,8 @@ engine::Size SdlGLView::getRenderSurfaceSize() const
     if (drawingScreenshot_) {
         return getFrameSize();
     }
-    int drawableWidth = 0, drawableHeight = 0;
-    SDL_GL_GetDrawableSize(sdl_->window, &drawableWidth, &drawableHeight);
-    return {float(drawableWidth), float(drawableHeight)};
+    const SDL_Point drawable = drawableSize();
+    return {float(drawable.x), float(drawable.y)};
 }
 
 SDL_Window* SdlGLView::getWindow() const
@@ -255,10 +298,10 @@ engine::Vec2 SdlGLView::windowToDesign(engine::Vec2 windowPoint) const
 
 engine::render::Image SdlGLView::readPixels()
 {
-    if (!sdl_->context) {
+    if (!isOpenGLReady()) {
         return {};
     }
-    SDL_GL_MakeCurrent(sdl_->window, sdl_->context);
+    makeCurrent();
     const engine::Size frame = getFrameSize();
     if (screenshotFrame_.getFramebuffer() == 0 && !screenshotFrame_.create(int(frame.width), int(frame.height))) {
         return {};
@@ -267,7 +310,7 @@ engine::render::Image SdlGLView::readPixels()
     engine::Director::getInstance().drawScene();
     drawingScreenshot_ = false;
     engine::render::Image image = screenshotFrame_.readPixels();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    makeCurrent();
     return image;
 }
 

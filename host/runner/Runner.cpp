@@ -438,6 +438,8 @@ int Runner::runWindow(const std::vector<ScriptCommand>& commands)
                 background();
             } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 foreground();
+            } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                window_->sdl->repaint();
             } else if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
                 onWindowKey(event.key.keysym.sym, event.type == SDL_KEYUP, event.key.repeat != 0, scripted);
             } else if (!scripted && (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||

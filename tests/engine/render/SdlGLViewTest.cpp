@@ -1,5 +1,6 @@
 // The window view draws the canvas at its own size, letterboxed, its screenshots match the
-// headless frame, and it maps window points back.
+// headless frame, and it maps window points back; a window shown by copying frames drawn off
+// screen shows what the headless frame shows, frame after frame.
 #include "host/gl/SdlGLView.h"
 
 #include "engine/base/AutoreleasePool.h"
@@ -24,26 +25,51 @@ namespace {
 constexpr int FRAME_WIDTH = 90;
 constexpr int FRAME_HEIGHT = 160;
 
-// A canvas of 45 x 80 design units: red bottom half, a green square in the top left.
-void runTestScene()
+// A canvas of 45 x 80 design units: red bottom half, a green square in the top left (or at `square`).
+LayerColor* runTestScene(Vec2 square = {5, 65})
 {
     Scene* scene = Scene::create();
     scene->addChild(LayerColor::create(RED, 45, 40));
-    LayerColor* square = LayerColor::create(GREEN, 10, 10);
-    square->setPosition(5, 65);
-    scene->addChild(square);
+    LayerColor* green = LayerColor::create(GREEN, 10, 10);
+    green->setPosition(square);
+    scene->addChild(green);
     Director::getInstance().runWithScene(scene);
+    return green;
 }
 
-render::Image renderHeadless()
+render::Image renderHeadless(Vec2 square = {5, 65})
 {
     test_support::HeadlessGL gl({FRAME_WIDTH, FRAME_HEIGHT}, {45, 80});
     if (!gl.isReady()) {
         return {};
     }
-    runTestScene();
+    runTestScene(square);
     gl.renderFrames(2);
     return gl.frameImage();
+}
+
+// What the window's surface shows, top row first, as an opaque RGBA picture.
+render::Image surfacePixels(SDL_Window* window)
+{
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface) {
+        return {};
+    }
+    std::vector<std::uint8_t> rgba(std::size_t(surface->w) * std::size_t(surface->h) * 4);
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, rgba.data(), surface->w * 4);
+    render::Image image;
+    image.initWithRawData(surface->w, surface->h, std::move(rgba), false);
+    return image;
+}
+
+// The picture with every alpha made opaque, as a window shows it.
+render::Image opaque(render::Image image)
+{
+    for (std::size_t i = 3; i < image.getData().size(); i += 4) {
+        image.getData()[i] = 255;
+    }
+    return image;
 }
 
 // The colour drawn at a fraction of the window's drawable (x from the left, y from the bottom).
@@ -71,7 +97,8 @@ TEST_F(SdlGLViewTest, WindowFrameMatchesTheHeadlessFramePixelForPixel)
     if (headless.isEmpty()) {
         CAKESHOP_WITHOUT_GL("no headless GL");
     }
-    const RefPtr<host::SdlGLView> view(host::SdlGLView::create("test", FRAME_WIDTH, FRAME_HEIGHT, false));
+    const RefPtr<host::SdlGLView> view(
+        host::SdlGLView::create("test", FRAME_WIDTH, FRAME_HEIGHT, false, host::SdlGLView::Showing::glWindow));
     if (!view) {
         CAKESHOP_WITHOUT_GL("no SDL window with GL ES 2.0");
     }
@@ -101,6 +128,53 @@ TEST_F(SdlGLViewTest, WindowFrameMatchesTheHeadlessFramePixelForPixel)
     EXPECT_NEAR(canvas.getMidX(), float(width) / 2, 0.5f);
     director.mainLoop(1.0f / 60.0f);
     EXPECT_EQ(view->readPixels().getData(), headless.getData()) << "screenshots keep the frame size";
+
+    director.reset();
+    director.setRenderer(std::unique_ptr<render::Renderer>());
+    director.setOpenGLView(nullptr);
+}
+
+TEST_F(SdlGLViewTest, ACopiedWindowShowsTheHeadlessFrameAsFramesChangeAndAfterAResize)
+{
+    const render::Image before = renderHeadless();
+    const render::Image after = renderHeadless({25, 20});
+    if (before.isEmpty()) {
+        CAKESHOP_WITHOUT_GL("no headless GL");
+    }
+    const RefPtr<host::SdlGLView> view(
+        host::SdlGLView::create("test", FRAME_WIDTH, FRAME_HEIGHT, false, host::SdlGLView::Showing::copied));
+    ASSERT_TRUE(view) << "a window without GL and an off-screen frame";
+    view->setDesignResolutionSize(45, 80, ResolutionPolicy::SHOW_ALL);
+    auto& director = Director::getInstance();
+    director.setOpenGLView(view.get());
+    director.setRenderer(std::make_unique<render::Renderer>());
+    LayerColor* square = runTestScene();
+    director.mainLoop(1.0f / 60.0f);
+    director.mainLoop(1.0f / 60.0f);
+    EXPECT_EQ(surfacePixels(view->getWindow()).getData(), opaque(before).getData());
+    EXPECT_DOUBLE_EQ(director.getRenderer()->getFrameStats().redrawnShare, 0.0) << "nothing changed";
+
+    // The square moves: only what changed is redrawn and copied, and the window shows the new frame.
+    square->setPosition(25, 20);
+    director.mainLoop(1.0f / 60.0f);
+    const double share = director.getRenderer()->getFrameStats().redrawnShare;
+    EXPECT_GT(share, 0.0);
+    EXPECT_LT(share, 0.2);
+    EXPECT_EQ(surfacePixels(view->getWindow()).getData(), opaque(after).getData());
+    EXPECT_EQ(view->readPixels().getData(), after.getData()) << "screenshots as in a GL window";
+
+    // A wider window: the canvas in its middle, the sides black, drawn and copied whole.
+    SDL_SetWindowSize(view->getWindow(), FRAME_WIDTH * 3, FRAME_HEIGHT);
+    director.mainLoop(1.0f / 60.0f);
+    const render::Image wide = surfacePixels(view->getWindow());
+    ASSERT_EQ(wide.getWidth(), FRAME_WIDTH * 3);
+    const auto pixel = [&](int x, int y) {
+        const auto p = wide.getPixel(x, y);
+        return Color4B{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_TRUE(colorNear(pixel(FRAME_WIDTH * 3 / 2, FRAME_HEIGHT - 10), RED));
+    EXPECT_TRUE(colorNear(pixel(5, FRAME_HEIGHT / 2), BLACK));
+    EXPECT_TRUE(colorNear(pixel(FRAME_WIDTH * 3 - 5, FRAME_HEIGHT / 2), BLACK));
 
     director.reset();
     director.setRenderer(std::unique_ptr<render::Renderer>());
