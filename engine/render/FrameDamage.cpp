@@ -23,6 +23,10 @@ std::uint64_t hashOf(const DrawKey& key, std::span<const Vertex> vertices, std::
 {
     Hasher h;
     h.add(key.texture);
+    h.add(key.program);
+    for (const std::uint64_t sampler : key.samplers) {
+        h.add(sampler);
+    }
     h.add(std::uint64_t(key.blend.src) << 32 | key.blend.dst);
     h.add(std::uint64_t(key.opaque));
     h.add(std::uint64_t(std::uint32_t(key.clip.x)) << 32 | std::uint32_t(key.clip.y));
@@ -129,9 +133,9 @@ bool FrameDamage::same(const Frame& a, const Draw& da, const Frame& b, const Dra
 {
     const DrawKey& ka = da.key;
     const DrawKey& kb = db.key;
-    if (da.hash != db.hash || ka.custom || kb.custom || ka.texture != kb.texture || ka.blend != kb.blend ||
-        ka.opaque != kb.opaque || ka.clip != kb.clip || da.vertexCount != db.vertexCount ||
-        da.indexCount != db.indexCount) {
+    if (da.hash != db.hash || ka.alwaysChanged || kb.alwaysChanged || ka.texture != kb.texture ||
+        ka.program != kb.program || ka.samplers != kb.samplers || ka.blend != kb.blend || ka.opaque != kb.opaque ||
+        ka.clip != kb.clip || da.vertexCount != db.vertexCount || da.indexCount != db.indexCount) {
         return false;
     }
     const auto sameVertex = [](const Vertex& x, const Vertex& y) {

@@ -1,6 +1,24 @@
 #include "engine/render/ProgramState.h"
 
+#include <atomic>
+
 namespace engine::render {
+
+std::uint64_t ProgramState::nextContentId()
+{
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+void ProgramState::setUniform(const std::string& name, const UniformValue& value)
+{
+    const auto found = uniforms_.find(name);
+    if (found != uniforms_.end() && found->second == value) {
+        return;
+    }
+    uniforms_[name] = value;
+    contentId_ = nextContentId();
+}
 
 ProgramState* ProgramState::create(Program* program)
 {
@@ -10,11 +28,13 @@ ProgramState* ProgramState::create(Program* program)
 bool ProgramState::init(Program* program)
 {
     program_ = program;
+    contentId_ = nextContentId();
     return true;
 }
 
 void ProgramState::setUniformTexture(const std::string& name, Texture2D* texture)
 {
+    contentId_ = nextContentId();
     for (Sampler& sampler : samplers_) {
         if (sampler.name == name) {
             sampler.texture = texture;

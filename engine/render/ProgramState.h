@@ -7,6 +7,7 @@
 #include "engine/render/Texture2D.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <variant>
@@ -30,18 +31,21 @@ public:
     bool init(Program* program);
 
     Program* getProgram() const { return program_.get(); }
-    void setUniformFloat(const std::string& name, float value) { uniforms_[name] = value; }
-    void setUniformVec2(const std::string& name, Vec2 value) { uniforms_[name] = value; }
-    void setUniformVec3(const std::string& name, const Vec3& value) { uniforms_[name] = value; }
-    void setUniformVec4(const std::string& name, const Vec4& value) { uniforms_[name] = value; }
-    void setUniformInt(const std::string& name, int value) { uniforms_[name] = value; }
-    void setUniformMat4(const std::string& name, const Mat4& value) { uniforms_[name] = value; }
+    void setUniformFloat(const std::string& name, float value) { setUniform(name, value); }
+    void setUniformVec2(const std::string& name, Vec2 value) { setUniform(name, value); }
+    void setUniformVec3(const std::string& name, const Vec3& value) { setUniform(name, value); }
+    void setUniformVec4(const std::string& name, const Vec4& value) { setUniform(name, value); }
+    void setUniformInt(const std::string& name, int value) { setUniform(name, value); }
+    void setUniformMat4(const std::string& name, const Mat4& value) { setUniform(name, value); }
     // Binds `texture` (retained) to the sampler uniform `name` on units 1, 2, ... in order of
     // first use; unit 0 is the drawn texture.
     void setUniformTexture(const std::string& name, Texture2D* texture);
     Texture2D* getUniformTexture(const std::string& name) const;
 
     const std::map<std::string, UniformValue>& getUniforms() const { return uniforms_; }
+    // Changes whenever a uniform's value or a sampler's texture changes, and is never the same for
+    // two states: draws with the same id (and the same texels in its samplers) look the same.
+    std::uint64_t getContentId() const { return contentId_; }
     struct Sampler {
         std::string name;
         RefPtr<Texture2D> texture;
@@ -50,9 +54,13 @@ public:
     const std::vector<Sampler>& getSamplers() const { return samplers_; }
 
 private:
+    static std::uint64_t nextContentId();
+    void setUniform(const std::string& name, const UniformValue& value);
+
     RefPtr<Program> program_;
     std::map<std::string, UniformValue> uniforms_;
     std::vector<Sampler> samplers_;
+    std::uint64_t contentId_ = nextContentId();
 };
 
 } // namespace engine::render

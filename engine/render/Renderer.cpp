@@ -458,7 +458,14 @@ struct Renderer::Impl {
         const Target& target = targets.front();
         DrawKey key;
         key.texture = (texture ? texture : white.get())->getContentId();
-        key.custom = state != nullptr;
+        if (state) {
+            key.program = state->getContentId();
+            const auto& samplers = state->getSamplers();
+            key.alwaysChanged = samplers.size() > key.samplers.size();
+            for (std::size_t i = 0; i < samplers.size() && i < key.samplers.size(); ++i) {
+                key.samplers[i] = samplers[i].texture ? samplers[i].texture->getContentId() : 0;
+            }
+        }
         key.blend = blend;
         key.opaque = opaque;
         key.clip = target.scissors.empty() ? intersect(target.viewport, surfaceRect)

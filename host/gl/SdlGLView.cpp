@@ -126,13 +126,15 @@ bool SdlGLView::init(const std::string& title, int frameWidth, int frameHeight, 
 
 bool SdlGLView::openCopiedWindow(const std::string& title, int width, int height, unsigned flags, bool always)
 {
-    sdl_->window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    // Hidden until it is sure to stay: where GL has a GPU, a GL window replaces it.
+    sdl_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                    (flags & ~Uint32(SDL_WINDOW_SHOWN)) | SDL_WINDOW_HIDDEN);
     if (!sdl_->window) {
         return false;
     }
     presenter_ = MemoryPresenter::open(sdl_->window);
     if (presenter_ && (always || presenter_->drawsInMemory())) {
+        SDL_ShowWindow(sdl_->window);
         return true;
     }
     presenter_.reset();

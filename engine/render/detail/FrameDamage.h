@@ -4,6 +4,7 @@
 #include "engine/base/Rect.h"
 #include "engine/render/Renderer.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -37,7 +38,11 @@ struct FrameSetting {
 // One draw of a frame into its own target, as far as its pixels go.
 struct DrawKey {
     std::uint64_t texture = 0; // the texture's content id
-    bool custom = false;       // a custom program: its pixels may change with nothing here changing
+    std::uint64_t program = 0; // the program state's content id; 0: the default program
+    // The content ids of a custom program's sampler textures (units 1..); more of them than fit
+    // make the draw one that always counts as changed.
+    std::array<std::uint64_t, 4> samplers{};
+    bool alwaysChanged = false;
     BlendFunc blend;
     bool opaque = false;
     PixelRect clip;   // the scissor, or the viewport

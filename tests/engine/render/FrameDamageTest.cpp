@@ -184,13 +184,15 @@ private:
     RefPtr<Node> picture_;
 };
 
-// The texture scaled by a uniform: its pixels change with nothing of the draw changing.
+// The texture times a second one, scaled by a uniform: its pixels change with nothing of the
+// draw's own vertices or texture changing.
 const char* const SHADE_FRAGMENT = R"(
 precision mediump float;
 uniform sampler2D u_texture;
+uniform sampler2D u_texture1;
 uniform float u_shade;
 varying vec2 v_texCoord;
-void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * u_shade; }
+void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * texture2D(u_texture1, v_texCoord) * u_shade; }
 )";
 
 TEST_F(RedrawChangesTest, EveryKindOfChangeComesOutAsTheFrameDrawnWhole)
@@ -217,6 +219,7 @@ TEST_F(RedrawChangesTest, EveryKindOfChangeComesOutAsTheFrameDrawnWhole)
     render::Program* program = render::Program::createWithSource(TEXTURED_VERTEX, SHADE_FRAGMENT, "shade");
     render::ProgramState* shade = render::ProgramState::create(program);
     shade->setUniformFloat("u_shade", 1.0f);
+    shade->setUniformTexture("u_texture1", canvas->getTexture());
     Sprite* shaded = add(green, {170, 60});
     shaded->setProgramState(shade);
     canvas->clear({0, 0, 1, 1});
@@ -254,7 +257,12 @@ TEST_F(RedrawChangesTest, EveryKindOfChangeComesOutAsTheFrameDrawnWhole)
              canvas->clear({1, 1, 0, 1});
          }},
         {"what a render texture is painted with during the frame moves", [&] { brush->setPosition(25, 20); }},
+        {"a custom program's uniform is set to the value it has", [&] { shade->setUniformFloat("u_shade", 1.0f); }},
         {"a custom program's uniform changes", [&] { shade->setUniformFloat("u_shade", 0.5f); }},
+        {"the render texture a custom program samples is drawn into",
+         [&] {
+             canvas->clear({0, 1, 1, 1});
+         }},
         {"a sprite leaves the canvas into the border", [&] { mover->setPosition(-30, 40); }},
         {"nothing changed again", [] {}},
     };
@@ -270,7 +278,14 @@ TEST_F(RedrawChangesTest, EveryKindOfChangeComesOutAsTheFrameDrawnWhole)
 TEST_F(RedrawChangesTest, OnlyWhatChangedIsRedrawnAndAStillFrameRedrawsNothing)
 {
     scene->addChild(LayerColor::create({40, 40, 40, 255}));
-    Sprite* mover = add(render::Texture2D::createWithImage(solidImage(16, 16, RED)), {50, 50});
+    render::Texture2D* red = render::Texture2D::createWithImage(solidImage(16, 16, RED));
+    Sprite* mover = add(red, {50, 50});
+    // A custom program whose uniforms and samplers stay as they are is kept too.
+    render::ProgramState* shade =
+        render::ProgramState::create(render::Program::createWithSource(TEXTURED_VERTEX, SHADE_FRAGMENT, "shade"));
+    shade->setUniformFloat("u_shade", 0.5f);
+    shade->setUniformTexture("u_texture1", red);
+    add(red, {150, 250})->setProgramState(shade);
     expectFrameAsDrawnWhole("the first frame");
     EXPECT_DOUBLE_EQ(redrawn, 1.0) << "the first frame is drawn whole";
     expectFrameAsDrawnWhole("nothing changed");
