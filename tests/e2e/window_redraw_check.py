@@ -102,9 +102,12 @@ def main(argv):
                  f"the window runs under Xvfb and shoots ({program.returncode}: {stderr[-300:]})"):
         return check.finish("window redraw")
 
-    stats = [e for e in read_trace(trace) if e["event"] == "stats"]
-    # The first second builds the title, whole; the last event is the part second after the shot.
-    standing = stats[1:TITLE_SECONDS]
+    events = read_trace(trace)
+    title = [e["frame"] for e in events if e["event"] == "scene" and e.get("current") == 0]
+    stopped = [e["frame"] for e in events if e["event"] == "app" and e.get("op") == "background"]
+    # Whole seconds of the standing title: from a second after it came to the stop.
+    standing = [e for e in events if e["event"] == "stats" and title and stopped and
+                title[0] + 60 < e["frame"] <= stopped[0]]
     check(standing and all(0 < e["redrawnPercent"] < 100 for e in standing),
           f"the standing title redraws part of the window a frame: {[e.get('redrawnPercent') for e in standing]}")
 
