@@ -67,7 +67,6 @@ public:
     // The surface no longer holds the last frame (drawn over by something else).
     void forget() { last_.valid = false; }
     unsigned getFramebuffer() const { return last_.setting.framebuffer; }
-    bool knowsLastFrame() const { return last_.valid; }
 
 private:
     struct Draw {
