@@ -1,14 +1,6 @@
 #include "engine/render/ProgramState.h"
 
-#include <atomic>
-
 namespace engine::render {
-
-std::uint64_t ProgramState::nextContentId()
-{
-    static std::atomic<std::uint64_t> next{1};
-    return next.fetch_add(1, std::memory_order_relaxed);
-}
 
 void ProgramState::setUniform(const std::string& name, const UniformValue& value)
 {

@@ -5,6 +5,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/render/Program.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/detail/ContentId.h"
 
 #include <array>
 #include <cstdint>
@@ -54,7 +55,6 @@ public:
     const std::vector<Sampler>& getSamplers() const { return samplers_; }
 
 private:
-    static std::uint64_t nextContentId();
     void setUniform(const std::string& name, const UniformValue& value);
 
     RefPtr<Program> program_;

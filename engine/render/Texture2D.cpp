@@ -4,19 +4,12 @@
 #include "engine/render/detail/LogOnce.h"
 
 #include <GLES2/gl2.h>
-#include <atomic>
 
 namespace engine::render {
 
 void Texture2D::TextureDeleter::operator()(unsigned name) const
 {
     glDeleteTextures(1, &name);
-}
-
-std::uint64_t Texture2D::nextContentId()
-{
-    static std::atomic<std::uint64_t> next{1};
-    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 Texture2D* Texture2D::createWithImage(const Image& image)

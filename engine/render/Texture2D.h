@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Size.h"
+#include "engine/render/detail/ContentId.h"
 #include "engine/render/detail/GLHandle.h"
 #include "engine/render/detail/OpaqueMask.h"
 
@@ -62,7 +63,6 @@ private:
     struct TextureDeleter {
         void operator()(unsigned name) const;
     };
-    static std::uint64_t nextContentId();
     void upload();
     void applyFilter();
 
