@@ -1,7 +1,6 @@
-// Mesa's shader disk cache writes from a thread of its own that Mesa ends in an exit handler, while
-// the program exits: the leak checker, stopping every thread at that moment, then now and then
-// crashes ("Tracer caught signal 11") and fails a test that passed. Test processes keep no shader
-// cache, so that thread never starts (unless the environment asks for a cache).
+// Test processes keep no Mesa shader cache (unless the environment asks for one): its writer is a
+// thread that Mesa ends in an exit handler, while the leak checker is stopping every thread, and
+// tests should leave nothing in the home folder's cache.
 #include <cstdlib>
 
 namespace {
