@@ -34,6 +34,11 @@ struct Target {
     Rect designRect;
     Mat4 projection{};
     std::vector<PixelRect> scissors;
+
+    std::optional<PixelRect> scissor() const
+    {
+        return scissors.empty() ? std::nullopt : std::optional(scissors.back());
+    }
 };
 
 constexpr std::size_t MAX_BATCH_VERTICES = std::numeric_limits<std::uint16_t>::max() + std::size_t(1);
@@ -60,6 +65,11 @@ PixelRect roundRect(const Rect& r)
     const int x1 = int(std::lround(r.getMaxX()));
     const int y1 = int(std::lround(r.getMaxY()));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+Rect toRect(const PixelRect& r)
+{
+    return {float(r.x), float(r.y), float(r.width), float(r.height)};
 }
 
 Target makeTarget(unsigned framebuffer, const Rect& viewport, const Rect& designRect)
@@ -348,9 +358,7 @@ struct Renderer::Impl {
             return;
         }
         countDrawCalls();
-        const Target& target = currentTarget();
-        runs.push_back({std::move(vertices), std::move(indices), std::move(batches),
-                        target.scissors.empty() ? std::nullopt : std::optional(target.scissors.back())});
+        runs.push_back({std::move(vertices), std::move(indices), std::move(batches), currentTarget().scissor()});
         vertices.clear();
         indices.clear();
         batches.clear();
@@ -388,7 +396,7 @@ struct Renderer::Impl {
         long long redrawn = 0;
         for (const PixelRect& r : rects) {
             redrawn += r.area();
-            current.redrawn.push_back({float(r.x), float(r.y), float(r.width), float(r.height)});
+            current.redrawn.push_back(toRect(r));
         }
         current.redrawnShare = surfaceRect.isEmpty() ? 1.0 : double(redrawn) / double(surfaceRect.area());
         runs.clear();
@@ -468,8 +476,7 @@ struct Renderer::Impl {
         }
         key.blend = blend;
         key.opaque = opaque;
-        key.clip = target.scissors.empty() ? intersect(target.viewport, surfaceRect)
-                                           : intersect(target.scissors.back(), surfaceRect);
+        key.clip = intersect(target.scissor().value_or(target.viewport), surfaceRect);
         key.bounds = pixelBounds(drawn, key.clip);
         damage.add(key, drawn, drawnIndices);
         batches.back().bounds = unite(batches.back().bounds, key.bounds);
@@ -606,7 +613,7 @@ void Renderer::endFrame()
         if (impl_->rasterising && impl_->onFrameTarget()) {
             impl_->current.redrawnShare = 1.0;
             const PixelRect& all = impl_->surfaceRect.isEmpty() ? impl_->targets.front().viewport : impl_->surfaceRect;
-            impl_->current.redrawn = {{float(all.x), float(all.y), float(all.width), float(all.height)}};
+            impl_->current.redrawn = {toRect(all)};
         }
         impl_->flush();
     }

@@ -19,15 +19,15 @@ class MemoryPresenter;
 // frame would be. Where GL draws in memory (a software rasteriser), the frame is drawn off screen
 // and only what each frame redrew is copied to the window (MemoryPresenter); elsewhere the window
 // has a GL ES 2.0 context and swapBuffers presents it with vsync (redrawing only what changed
-// where the window buffer keeps its pixels across swaps, as EGL can). A screenshot draws the scene once more into a
-// frame of the device frame size, so it matches what headless renders. Window events are read by the host runner, not
-// here.
+// where the window buffer keeps its pixels across swaps, as EGL can). A screenshot draws the
+// scene once more into a frame of the device frame size, so it matches what headless renders.
+// Window events are read by the host runner, not here.
 class SdlGLView : public engine::GLView {
 public:
-    // frameWidth x frameHeight: the device frame in pixels; the window is scaled to fit the
-    // display. nullptr (logged) when SDL or GL ES 2.0 is not available.
     // How frames reach the window: automatic copies them where GL draws in memory anyway.
     enum class Showing { automatic, glWindow, copied };
+    // frameWidth x frameHeight: the device frame in pixels; the window is scaled to fit the
+    // display. nullptr (logged) when SDL or GL ES 2.0 is not available.
     static SdlGLView* create(const std::string& title, int frameWidth, int frameHeight, bool fullscreen,
                              Showing showing = Showing::automatic);
     ~SdlGLView() override;
