@@ -208,23 +208,12 @@ TEST_F(EatWithoutCakeTest, ACakeWithNothingToEatIsNotAnInstantWin)
     EXPECT_EQ(girl()->getCurAniType(), ESKGIRL_ANI_PITIFUL);
 }
 
-// A cake whose outer part is only a faint rim, as the soft edges of a picture or of bites leave.
-class EatFaintRimTest : public EatWindowTest {
-protected:
-    void SetUp() override
-    {
-        ServingTest::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        Player::getInstance()->setSelectCakeName("UI/TestCakeFaintRim.png");
-        window = show<EatWindow>(SCENE_MANAGER_SHOW_EAT, EWINDOW_EAT);
-        ASSERT_NE(window, nullptr);
-    }
-};
-
-TEST_F(EatFaintRimTest, APlateWithOnlyTheFaintRimLeftLooksEatenAndIsWon)
+TEST_F(EatWindowTest, APlateWithOnlyAFaintRimLeftLooksEatenAndIsWon)
 {
+    // A cake whose outer part is only a faint rim, as the soft edges of a picture or of bites leave.
+    Player::getInstance()->setSelectCakeName("UI/TestCakeFaintRim.png");
+    window = show<EatWindow>(SCENE_MANAGER_SHOW_EAT, EWINDOW_EAT);
+    ASSERT_NE(window, nullptr);
     startChallenge();
     // Bites over the opaque middle (120 x 90 around the cake's centre) only.
     const Vec2 centre = cakeCentre();
