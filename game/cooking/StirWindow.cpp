@@ -373,6 +373,11 @@ bool StirWindow::isToolInBowl() const
     if (currentTool_ == nullptr) {
         return false;
     }
+    // The whisk is in the bowl only from the lowest height it stirs at, or one carried in from
+    // below would jump up there and float over the finger.
+    if (isCurrentWhisk() && currentTool_->getPositionY() < collisionRect_.origin.y + WHISK_BOTTOM_MARGIN) {
+        return false;
+    }
     const engine::Vec2 corner = currentTool_->getSkCookingToolAni()->convertToNodeSpaceAR(collisionRect_.origin);
     return currentTool_->checkIntersectsRectSkAni(corner, collisionRect_);
 }

@@ -260,6 +260,25 @@ TEST_F(StirWindowTest, WhileStirringTheToolsStayInsideTheBowlAndTheWhiskSplashes
     EXPECT_TRUE(window->isStirring());
 }
 
+TEST_F(StirWindowTest, TheWhiskDraggedStraightUpFollowsTheFingerIntoTheBowlAndItsStrokesCount)
+{
+    waitForTools();
+    finger = WHISK_HOME;
+    touch(TouchPhase::Began, finger);
+    Stirrer* whisk = window->getStirrer();
+    const Vec2 grip = whisk->getPosition() - finger;
+    // Up through the bowl's side into the batter, where it stirs from its lowest height up.
+    for (float y = WHISK_HOME.y + 10.0f; y <= WHISK_LOWEST + 40.0f; y += 10.0f) {
+        moveThrough({{WHISK_HOME.x, y}});
+        ASSERT_EQ(whisk->getPosition(), finger + grip) << "the finger at height " << y;
+        ASSERT_EQ(window->isStirring(), whisk->getPositionY() >= WHISK_LOWEST) << "the finger at height " << y;
+    }
+    const float before = window->getStirTimeLeft();
+    stroke(1.0f);
+    EXPECT_EQ(whisk->getPosition(), finger + grip);
+    EXPECT_NEAR(before - window->getStirTimeLeft(), 1.0f, 0.1f) << "every stroke counts";
+}
+
 TEST_F(StirWindowTest, WhileStirringTheMixerStaysHigherInTheBowlAndMakesNoSplash)
 {
     waitForTools();
