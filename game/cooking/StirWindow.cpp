@@ -88,12 +88,15 @@ void StirWindow::initUI()
             background->setPosition(background->getPositionX() * DZ_SCALE_W, background->getPositionY() * DZ_SCALE_H);
         }
     }
+    // The top buttons stay at the top of a tall screen, as at every station.
     if ((btnNext_ = widget("Button_Next")) != nullptr) {
         btnNext_->addTouchEventListener(std::bind(&StirWindow::btnNextCallBack, this, _1, _2));
+        btnNext_->setPositionY(btnNext_->getPositionY() * DZ_SCALE_H);
         btnNext_->setVisible(false);
     }
     if ((btnReturn_ = widget("Button_Return")) != nullptr) {
         btnReturn_->addTouchEventListener(std::bind(&StirWindow::btnReturnCallBack, this, _1, _2));
+        btnReturn_->setPositionY(btnReturn_->getPositionY() * DZ_SCALE_H);
     }
     if ((btnOK_ = widget("Button_OK")) != nullptr) {
         btnOK_->addTouchEventListener(std::bind(&StirWindow::btnOKCallBack, this, _1, _2));
