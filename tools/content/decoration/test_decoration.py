@@ -7,7 +7,8 @@
 - each of the five lists holds at least nine pieces, tagged by kind, named after picture files that
   exist (the cream-shell and card lists also hold their removal item);
 - what a child taps is at least 80 units across; the ring and the paint brush are in their sheets;
-- the paint board's six shaders exist and sample "u_texture1".
+- the paint board's six shaders exist and sample "u_texture1";
+- every piped pearl of a coat's top sits on the coat it is piped on, tips included.
 """
 
 import os
@@ -100,10 +101,24 @@ def check_pieces_and_board():
             check("u_texture1" in f.read(), f"the {mode} shader samples u_texture1")
 
 
+def check_pearls():
+    from PIL import Image
+
+    for n in range(1, 10):
+        with Image.open(os.path.join(RESOURCES, "UI", "CakeMold", f"ani_item_tangyi_dise_{n}.png")) as coat:
+            alpha = coat.convert("RGBA").getchannel("A")
+        for x, y in cakes.pearls(n):
+            # On the coat's edge half of the pearl lies over the cream: some pixel by its centre is.
+            around = [alpha.getpixel((int(x) + dx, int(y) + dy)) for dx in (-1, 0, 1) for dy in (-1, 0, 1)
+                      if 0 <= int(x) + dx < alpha.width and 0 <= int(y) + dy < alpha.height]
+            check(max(around, default=0) > 128, f"coat {n}: the pearl at ({x}, {y}) sits on the coat")
+
+
 def main():
     shared.check_rebuild(__package__)
     check_layout()
     check_pieces_and_board()
+    check_pearls()
     print(f"{'FAILED' if shared.failures else 'passed'}: {len(shared.failures)} failure(s)")
     return 1 if shared.failures else 0
 
