@@ -3,7 +3,6 @@ station's (tools/content/baking/cakes.py), so the coats fit the finished cake pi
 for picture. Imported by the descriptions beside it. Coordinates: top left, y down.
 """
 
-from tools.art import painter
 from tools.content.baking.cakes import DEPTH, SHAPES, SPONGE, W, _place, _solid, height, parts
 
 
@@ -38,6 +37,8 @@ def cream_base(n):
 def _face_pearls(shape, unit, lift, round_):
     """The piped pearls round the edge of one top face as it is drawn, so that a pearl at a
     rounded tip sits on the tip's curve, not beyond it."""
+    from tools.art import painter  # here, so that the checks can read the shapes without numpy
+
     face = _place(unit, shape, 1.0, lift)
     edge = painter.rounded_corner_points(face, round_)
     return [[round(x, 2), round(y, 2)] for x, y in edge[:: max(1, len(face) // 14)]]

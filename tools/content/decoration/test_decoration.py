@@ -14,6 +14,7 @@
 import os
 import plistlib
 import re
+import subprocess
 import sys
 
 if not __package__:
@@ -102,16 +103,10 @@ def check_pieces_and_board():
 
 
 def check_pearls():
-    from PIL import Image
-
-    for n in range(1, 10):
-        with Image.open(os.path.join(RESOURCES, "UI", "CakeMold", f"ani_item_tangyi_dise_{n}.png")) as coat:
-            alpha = coat.convert("RGBA").getchannel("A")
-        for x, y in cakes.pearls(n):
-            # On the coat's edge half of the pearl lies over the cream: some pixel by its centre is.
-            around = [alpha.getpixel((int(x) + dx, int(y) + dy)) for dx in (-1, 0, 1) for dy in (-1, 0, 1)
-                      if 0 <= int(x) + dx < alpha.width and 0 <= int(y) + dy < alpha.height]
-            check(max(around, default=0) > 128, f"coat {n}: the pearl at ({x}, {y}) sits on the coat")
+    # Debian's python has the picture libraries, as for the builds.
+    result = subprocess.run(["/usr/bin/python3", "-m", "tools.content.decoration.pearl_check"],
+                            capture_output=True, text=True, cwd=REPO)
+    check(result.returncode == 0, f"every pearl sits on its coat ({(result.stdout + result.stderr).strip()})")
 
 
 def main():
