@@ -113,11 +113,15 @@ void CutFriut::initUI()
             node->setPositionY(node->getPositionY() * DZ_SCALE_H);
         }
     };
+    // The top buttons are raised with the shelves below them, or a tall screen would lift the
+    // shelves' page view over them and the pages would take their taps.
     if ((btnReturn_ = widget("Button_Return")) != nullptr) {
         btnReturn_->addTouchEventListener(std::bind(&CutFriut::btnReturnCallBack, this, _1, _2));
+        raise(btnReturn_);
     }
     if ((btnNext_ = widget("Button_Next")) != nullptr) {
         btnNext_->addTouchEventListener(std::bind(&CutFriut::btnNextCallBack, this, _1, _2));
+        raise(btnNext_);
         btnNext_->setVisible(false);
     }
     if ((btnLeft_ = widget("Button_Left")) != nullptr) {

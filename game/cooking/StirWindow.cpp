@@ -88,12 +88,15 @@ void StirWindow::initUI()
             background->setPosition(background->getPositionX() * DZ_SCALE_W, background->getPositionY() * DZ_SCALE_H);
         }
     }
+    // The top buttons stay at the top of a tall screen, as at every station.
     if ((btnNext_ = widget("Button_Next")) != nullptr) {
         btnNext_->addTouchEventListener(std::bind(&StirWindow::btnNextCallBack, this, _1, _2));
+        btnNext_->setPositionY(btnNext_->getPositionY() * DZ_SCALE_H);
         btnNext_->setVisible(false);
     }
     if ((btnReturn_ = widget("Button_Return")) != nullptr) {
         btnReturn_->addTouchEventListener(std::bind(&StirWindow::btnReturnCallBack, this, _1, _2));
+        btnReturn_->setPositionY(btnReturn_->getPositionY() * DZ_SCALE_H);
     }
     if ((btnOK_ = widget("Button_OK")) != nullptr) {
         btnOK_->addTouchEventListener(std::bind(&StirWindow::btnOKCallBack, this, _1, _2));
@@ -371,6 +374,11 @@ void StirWindow::addManulaStirRightPart()
 bool StirWindow::isToolInBowl() const
 {
     if (currentTool_ == nullptr) {
+        return false;
+    }
+    // The whisk is in the bowl only from the lowest height it stirs at, or one carried in from
+    // below would jump up there and float over the finger.
+    if (isCurrentWhisk() && currentTool_->getPositionY() < collisionRect_.origin.y + WHISK_BOTTOM_MARGIN) {
         return false;
     }
     const engine::Vec2 corner = currentTool_->getSkCookingToolAni()->convertToNodeSpaceAR(collisionRect_.origin);

@@ -4,6 +4,7 @@
 #include "engine/events/events.h"
 #include "engine/platform/platform.h"
 #include "engine/render/render.h"
+#include "game/data/DecorativeInfo.h"
 #include "game/data/Player.h"
 #include "game/decoration/DecorativeManager.h"
 #include "game/platform/SoundManage.h"
@@ -23,6 +24,9 @@ constexpr float WOBBLE_SECONDS = 0.2f;
 constexpr float WOBBLE_DEGREES = 10.0f;
 // Degrees of turn per radian the handle travels round the centre.
 constexpr float TURN_PER_RADIAN = 100.0f;
+// On a shown cake the coat lies under every other piece.
+constexpr int SHOWN_CREAM_SHELL_Z_ORDER = 0;
+constexpr int SHOWN_PIECE_Z_ORDER = 1;
 
 constexpr int FIRST_COLOR_TAG = 401;
 constexpr std::array<engine::Color3B, 9> CREAM_COLOURS{{
@@ -72,6 +76,27 @@ Decorative* Decorative::create(const std::string& fileName, EDECORATIVE_TYPE typ
 std::string Decorative::getCreamShellPath()
 {
     return engine::platform::FileUtils::getInstance().getWritablePath() + CREAM_SHELL_FILE;
+}
+
+engine::Node* Decorative::showRecordOnCake(engine::Node& cake, const DecorativeInfo& info)
+{
+    engine::Node* piece = nullptr;
+    if (info.getDecorativeType() == EDECORATIVE_TYPE_CREAM_SHELL) {
+        if (Decorative* shell = create(info.getImgName(), EDECORATIVE_TYPE_CREAM_SHELL, info.getnColorTag())) {
+            DecorativeManager::getInstance()->removeInVecDecByObj(shell);
+            cake.addChild(shell, SHOWN_CREAM_SHELL_Z_ORDER);
+            piece = shell;
+        }
+    } else if (engine::ui::ImageView* image = engine::ui::ImageView::create(info.getImgName())) {
+        cake.addChild(image, SHOWN_PIECE_Z_ORDER);
+        piece = image;
+    }
+    if (piece != nullptr) {
+        piece->setScale(info.getfScale());
+        piece->setRotation(info.getfRotate());
+        piece->setPosition(info.getPos());
+    }
+    return piece;
 }
 
 engine::Sprite* Decorative::createCreamShellImg()

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class DecorativeInfo;
+
 // One piece put on the cake: a fruit, a swirl of cream, a chocolate, a card, or the cream shell
 // (the coloured coat of the whole cake). Its picture can be dragged; a ring with an invisible
 // handle beneath it turns and resizes the piece; dragged off every collision rectangle the piece
@@ -43,6 +45,10 @@ public:
     static engine::Sprite* createCreamShellImg();
     // The writable folder's "CreamShell.png".
     static std::string getCreamShellPath();
+    // Puts a recorded piece back on `cake` (the cake picture) as it was left, to be looked at: a
+    // cream shell as a piece with its colour, under the others and out of DecorativeManager's
+    // list; any other piece as its picture. Null (and nothing added) when it cannot be made.
+    static engine::Node* showRecordOnCake(engine::Node& cake, const DecorativeInfo& info);
 
     Decorative() = default;
     ~Decorative() override;

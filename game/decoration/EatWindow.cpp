@@ -362,7 +362,7 @@ int EatWindow::countCake(int firstRow, int lastRow, int firstColumn, int lastCol
     for (int row = firstRow; row <= lastRow; ++row) {
         const std::size_t rowStart = static_cast<std::size_t>(row) * static_cast<std::size_t>(pixelsWide_) * 4;
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            count += pixels_[rowStart + static_cast<std::size_t>(column) * 4] != 0 ? 1 : 0;
+            count += pixels_[rowStart + static_cast<std::size_t>(column) * 4 + 3] >= CAKE_ALPHA ? 1 : 0;
         }
     }
     return count;

@@ -29,6 +29,9 @@ public:
     static constexpr int CAKE_BAND_TOP = 600;
     static constexpr int FIRST_COLUMN = 1;
     static constexpr int LAST_COLUMN = 639;
+    // A pixel counts as cake from half opaque (0..255): the faint rims that bites and soft
+    // picture edges leave look like plate to a child, so a plate that looks eaten is eaten.
+    static constexpr int CAKE_ALPHA = 128;
 
     // Loads the window's sheet; the destructor releases it.
     EatWindow();

@@ -6,7 +6,6 @@
 #include "game/data/Player.h"
 #include "game/data/WindowsPathTbl.h"
 #include "game/decoration/Decorative.h"
-#include "game/decoration/DecorativeManager.h"
 #include "game/decoration/ShareWindow.h"
 #include "game/decoration/SkGirl.h"
 #include "game/platform/QorJni.h"
@@ -20,8 +19,6 @@ namespace {
 constexpr const char* LOG_TAG = "PhotoWindow";
 const engine::Vec2 GIRL_AT{320.0f, 240.0f};
 constexpr float GIRL_CHEER_PAUSE = 5.0f;
-constexpr int CREAM_SHELL_Z_ORDER = 0;
-constexpr int PIECE_Z_ORDER = 1;
 const float WIGGLE_ANGLES[] = {10.0f, -8.0f, 6.0f, -4.0f, 2.0f, 0.0f};
 
 bool isBegan(engine::ui::TouchEventType type)
@@ -134,26 +131,8 @@ void PhotoWindow::initDecorative()
     if (imgCake_ == nullptr) {
         return;
     }
-    for (DecorativeInfo* info : Player::getInstance()->getVecDecInfo()) {
-        engine::Node* piece = nullptr;
-        if (info->getDecorativeType() == EDECORATIVE_TYPE_CREAM_SHELL) {
-            Decorative* shell =
-                Decorative::create(info->getImgName(), EDECORATIVE_TYPE_CREAM_SHELL, info->getnColorTag());
-            if (shell != nullptr) {
-                // Shown, never recorded again.
-                DecorativeManager::getInstance()->removeInVecDecByObj(shell);
-                imgCake_->addChild(shell, CREAM_SHELL_Z_ORDER);
-            }
-            piece = shell;
-        } else if (engine::ui::ImageView* image = engine::ui::ImageView::create(info->getImgName())) {
-            imgCake_->addChild(image, PIECE_Z_ORDER);
-            piece = image;
-        }
-        if (piece != nullptr) {
-            piece->setScale(info->getfScale());
-            piece->setRotation(info->getfRotate());
-            piece->setPosition(info->getPos());
-        }
+    for (const DecorativeInfo* info : Player::getInstance()->getVecDecInfo()) {
+        Decorative::showRecordOnCake(*imgCake_, *info);
     }
 }
 

@@ -4,16 +4,10 @@
 #include "game/data/CreamShellTbl.h"
 #include "game/data/MessageTbl.h"
 #include "game/data/Player.h"
+#include "game/decoration/Decorative.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/MessageBoxWindow.h"
 #include "game/shell/WindowsManager.h"
-
-namespace {
-
-constexpr int CREAM_SHELL_Z_ORDER = 0;
-constexpr int PIECE_Z_ORDER = 1;
-
-} // namespace
 
 SelectCandleWindow::SelectCandleWindow() : PagePickerWindow(EWINDOW_SELECT_CANDLE, "Panel_Candle", "Image_Candle")
 {
@@ -51,17 +45,9 @@ void SelectCandleWindow::initDecorative()
         return;
     }
     for (const DecorativeInfo* info : Player::getInstance()->getVecDecInfo()) {
-        if (info == nullptr) {
-            continue;
+        if (info != nullptr) {
+            Decorative::showRecordOnCake(*cake, *info);
         }
-        // A cream shell is rebuilt by the decoration pieces (with its colour) once they exist;
-        // until then every piece is its picture.
-        const bool creamShell = info->getDecorativeType() == EDECORATIVE_TYPE_CREAM_SHELL;
-        engine::ui::ImageView* piece = engine::ui::ImageView::create(info->getImgName());
-        cake->addChild(piece, creamShell ? CREAM_SHELL_Z_ORDER : PIECE_Z_ORDER);
-        piece->setScale(info->getfScale());
-        piece->setRotation(info->getfRotate());
-        piece->setPosition(info->getPos());
     }
 }
 

@@ -172,7 +172,13 @@ void MiniFishingScene::createLine()
     }
     line_->setPosition(lineOrigin_);
     line_->setRotation(LINE_DOWN);
-    addChild(line_, LINE_Z_ORDER);
+    // Behind the boat, among the scenery: at the right end of the swing the line crosses the
+    // boat's picture, and would otherwise be drawn over the hull.
+    if (boat_ != nullptr && boat_->getParent() != nullptr) {
+        boat_->getParent()->addChild(line_, BOAT_Z_ORDER - 1);
+    } else {
+        addChild(line_, LINE_Z_ORDER);
+    }
     startSwing();
 
     hook_ = engine::Sprite::createWithSpriteFrameName(HOOK_FRAME);

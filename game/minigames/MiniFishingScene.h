@@ -46,6 +46,7 @@ public:
     void setTimeLeft(int seconds) { timeLeft_ = seconds; }
     int getWaveCount() const { return waveCount_; }
     engine::Scale9Sprite* getLine() const { return line_; }
+    engine::Sprite* getBoat() const { return boat_; }
     engine::Sprite* getHook() const { return hook_; }
     engine::Vec2 getLineOrigin() const { return lineOrigin_; }
     int getLineSound() const { return lineSound_; }

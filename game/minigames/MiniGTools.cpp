@@ -265,6 +265,9 @@ bool MiniGTools::beginVisit()
     visiting_ = true;
     scenesBelowVisit_ = engine::Director::getInstance().getSceneCount();
     lastGame_ = -1;
+    if (visitBeginCallback) {
+        visitBeginCallback();
+    }
     if (visitObserver) {
         visitObserver("push", -1, -1);
     }

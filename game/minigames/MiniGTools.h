@@ -42,6 +42,9 @@ public:
     std::function<bool()> randomPopAvailableCallback;
     // For the current trip only (SetResultCallback).
     std::function<void(int result)> resultCallback;
+    // Silences the cake game's looping work sound when a visit begins: the station stays behind,
+    // but the child has left it.
+    std::function<void()> visitBeginCallback;
     // Puts the cake game's music back when a visit ends (after the result callback, which may
     // start music of its own).
     std::function<void()> restoreMusicCallback;

@@ -129,6 +129,9 @@ void MenuWindow::addMiniGameButton()
     if (btnIcon_ != nullptr && btnIcon_->getParent() != nullptr) {
         parent = btnIcon_->getParent();
         at = btnIcon_->getPosition();
+        // The button keeps to the bottom corner however far a tall screen raises the list it hangs
+        // from, or it would stand on the stations' own things there (the oven's face).
+        at.y -= parent->getPositionY() * (1.0f - 1.0f / DZ_SCALE_H);
     }
     btnMiniGame_->setPosition(at.x, at.y - MINI_GAME_BELOW_ICON);
     parent->addChild(btnMiniGame_, MINI_GAME_Z_ORDER);

@@ -110,6 +110,9 @@ void SceneManager::showScene(int index)
     if (static_cast<unsigned>(index) > static_cast<unsigned>(LAST_SCENE)) {
         return;
     }
+    // However the child leaves a station, its looping work sound (a pour, a mixer, the oven, a
+    // glowing Next) ends with it.
+    SoundManage::getInstance()->stopSound();
     clearMaterialsIfLeavingIngredients();
     WindowsManager::getInstance()->clearAllWindow();
     nextScene_ = index + 1;
@@ -275,6 +278,7 @@ void SceneManager::bindMiniGameHooks()
         }
     };
     tools->hidePopAdCallback = [] { QorJni::getInstance()->ExitAD(); };
+    tools->visitBeginCallback = [] { SoundManage::getInstance()->stopSound(); };
     // The title (and the second loading window before the gate) plays the title's music.
     tools->restoreMusicCallback = [] {
         const SceneManager* scenes = SceneManager::getInstance();

@@ -116,14 +116,14 @@ void ExitConfirmation::build(engine::Node& scene)
     panel->drawSolidRect({0, 0}, {CARD.width, CARD.height}, CREAM);
     card->addChild(panel);
 
-    // Stay on the left, leave on the right, as phones ask.
-    no_ = makeButton(*card, NO_NAME, CARD.width / 2 - BUTTON_GAP / 2);
+    // Leave on the left, stay on the right, in the order of the game's own questions.
+    no_ = makeButton(*card, NO_NAME, CARD.width / 2 + BUTTON_GAP / 2);
     engine::DrawNode* cross = engine::DrawNode::create();
     drawDisc(*cross, STRAWBERRY);
     drawStrokes(*cross, {{{40, 40}, {88, 88}}, {{40, 88}, {88, 40}}});
     no_->addChild(cross);
 
-    yes_ = makeButton(*card, YES_NAME, CARD.width / 2 + BUTTON_GAP / 2);
+    yes_ = makeButton(*card, YES_NAME, CARD.width / 2 - BUTTON_GAP / 2);
     tick_ = engine::DrawNode::create();
     yes_->addChild(tick_);
     drawTick(false);

@@ -203,6 +203,24 @@ def _steps_for_length(length):
     return int(min(200, max(8, math.ceil(length / 2.0))))
 
 
+def _corner(prev, p, nxt, radius):
+    """Where the soft curve of a rounded corner at p starts and ends, and how far they lie from p;
+    None where there is no corner (a straight run, or an edge of no length)."""
+    ux, uy = prev[0] - p[0], prev[1] - p[1]
+    vx, vy = nxt[0] - p[0], nxt[1] - p[1]
+    lu, lv = math.hypot(ux, uy), math.hypot(vx, vy)
+    if lu < 1e-9 or lv < 1e-9:
+        return None
+    ux, uy, vx, vy = ux / lu, uy / lu, vx / lv, vy / lv
+    cos_angle = max(-1.0, min(1.0, ux * vx + uy * vy))
+    angle = math.acos(cos_angle)
+    if angle > math.pi - 1e-3:
+        return None
+    tangent = radius / math.tan(angle / 2)
+    tangent = min(tangent, 0.5 * lu, 0.5 * lv)
+    return (p[0] + ux * tangent, p[1] + uy * tangent), (p[0] + vx * tangent, p[1] + vy * tangent), tangent
+
+
 def round_corners(points, radius):
     """A closed polygon with every corner replaced by a soft curve of about `radius` units
     (shortened where the edges are too short to hold it)."""
@@ -212,23 +230,33 @@ def round_corners(points, radius):
     out = []
     for i in range(n):
         prev, p, nxt = points[i - 1], points[i], points[(i + 1) % n]
-        ux, uy = prev[0] - p[0], prev[1] - p[1]
-        vx, vy = nxt[0] - p[0], nxt[1] - p[1]
-        lu, lv = math.hypot(ux, uy), math.hypot(vx, vy)
-        if lu < 1e-9 or lv < 1e-9:
+        if math.hypot(prev[0] - p[0], prev[1] - p[1]) < 1e-9 or math.hypot(nxt[0] - p[0], nxt[1] - p[1]) < 1e-9:
             continue
-        ux, uy, vx, vy = ux / lu, uy / lu, vx / lv, vy / lv
-        cos_angle = max(-1.0, min(1.0, ux * vx + uy * vy))
-        angle = math.acos(cos_angle)
-        if angle > math.pi - 1e-3:  # a straight run: nothing to round
+        corner = _corner(prev, p, nxt, radius)
+        if corner is None:  # a straight run: nothing to round
             out.append(p)
             continue
-        tangent = radius / math.tan(angle / 2)
-        tangent = min(tangent, 0.5 * lu, 0.5 * lv)
-        start = (p[0] + ux * tangent, p[1] + uy * tangent)
-        end = (p[0] + vx * tangent, p[1] + vy * tangent)
+        start, end, tangent = corner
         out.append(start)
         out.extend(_quad_bezier(start, p, end, _steps_for_length(2 * tangent)))
+    return out
+
+
+def rounded_corner_points(points, radius):
+    """For each point of a closed polygon, where its outline rounded by `radius` passes closest to
+    it: the middle of the corner's curve (the point itself where nothing is rounded)."""
+    n = len(points)
+    if radius <= 0 or n < 3:
+        return [tuple(p) for p in points]
+    out = []
+    for i in range(n):
+        p = points[i]
+        corner = _corner(points[i - 1], p, points[(i + 1) % n], radius)
+        if corner is None:
+            out.append(tuple(p))
+            continue
+        (sx, sy), (ex, ey), _ = corner
+        out.append((0.25 * sx + 0.5 * p[0] + 0.25 * ex, 0.25 * sy + 0.5 * p[1] + 0.25 * ey))
     return out
 
 

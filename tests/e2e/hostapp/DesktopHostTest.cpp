@@ -253,8 +253,9 @@ TEST_F(NativeAdFrameTest, TheLoadingAdTakesTheUpperScreenAndFollowsANewScene)
 // second back key stay, and nothing under the card hears a touch.
 using ExitQuestionTest = NativeAdFrameTest;
 
-constexpr engine::Vec2 TICK{CANVAS.width / 2 + 110, CANVAS.height / 2};
-constexpr engine::Vec2 CROSS{CANVAS.width / 2 - 110, CANVAS.height / 2};
+// The tick on the left and the cross on the right, as the game's own yes/no questions have them.
+constexpr engine::Vec2 TICK{CANVAS.width / 2 - 110, CANVAS.height / 2};
+constexpr engine::Vec2 CROSS{CANVAS.width / 2 + 110, CANVAS.height / 2};
 // On the tick's disc, clear of its strokes.
 constexpr engine::Vec2 TICK_DISC{TICK.x - 30, TICK.y + 30};
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/ui/ui.h"
 #include "game/cooking/SkMaterialManager.h"
 #include "game/data/JsonReader.h"
 #include "game/data/SkMaterialTbl.h"
+#include "game/shell/WindowBase.h"
 #include "tests/support/ShellFixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -63,6 +67,36 @@ protected:
 
     static engine::EventDispatcher& events() { return engine::Director::getInstance().getEventDispatcher(); }
     static void touch(engine::TouchPhase phase, engine::Vec2 at) { events().dispatchTouch(phase, 1, at); }
+
+    // What a node and its children cover on screen, shown or not, in world design units.
+    static engine::Rect worldBounds(const engine::Node& node)
+    {
+        const engine::Size size = node.getContentSize();
+        const engine::Vec2 a = node.convertToWorldSpace({0, 0});
+        const engine::Vec2 b = node.convertToWorldSpace({size.width, size.height});
+        engine::Rect bounds(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+        for (const engine::Node* child : node.getChildren()) {
+            const engine::Rect inner = worldBounds(*child);
+            if (inner.size.width > 0.0f && inner.size.height > 0.0f) {
+                bounds = bounds.size.width > 0.0f && bounds.size.height > 0.0f ? bounds.unionWithRect(inner) : inner;
+            }
+        }
+        return bounds;
+    }
+    // Where the menu overlay's mini-game button stands beside a station (at its resting size: it
+    // pops in and pulses); empty without one.
+    static engine::Rect miniGameButtonRect()
+    {
+        WindowBase* menu = WindowsManager::getInstance()->findWindow(EWINDOW_MENU);
+        engine::ui::Widget* button =
+            menu != nullptr ? engine::ui::Helper::seekWidgetByName(menu->getMLayout(), "Button_MiniGame") : nullptr;
+        if (button == nullptr) {
+            return {};
+        }
+        const engine::Vec2 centre = button->convertToWorldSpaceAR(engine::Vec2{});
+        const engine::Size size = button->getContentSize();
+        return engine::Rect(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
+    }
 
     engine::Scene* scene = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "game/decoration/SkHand.h"
 #include "game/shell/WindowsManager.h"
 #include "tests/game/cooking/CookingFixture.h"
+#include "tests/support/DeviceMetrics.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -262,6 +263,16 @@ TEST_F(CutFriutTest, ANewFruitAfterOneCutNeedsBothCutsAgain)
 
 TEST_F(CutFriutTest, ReturnLeadsBackToTheIngredientStation)
 {
+    seconds(OPENING_SECONDS);
+    tapWidget("Button_Return");
+    EXPECT_EQ(SceneManager::getInstance()->getCurScene(), SCENE_MANAGER_SHOW_SELECT_MATERIAL);
+    frames(2);
+}
+
+TEST_F(CutFriutTest, ReturnTakesTheTapOverTheRaisedShelvesOfATallPhone)
+{
+    const game_test::PhoneMetrics phone;
+    showStation();
     seconds(OPENING_SECONDS);
     tapWidget("Button_Return");
     EXPECT_EQ(SceneManager::getInstance()->getCurScene(), SCENE_MANAGER_SHOW_SELECT_MATERIAL);

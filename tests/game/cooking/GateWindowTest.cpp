@@ -6,6 +6,7 @@
 #include "game/decoration/SkHand.h"
 #include "game/shell/WindowsManager.h"
 #include "tests/game/cooking/CookingFixture.h"
+#include "tests/support/DeviceMetrics.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -98,6 +99,22 @@ protected:
 
     GateWindow* window = nullptr;
 };
+
+TEST_F(GateWindowTest, TheMiniGameButtonLeavesTheFrostyBarClearOnEveryScreenHeight)
+{
+    auto expectClear = [this](const char* screen) {
+        ASSERT_NE(window->getLoadingBar(), nullptr) << screen;
+        ASSERT_GT(miniGameButtonRect().size.width, 0.0f) << screen;
+        EXPECT_FALSE(miniGameButtonRect().intersectsRect(worldBounds(*window->getLoadingBar()))) << screen;
+    };
+    expectClear("640x960");
+    const game_test::PhoneMetrics phone;
+    SceneManager::getInstance()->showScene(SCENE_MANAGER_SHOW_GATE);
+    window = dynamic_cast<GateWindow*>(WindowsManager::getInstance()->findWindow(EWINDOW_GATE));
+    ASSERT_NE(window, nullptr);
+    frames(1);
+    expectClear("1080x1920");
+}
 
 TEST_F(GateWindowTest, TheClosedStoreKeepsItsIngredientsAndTheHandTapsTheDoor)
 {

@@ -10,6 +10,7 @@
 #include "game/data/Player.h"
 #include "game/decoration/SkHand.h"
 #include "tests/game/cooking/CookingFixture.h"
+#include "tests/support/DeviceMetrics.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -116,6 +117,24 @@ TEST_F(MakeWindowTest, TheBatterIsPouredThenTheOvenWaitsForOn)
     ASSERT_NE(window->getSkHand(), nullptr);
     seconds(0.3f);
     EXPECT_TRUE(window->getSkHand()->isVisible());
+}
+
+TEST_F(MakeWindowTest, TheMiniGameButtonLeavesTheOvensFaceAndBarClearOnEveryScreenHeight)
+{
+    auto expectClear = [this](const char* screen) {
+        const engine::Rect button = miniGameButtonRect();
+        ASSERT_GT(button.size.width, 0.0f) << screen;
+        EXPECT_FALSE(button.intersectsRect(worldBounds(*bar->getImgFace()))) << screen << ": the face";
+        EXPECT_FALSE(button.intersectsRect(worldBounds(*bar->getLoadingBarFace()))) << screen << ": the bar";
+    };
+    expectClear("640x960");
+    const game_test::PhoneMetrics phone;
+    SceneManager::getInstance()->showScene(SCENE_MANAGER_SHOW_MAKE);
+    window = dynamic_cast<MakeWindow*>(WindowsManager::getInstance()->findWindow(EWINDOW_MAKE));
+    ASSERT_NE(window, nullptr);
+    bar = window->getFaceLoadingBar();
+    frames(1);
+    expectClear("1080x1920");
 }
 
 TEST_F(MakeWindowTest, TheWarmUpTakesTwoHundredFiftyFramesAndAHeldOnDoesNothingMore)

@@ -6,6 +6,7 @@
 #include "game/decoration/SkHand.h"
 #include "game/shell/WindowsManager.h"
 #include "tests/game/cooking/CookingFixture.h"
+#include "tests/support/DeviceMetrics.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -17,8 +18,8 @@ using engine::TouchPhase;
 using engine::Vec2;
 using Op = engine::audio::AudioOperation::Op;
 
-const Vec2 WHISK_HOME{215, 140};
-const Vec2 MIXER_START{570, 150};
+const Vec2 WHISK_HOME{215, 160};
+const Vec2 MIXER_START{560, 150};
 // The drop zone over the bowl: (140, 330), 360 x 160.
 constexpr float STIR_LEFT = 160.0f;
 constexpr float STIR_RIGHT = 480.0f;
@@ -260,6 +261,25 @@ TEST_F(StirWindowTest, WhileStirringTheToolsStayInsideTheBowlAndTheWhiskSplashes
     EXPECT_TRUE(window->isStirring());
 }
 
+TEST_F(StirWindowTest, TheWhiskDraggedStraightUpFollowsTheFingerIntoTheBowlAndItsStrokesCount)
+{
+    waitForTools();
+    finger = WHISK_HOME;
+    touch(TouchPhase::Began, finger);
+    Stirrer* whisk = window->getStirrer();
+    const Vec2 grip = whisk->getPosition() - finger;
+    // Up through the bowl's side into the batter, where it stirs from its lowest height up.
+    for (float y = WHISK_HOME.y + 10.0f; y <= WHISK_LOWEST + 40.0f; y += 10.0f) {
+        moveThrough({{WHISK_HOME.x, y}});
+        ASSERT_EQ(whisk->getPosition(), finger + grip) << "the finger at height " << y;
+        ASSERT_EQ(window->isStirring(), whisk->getPositionY() >= WHISK_LOWEST) << "the finger at height " << y;
+    }
+    const float before = window->getStirTimeLeft();
+    stroke(1.0f);
+    EXPECT_EQ(whisk->getPosition(), finger + grip);
+    EXPECT_NEAR(before - window->getStirTimeLeft(), 1.0f, 0.1f) << "every stroke counts";
+}
+
 TEST_F(StirWindowTest, WhileStirringTheMixerStaysHigherInTheBowlAndMakesNoSplash)
 {
     waitForTools();
@@ -287,6 +307,36 @@ TEST_F(StirWindowTest, LeavingTheBowlAndComingBackRestartsTheSoundAndTheMixersSp
     EXPECT_EQ(stirSounds("effect_automaticmixerworking"), 2);
     lift();
     EXPECT_TRUE(window->isReturning());
+}
+
+// The station on a 640 x 960 screen and on a tall phone.
+TEST_F(StirWindowTest, TheButtonsSitAtTheTopAndTheToolsRestInsideTheScreenAtEveryHeight)
+{
+    auto expectLaidOut = [this](const char* screen) {
+        const float top = DZ_DEFAULT_H;
+        for (const char* name : {"Button_Return", "Button_Next"}) {
+            const engine::Rect button = widget(name)->getBoundingBox();
+            EXPECT_GE(button.getMinY(), top - 130.0f) << screen << ": " << name << " stays at the top";
+            EXPECT_LE(button.getMaxY(), top) << screen << ": " << name;
+        }
+        EXPECT_LE(widget("Button_Return")->getBoundingBox().getMinX(), 40.0f) << screen << ": Return on the left";
+        for (SkCookingTools* tool :
+             {static_cast<SkCookingTools*>(window->getStirrer()), static_cast<SkCookingTools*>(window->getBlender())}) {
+            engine::skeleton::SkeletonAnimation* skeleton = tool->getSkCookingToolAni();
+            const engine::Rect local = skeleton->getSkeletonBoundingBox();
+            const Vec2 low = skeleton->convertToWorldSpace(local.origin);
+            const Vec2 high = skeleton->convertToWorldSpace(local.origin + Vec2{local.size.width, local.size.height});
+            EXPECT_GE(low.x, 0.0f) << screen << ": a tool at rest is seen whole";
+            EXPECT_LE(high.x, DZ_DEFAULT_W) << screen << ": a tool at rest is seen whole";
+            EXPECT_GE(low.y, 12.0f) << screen << ": a tool at rest stands clear of the bottom";
+        }
+    };
+    waitForTools();
+    expectLaidOut("640x960");
+    const game_test::PhoneMetrics phone;
+    showStation();
+    waitForTools();
+    expectLaidOut("1080x1920");
 }
 
 TEST_F(StirWindowTest, ReturnLeadsBackToTheFruitCutting)

@@ -208,4 +208,25 @@ TEST_F(EatWithoutCakeTest, ACakeWithNothingToEatIsNotAnInstantWin)
     EXPECT_EQ(girl()->getCurAniType(), ESKGIRL_ANI_PITIFUL);
 }
 
+TEST_F(EatWindowTest, APlateWithOnlyAFaintRimLeftLooksEatenAndIsWon)
+{
+    // A cake whose outer part is only a faint rim, as the soft edges of a picture or of bites leave.
+    Player::getInstance()->setSelectCakeName("UI/TestCakeFaintRim.png");
+    window = show<EatWindow>(SCENE_MANAGER_SHOW_EAT, EWINDOW_EAT);
+    ASSERT_NE(window, nullptr);
+    startChallenge();
+    // Bites over the opaque middle (120 x 90 around the cake's centre) only.
+    const Vec2 centre = cakeCentre();
+    for (float y = centre.y - 45.0f; y <= centre.y + 45.0f; y += 15.0f) {
+        for (float x = centre.x - 60.0f; x <= centre.x + 60.0f; x += 15.0f) {
+            tap(Vec2{x, y});
+        }
+        frames(1);
+    }
+    ASSERT_TRUE(waitFor([this] { return !window->isPlaying(); }, 1.2f)) << "ends at the next tick";
+    EXPECT_LE(window->getRemaining(), window->getGoal());
+    EXPECT_TRUE(window->getWellDoneAni()->isVisible());
+    EXPECT_EQ(girl()->getCurAniType(), ESKGIRL_ANI_HAPPY);
+}
+
 } // namespace

@@ -1,6 +1,8 @@
 #include "game/data/CreamShellTbl.h"
 #include "game/data/MessageTbl.h"
 #include "game/data/Player.h"
+#include "game/decoration/Decorative.h"
+#include "game/decoration/DecorativeManager.h"
 #include "game/decoration/SelectCakeMoldWindow.h"
 #include "game/decoration/SelectCandleWindow.h"
 #include "game/decoration/SelectSaucerWindow.h"
@@ -317,6 +319,34 @@ TEST_F(CandlePickerTest, TheCandleStandsWhereTheCakeShapePutsItAndIsRecorded)
     EXPECT_EQ(Player::getInstance()->getSelectCandleTag(), 1002);
     EXPECT_EQ(Player::getInstance()->getSelectCandleName(), "UI/Candle/ani_item_lazhu_2.png");
     EXPECT_TRUE(widget("Button_Next")->isVisible());
+}
+
+TEST_F(CandlePickerTest, TheCakeKeepsItsColouredCoatUnderItsPieces)
+{
+    auto record = [](EDECORATIVE_TYPE type, const std::string& picture, Vec2 at, int colour) {
+        DecorativeInfo* info = DecorativeInfo::create();
+        info->setDecorativeType(type);
+        info->setImgName(picture);
+        info->setPos(at);
+        info->setfScale(1.0f);
+        info->setnColorTag(colour);
+        return info;
+    };
+    Player* player = Player::getInstance();
+    player->updateDecInfo({record(EDECORATIVE_TYPE_CREAM_SHELL, "ignored.png", Vec2{110, 86}, 403),
+                           record(EDECORATIVE_TYPE_FRUIT, "UI/Fruit/ani_item_fruit_1_1.png", Vec2{60, 120}, 0)});
+    start(301);
+    engine::ui::Widget* cake = widget("Image_Cake");
+    ASSERT_EQ(cake->getChildren().size(), 2u);
+    auto* coat = dynamic_cast<Decorative*>(cake->getChildren()[0]);
+    ASSERT_NE(coat, nullptr) << "the coat is a cream piece, not the plain cake bottom";
+    EXPECT_EQ(coat->getColorTag(), 403);
+    EXPECT_EQ(coat->getImgDec()->getColor(), (engine::Color3B{234, 122, 81})) << "the third cream colour";
+    EXPECT_EQ(coat->getLocalZOrder(), 0);
+    EXPECT_EQ(coat->getPosition(), (Vec2{110, 86}));
+    EXPECT_EQ(cake->getChildren()[1]->getLocalZOrder(), 1);
+    EXPECT_TRUE(DecorativeManager::getInstance()->getVecDec().empty()) << "shown, never recorded again";
+    player->updateDecInfo({});
 }
 
 TEST_F(CandlePickerTest, TheBackKeyClosesTheQuestionAndNextAsksAgainThenNoGoesToThePhoto)

@@ -74,6 +74,24 @@ protected:
     }
 };
 
+TEST_F(FishingTest, WhereTheSwingTakesTheLineAcrossTheBoatTheBoatIsInFront)
+{
+    MiniFishingScene* game = startFishing();
+    ASSERT_NE(game, nullptr);
+    engine::Node* boat = game->getBoat();
+    engine::Scale9Sprite* line = game->getLine();
+    ASSERT_NE(boat, nullptr);
+    // The swing's right end (45 degrees): the hook end of the line lies on the boat's picture.
+    for (int frame = 0; frame < 400 && line->getRotation() > 45.5f; ++frame) {
+        frames(1);
+    }
+    const engine::Vec2 end = line->convertToWorldSpace({line->getContentSize().width, 0.5f});
+    ASSERT_TRUE(boat->getBoundingBox().containsPoint(boat->getParent()->convertToNodeSpace(end)));
+    // Drawn among the same scenery, the line comes before (under) the boat.
+    EXPECT_EQ(line->getParent(), boat->getParent());
+    EXPECT_LT(line->getLocalZOrder(), boat->getLocalZOrder());
+}
+
 TEST_F(FishingTest, ATapCastsOnlyWhenReadyAndStopsTheSwingWhereItIs)
 {
     MiniFishingScene* game = startGame<MiniFishingScene>();

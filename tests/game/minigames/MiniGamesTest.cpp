@@ -184,6 +184,22 @@ TEST_F(MiniGamesTest, TapsOutsideTheBoardNeitherMoveNorStrike)
     EXPECT_EQ(game->getSelectedLane(), 2) << "the touch's height does not matter";
 }
 
+TEST_F(MiniGamesTest, TheHammerShowsAtRestBeforeDuringAndAfterEachStrike)
+{
+    MiniHitMouseScene* game = startHitMouse();
+    ASSERT_NE(game, nullptr);
+    engine::armature::Armature* hammer = game->getHammer();
+    const auto bone = static_cast<std::size_t>(hammer->getArmatureData().boneIndex("hammer"));
+    auto hammerShows = [&] { return hammer->getAnimation()->getPoses().at(bone).displayIndex >= 0; };
+    for (int strike = 0; strike <= 2; ++strike) {
+        for (int frame = 0; frame < 60; ++frame) {
+            frames(1);
+            ASSERT_TRUE(hammerShows()) << "strike " << strike << ", frame " << frame << " after it";
+        }
+        tap({game->getLaneCentre(strike), 300.0f});
+    }
+}
+
 TEST_F(MiniGamesTest, AHitMouseDropsItsCoinsAndIsRemovedAfterDying)
 {
     MiniHitMouseScene* game = startHitMouse();

@@ -34,14 +34,29 @@ def cream_base(n):
     return {"size": [W, height(shape)], "shapes": shapes}
 
 
+def _face_pearls(shape, unit, lift, round_):
+    """The piped pearls round the edge of one top face as it is drawn, so that a pearl at a
+    rounded tip sits on the tip's curve, not beyond it."""
+    from tools.art import painter  # here, so that the checks can read the shapes without numpy
+
+    face = _place(unit, shape, 1.0, lift)
+    edge = painter.rounded_corner_points(face, round_)
+    return [[round(x, 2), round(y, 2)] for x, y in edge[:: max(1, len(face) // 14)]]
+
+
+def pearls(n):
+    """Where the pearls of cake n's coat sit, face after face."""
+    shape = SHAPES[n - 1]
+    return [pearl for unit, lift, round_ in parts(shape) for pearl in _face_pearls(shape, unit, lift, round_)]
+
+
 def cream_top(n):
     """The see-through top of the coat: a glossy shine and piped pearls round each top face."""
     shape = SHAPES[n - 1]
     shapes = []
-    for unit, lift, _ in parts(shape):
-        face = _place(unit, shape, 1.0, lift)
+    for unit, lift, round_ in parts(shape):
         shapes.append({"polygon": _place(unit, shape, 0.62, lift, -4), "fill": "white 28%", "style": "flat"})
-        for x, y in face[:: max(1, len(face) // 14)]:
+        for x, y in _face_pearls(shape, unit, lift, round_):
             shapes.append({"circle": [x, y, 5], "fill": "white 70%", "outline": 1.5, "outline_color": "ink 25%"})
     return {"size": [W, height(shape)], "shapes": shapes}
 

@@ -7,12 +7,14 @@
 - each of the five lists holds at least nine pieces, tagged by kind, named after picture files that
   exist (the cream-shell and card lists also hold their removal item);
 - what a child taps is at least 80 units across; the ring and the paint brush are in their sheets;
-- the paint board's six shaders exist and sample "u_texture1".
+- the paint board's six shaders exist and sample "u_texture1";
+- every piped pearl of a coat's top sits on the coat it is piped on, tips included.
 """
 
 import os
 import plistlib
 import re
+import subprocess
 import sys
 
 if not __package__:
@@ -100,10 +102,18 @@ def check_pieces_and_board():
             check("u_texture1" in f.read(), f"the {mode} shader samples u_texture1")
 
 
+def check_pearls():
+    # Debian's python has the picture libraries, as for the builds.
+    result = subprocess.run(["/usr/bin/python3", "-m", "tools.content.decoration.pearl_check"],
+                            capture_output=True, text=True, cwd=REPO)
+    check(result.returncode == 0, f"every pearl sits on its coat ({(result.stdout + result.stderr).strip()})")
+
+
 def main():
     shared.check_rebuild(__package__)
     check_layout()
     check_pieces_and_board()
+    check_pearls()
     print(f"{'FAILED' if shared.failures else 'passed'}: {len(shared.failures)} failure(s)")
     return 1 if shared.failures else 0
 

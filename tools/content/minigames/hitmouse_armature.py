@@ -123,6 +123,13 @@ def die(kind):
 
 HIDE_MOUSE = {name: [{"frame": 0, "display": -1}] for name in MOUSE_PARTS}
 
+
+def shown_hammer(keys):
+    """The hammer's keys, each showing its picture: a key that names no display takes the bone's
+    set-up one, which hides the hammer on the mice."""
+    return [{**key, "display": 0} for key in keys]
+
+
 ARMATURES = {
     "folder": "Minigames/HitMouse",
     "file": "HitMouseAni",
@@ -133,14 +140,15 @@ ARMATURES = {
         "animations": [
             {"name": "hammer_strike", "frameRate": 24, "duration": 10, "loop": False, "timelines": {
                 **HIDE_MOUSE,
-                "hammer": [{"frame": 0, "display": 0, "rotation": -50, "tween": "easeIn"},
-                           {"frame": 3, "rotation": 0, "scaleX": 1.08, "scaleY": 0.95},
-                           {"frame": 5, "rotation": 0, "scale": 1.0, "tween": "easeOut"},
-                           {"frame": 10, "rotation": -50}]}},
+                "hammer": shown_hammer([{"frame": 0, "rotation": -50, "tween": "easeIn"},
+                                        {"frame": 3, "rotation": 0, "scaleX": 1.08, "scaleY": 0.95},
+                                        {"frame": 5, "rotation": 0, "scale": 1.0, "tween": "easeOut"},
+                                        {"frame": 10, "rotation": -50}])}},
             {"name": "hammer_idle", "frameRate": 24, "duration": 24, "loop": True, "timelines": {
                 **HIDE_MOUSE,
-                "hammer": [{"frame": 0, "display": 0, "rotation": -50, "tween": "easeInOut"},
-                           {"frame": 12, "rotation": -44, "tween": "easeInOut"}, {"frame": 24, "rotation": -50}]}},
+                "hammer": shown_hammer([{"frame": 0, "rotation": -50, "tween": "easeInOut"},
+                                        {"frame": 12, "rotation": -44, "tween": "easeInOut"},
+                                        {"frame": 24, "rotation": -50}])}},
             run("changer", 10), die("changer"),
             run("fast", 6), die("fast"),
             run("slow", 14), die("slow"),
