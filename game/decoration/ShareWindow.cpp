@@ -178,10 +178,29 @@ void ShareWindow::onSaveDone(bool ok, const std::string& path)
     savedPath_ = path;
     QorJni::getInstance()->FlushCapturePicture(savedPath_.c_str());
     saved_ = true;
+    showSaved();
     if (emailWaitingForSave_) {
         emailWaitingForSave_ = false;
         shareToEmailCallback(savedPath_);
     }
+}
+
+void ShareWindow::showSaved()
+{
+    if (btnPhotos_ == nullptr || btnPhotos_->getChildByTag(SAVED_TICK_TAG) != nullptr) {
+        return;
+    }
+    SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_PROPSPUTRIGHT);
+    const engine::Size& button = btnPhotos_->getContentSize();
+    engine::ui::ImageView* tick = engine::ui::ImageView::create(SAVED_TICK_FRAME, engine::ui::TextureResType::PLIST);
+    tick->setPosition(engine::Vec2{button.width * 0.82f, button.height * 0.82f});
+    tick->setScale(0.0f);
+    btnPhotos_->addChild(tick, 1, SAVED_TICK_TAG);
+    tick->runAction(engine::Sequence::create({engine::ScaleTo::create(SAVED_POP_SECONDS, SAVED_POP_SCALE),
+                                              engine::ScaleTo::create(SAVED_POP_SECONDS, 1.0f)}));
+    const float rest = btnPhotos_->getScale();
+    btnPhotos_->runAction(engine::Sequence::create({engine::ScaleTo::create(SAVED_POP_SECONDS, rest * SAVED_POP_SCALE),
+                                                    engine::ScaleTo::create(SAVED_POP_SECONDS, rest)}));
 }
 
 void ShareWindow::FlushCapturePicture()
