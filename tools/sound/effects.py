@@ -365,4 +365,9 @@ EFFECTS = {
                     "attack": 0.012, "curve": 0.6, "gain": 0.8}],
         "lowpass": 2500,
     },
+    # A heart tile of the title tapped: one round glockenspiel note with a little shimmer.
+    "effect_heartnote": {
+        "dur": 0.45, "kind": "chime", "timbre": "glock", "notes": ["E6"], "decay": 0.14,
+        "layers": [{"at": 0.03, "dur": 0.35, "kind": "sparkle", "notes": PENTATONIC_HIGH, "count": 3, "gain": 0.2}],
+    },
 }

@@ -82,13 +82,13 @@ TEST_F(SoundManageTest, EveryPathIsASoundFileAndTheTwinIdsShareTheirFiles)
         EXPECT_TRUE(engine::platform::FileUtils::getInstance().isFileExist(path)) << path;
         files.insert(path);
     }
-    EXPECT_EQ(files.size(), 52u);
+    EXPECT_EQ(files.size(), 53u);
     EXPECT_STREQ(SoundMapping::getSoundPath(RES_SOUND_ID_EFFECT_BUTTON), "Sound/android/effect_button.ogg");
     EXPECT_STREQ(SoundMapping::getSoundPath(RES_SOUND_ID_EFFECT_LOGO_2),
                  SoundMapping::getSoundPath(RES_SOUND_ID_EFFECT_LOGO));
     EXPECT_STREQ(SoundMapping::getSoundPath(RES_SOUND_ID_EFFECT_LIUKOUSHUI_2),
                  SoundMapping::getSoundPath(RES_SOUND_ID_EFFECT_LIUKOUSHUI));
-    EXPECT_STREQ(SoundMapping::getSoundPath(RES_SOUND_ID(54)), "");
+    EXPECT_STREQ(SoundMapping::getSoundPath(RES_SOUND_ID(55)), "");
     EXPECT_STREQ(SoundMapping::getSoundPath(RES_SOUND_ID(-1)), "");
 }
 
