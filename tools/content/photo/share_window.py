@@ -44,10 +44,10 @@ EMAIL = disc("sky", [
     {"heart": [60, 74, 18], "fill": "strawberry", "style": "flat"},
 ])
 
-# Pinned on the Photos button once the picture is written: a small mint badge with a white tick.
+# Pinned on the Photos button once the picture is written: a small white badge with a mint tick.
 SAVED_TICK = {"size": [60, 64], "shapes": [
-    {"circle": [30, 30, 26], "fill": "mint", "style": "body", "shadow": {"dy": 3, "blur": 3}},
-    {"line": [[18, 31], [27, 40], [43, 21]], "width": 7, "fill": "white", "outline": 3, "outline_color": "ink"},
+    {"circle": [30, 30, 26], "fill": "white", "style": "body", "shadow": {"dy": 3, "blur": 3}},
+    {"line": [[17, 31], [27, 41], [44, 20]], "width": 8, "fill": "mint", "outline": 3, "outline_color": "ink"},
 ]}
 
 LOGO = {"size": [230, 90], "shapes": [
