@@ -38,7 +38,7 @@ public:
     static constexpr float HEART_TILE_WIDTH = 112.0f;
     static constexpr float HEART_TILE_BOTTOM = 12.0f;
     static constexpr float HEART_TILE_HEIGHT = 86.0f;
-    static constexpr const char* HEART_PARTICLES = "Particles/effect_star2.plist";
+    static constexpr const char* HEART_PARTICLES = "Particles/effect_star1.plist";
     static constexpr const char* HEART_SPARKLE_NAME = "HeartSparkle";
     // The tile under a point of the background picture; -1 for none.
     static int heartTileAt(const engine::Vec2& backgroundPoint);
