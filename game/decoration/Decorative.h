@@ -12,8 +12,8 @@
 // One piece put on the cake: a fruit, a swirl of cream, a chocolate, a card, or the cream shell
 // (the coloured coat of the whole cake). Its picture can be dragged; a ring with an invisible
 // handle beneath it turns and resizes the piece (reached for once hidden, the picture wobbles and
-// the ring shows again); dragged off every collision rectangle the piece
-// falls and is gone. The cream shell is never dragged, turned or resized.
+// the ring shows again); dragged off every collision rectangle the piece falls and is gone. The
+// cream shell is never dragged, turned or resized.
 //
 // The piece's origin is its centre (it has no size of its own); positions are in its parent's
 // space. Pieces register themselves with DecorativeManager, which lists but does not own them.

@@ -12,8 +12,8 @@ class SkHand;
 // The eating table (window 13): the finished cake before the girl. A tap makes her blow the
 // candle out; then for ten seconds every tap on the cake takes a bite out of it (the cake is
 // drawn into a paint board and each bite erases a disc). The challenge is won when no more than a
-// tenth of the cake is left. Left untapped, the hand taps on the cake. Refresh makes the cake whole again; Return leads
-// back to the photo.
+// tenth of the cake is left. Left untapped, the hand taps on the cake. Refresh makes the cake
+// whole again; Return leads back to the photo.
 class EatWindow : public WindowBase {
 public:
     static constexpr float CHALLENGE_SECONDS = 10.0f;

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr const char* LOG_TAG = "ShareWindow";
+// The saved tick sits on the Photos button's upper right rim: this share of its size across and up.
+constexpr float TICK_AT = 0.82f;
 // Where the logo sits on the picture, before the screen factors.
 const engine::Vec2 LOGO_AT{150.0f, 400.0f};
 constexpr int HOLDER_Z_ORDER = -1;
@@ -193,7 +195,7 @@ void ShareWindow::showSaved()
     SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_PROPSPUTRIGHT);
     const engine::Size& button = btnPhotos_->getContentSize();
     engine::ui::ImageView* tick = engine::ui::ImageView::create(SAVED_TICK_FRAME, engine::ui::TextureResType::PLIST);
-    tick->setPosition(engine::Vec2{button.width * 0.82f, button.height * 0.82f});
+    tick->setPosition(engine::Vec2{button.width * TICK_AT, button.height * TICK_AT});
     tick->setScale(0.0f);
     btnPhotos_->addChild(tick, 1, SAVED_TICK_TAG);
     tick->runAction(engine::Sequence::create({engine::ScaleTo::create(SAVED_POP_SECONDS, SAVED_POP_SCALE),

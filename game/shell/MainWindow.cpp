@@ -141,10 +141,10 @@ void MainWindow::listenToHeartTiles(engine::Node* background)
 void MainWindow::playHeartTile(engine::Node* background, int tile)
 {
     SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_HEARTNOTE);
-    const std::string tag = HEART_SPARKLE_NAME + std::to_string(tile);
-    background->removeChildByName(tag);
+    const std::string name = HEART_SPARKLE_NAME + std::to_string(tile);
+    background->removeChildByName(name);
     if (engine::particles::ParticleSystem* sparkle = engine::particles::ParticleSystem::create(HEART_PARTICLES)) {
-        sparkle->setName(tag);
+        sparkle->setName(name);
         sparkle->setAutoRemoveOnFinish(true);
         sparkle->setPosition(engine::Vec2{HEART_TILE_FIRST_X + tile * HEART_TILE_STEP + HEART_TILE_WIDTH / 2.0f,
                                           HEART_TILE_BOTTOM + HEART_TILE_HEIGHT / 2.0f});
