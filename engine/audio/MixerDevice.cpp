@@ -1,5 +1,6 @@
 #include "engine/audio/detail/MixerDevice.h"
 
+#include "engine/audio/detail/AlsaMessages.h"
 #include "engine/platform/Log.h"
 
 #include <SDL.h>
@@ -18,6 +19,7 @@ constexpr int CHUNK_FRAMES = 1024;
 
 MixerDevice::MixerDevice()
 {
+    const AlsaMessages quietAlsa;
     open_ = openWithCurrentDriver() || openSilently();
     if (!open_) {
         platform::warn("audio", std::string("cannot open the sound device: ") + SDL_GetError());

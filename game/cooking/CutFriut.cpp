@@ -335,6 +335,9 @@ void CutFriut::ImgFruitCallBack(engine::Ref* sender, engine::ui::TouchEventType 
         SoundManage* sound = SoundManage::getInstance();
         sound->playSound(RES_SOUND_ID_EFFECT_BUTTON);
         sound->playSound(RES_SOUND_ID_EFFECT_TAKEPROPS);
+        if (!first_) {
+            stopKnifeHint();
+        }
         if (first_) {
             hand_->stopReminderAniAndHide();
             for (engine::ui::Widget* button : {btnReturn_, btnNext_}) {
@@ -374,6 +377,8 @@ void CutFriut::moveFruitToInitPos()
                                       demonstrating_ = true;
                                       if (!hand_->isVisible() && first_) {
                                           restartHandHint();
+                                      } else if (!first_) {
+                                          armKnifeHint();
                                       }
                                   })}));
 }
@@ -422,6 +427,8 @@ void CutFriut::fadeOutSelectedFruitAndFadeInToInitPos()
                                       if (first_) {
                                           first_ = false;
                                           pulseKnife();
+                                      } else {
+                                          armKnifeHint();
                                       }
                                   })}));
 }
@@ -480,9 +487,32 @@ void CutFriut::pulseKnife()
     if (knife_ == nullptr) {
         return;
     }
+    armKnifeHint();
     knife_->runAction(engine::RepeatForever::create(
         engine::Sequence::create({engine::ScaleTo::create(KNIFE_PULSE_SECONDS, KNIFE_PULSE_SCALE),
                                   engine::ScaleTo::create(KNIFE_PULSE_SECONDS, KNIFE_REST_SCALE)})));
+}
+
+void CutFriut::armKnifeHint()
+{
+    scheduleOnce([this](float) { showKnifeHint(); }, KNIFE_HINT_DELAY, KNIFE_HINT_KEY);
+}
+
+void CutFriut::showKnifeHint()
+{
+    engine::ui::Widget* line = !leftCut_ ? leftLine_ : (!rightCut_ ? rightLine_ : nullptr);
+    engine::Node* parent = hand_->getParent();
+    if (line == nullptr || parent == nullptr || busy_) {
+        return;
+    }
+    hand_->showDragHint(parent->convertToNodeSpace(knife_->convertToWorldSpaceAR(engine::Vec2{})),
+                        parent->convertToNodeSpace(line->convertToWorldSpaceAR(engine::Vec2{})));
+}
+
+void CutFriut::stopKnifeHint()
+{
+    unschedule(KNIFE_HINT_KEY);
+    hand_->stopReminderAniAndHide();
 }
 
 void CutFriut::playLineTipAction()
@@ -515,6 +545,7 @@ void CutFriut::ImgKnifCallBack(engine::Ref*, engine::ui::TouchEventType type)
         return;
     }
     if (isBegan(type)) {
+        stopKnifeHint();
         SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
         playLineTipAction();
         dragStartPos_ = knife_->getPosition();

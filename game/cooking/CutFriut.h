@@ -32,6 +32,9 @@ public:
     static constexpr float CUT_SPEED = 200.0f;
     static constexpr float PAGE_VIEW_START_X = -1920.0f;
     static constexpr const char* KNIFE_FRAME = "ui_item_dao_1.png";
+    static constexpr const char* KNIFE_HINT_KEY = "knifeHint";
+    // Seconds the knife waits untouched before the hand shows it onto its line.
+    static constexpr float KNIFE_HINT_DELAY = 5.0f;
     static constexpr const char* KNIFE_HELD_FRAME = "ani_item_dao_1.png";
 
     // Loads the window's sprite sheet; the destructor releases it.
@@ -82,7 +85,11 @@ private:
     engine::Vec2 widgetPosition(const char* name) const;
     void setPageFruitsTouchEnabled(bool enabled);
     void restartHandHint();
+    // The knife waits: it pulses, and the hand shows it onto its line after KNIFE_HINT_DELAY.
     void pulseKnife();
+    void armKnifeHint();
+    void showKnifeHint();
+    void stopKnifeHint();
     void stopLineTip(engine::ui::Widget* line);
     void turnToPage(int page);
     void onKnifeBackAfterCut();

@@ -13,6 +13,7 @@
 #include "game/data/CreamShellTbl.h"
 #include "game/data/Player.h"
 #include "game/data/WindowsPathTbl.h"
+#include "game/decoration/RefusedTouch.h"
 #include "game/decoration/SkHand.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
@@ -156,6 +157,10 @@ void MakeWindow::initUI()
     }
     if ((imgOvenWare_ = wire("Image_OvenWare", &MakeWindow::imgOvenWareCallBack)) != nullptr) {
         imgOvenWare_->setTouchEnabled(false);
+        RefusedTouch::listen(
+            imgOvenWare_,
+            [this](const engine::Vec2& at) { return isBeforeTheDoorOpens() && RefusedTouch::covers(imgOvenWare_, at); },
+            [this] { showStepBeforeTheMould(); });
     }
     Player* player = Player::getInstance();
     auto loadFile = [this](const char* name, const std::string& file) {
@@ -291,6 +296,27 @@ void MakeWindow::initSkHand()
                         engine::CallFunc::create([this] { skHand_->playReminderClickAni(onButtonInWorld()); }));
 }
 
+bool MakeWindow::isBeforeTheDoorOpens() const
+{
+    const State<MakeWindow>* state = stateMachine_->getCurrentState();
+    return state == FromIdleToPourBatter::getInstance() || state == FromPourBatterToWaitClickBtnOn::getInstance() ||
+           state == FromWarmUpToOpenGlass::getInstance();
+}
+
+void MakeWindow::showStepBeforeTheMould()
+{
+    if (skHand_ == nullptr) {
+        return;
+    }
+    const State<MakeWindow>* state = stateMachine_->getCurrentState();
+    if (state == FromWarmUpToOpenGlass::getInstance()) {
+        skHand_->showTapHint(doorHintPosition());
+    } else if (state == FromPourBatterToWaitClickBtnOn::getInstance() && btnOn_ != nullptr &&
+               btnOn_->isTouchEnabled()) {
+        skHand_->showTapHint(onButtonInWorld());
+    }
+}
+
 void MakeWindow::ShowBtnOn(bool on)
 {
     if (btnOn_ != nullptr) {
@@ -317,8 +343,13 @@ void MakeWindow::playRemindClickImgGlassClose()
     }
     skHand_->getSkHandAni()->stopAllActions();
     skHand_->setOpacity(255);
+    skHand_->playReminderClickAni(doorHintPosition());
+}
+
+engine::Vec2 MakeWindow::doorHintPosition() const
+{
     const engine::Vec2 oven = oven_ != nullptr ? oven_->getPosition() : engine::Vec2{};
-    skHand_->playReminderClickAni(oven + engine::Vec2{DOOR_HINT_RIGHT, 0.0f});
+    return oven + engine::Vec2{DOOR_HINT_RIGHT, 0.0f};
 }
 
 void MakeWindow::playRemindMoveImgOvenWare()

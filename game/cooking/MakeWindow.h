@@ -13,7 +13,8 @@ class SkHand;
 // switches the oven on to warm it up, taps the glass door open, drags the mould in (the door closes
 // behind it), switches the oven on again and must switch it off while the oven's face smiles,
 // between one third and two thirds of the bar. Too early or too late the child tries again; at
-// the right moment the well-done animation leads on. The order is kept by a state machine.
+// the right moment the well-done animation leads on. The order is kept by a state machine; the
+// mould touched before the door is open wobbles and the hand taps what comes first.
 class MakeWindow : public WindowBase {
 public:
     static constexpr const char* NOR_FACE = "kaoxiang_btn_zhengchang_.png";
@@ -107,6 +108,10 @@ private:
     void retryBake();
     void replacePourPart();
     engine::Vec2 onButtonInWorld() const;
+    engine::Vec2 doorHintPosition() const;
+    // The mould is touched before it can go in: the hand taps what comes first (On, the door).
+    bool isBeforeTheDoorOpens() const;
+    void showStepBeforeTheMould();
 
     FaceLoadingBar* faceLoadingBar_ = nullptr;
     SkHand* skHand_ = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/platform/platform.h"
 #include "game/cooking/SkMaterialManager.h"
 #include "game/data/WindowsPathTbl.h"
+#include "game/decoration/RefusedTouch.h"
 #include "game/decoration/SkHand.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
@@ -179,11 +180,12 @@ void SelectMaterial::addTouchListenerWithSelf()
 
 bool SelectMaterial::onTouchBegan(engine::Touch* touch, engine::Event*)
 {
-    if (busy_) {
+    SkMaterialBase* material = SkMaterialManager::getInstance()->checkTouchSkMaterial(touch->getLocation());
+    if (material != nullptr && material->getTag() != currentType()) {
+        RefusedTouch::answer(material, [this] { showCurrentStep(); });
         return false;
     }
-    SkMaterialBase* material = SkMaterialManager::getInstance()->checkTouchSkMaterial(touch->getLocation());
-    if (material == nullptr || material->getTag() != currentType()) {
+    if (busy_ || material == nullptr) {
         return false;
     }
     heldMaterial_ = material;
@@ -209,6 +211,29 @@ bool SelectMaterial::onTouchBegan(engine::Touch* touch, engine::Event*)
         return false;
     default:
         return false;
+    }
+}
+
+void SelectMaterial::showCurrentStep()
+{
+    SkMaterialBase* current = SkMaterialManager::getInstance()->findMaterial(currentType());
+    if (current == nullptr) {
+        return;
+    }
+    const engine::Vec2 bowl = collisionPos_ + engine::Vec2{collisionSize_.width / 2.0f, collisionSize_.height / 2.0f};
+    switch (current->getSkMaterialState()) {
+    case ESKMATERIAL_STATE_IDLE:
+        hand_->showDragHint(current->getPosition(), bowl);
+        break;
+    case ESKMATERIAL_STATE_PLACED:
+        hand_->showTapHint(current->getPosition());
+        break;
+    case ESKMATERIAL_STATE_POURING:
+        // Nothing to do but watch this one pour to its end.
+        hand_->showPointHint(current->getPosition());
+        break;
+    default:
+        break;
     }
 }
 
@@ -313,6 +338,7 @@ void SelectMaterial::moveSkMaterialEnd()
 
 void SelectMaterial::onMaterialLeft(int type)
 {
+    hand_->stopReminderAniAndHide();
     SkMaterialManager::getInstance()->clearMaterial(type);
     if (!order_.empty()) {
         order_.pop_back();
@@ -327,6 +353,8 @@ void SelectMaterial::onMaterialLeft(int type)
         fruitButton_->setVisible(true);
     }
     schedule([this](float dt) { addFruitPart(dt); }, 0.0f, FRUIT_SCHEDULE_KEY);
+    scheduleOnce([this](float) { hand_->showTapHint(fruitButton_->convertToWorldSpaceAR(engine::Vec2{})); },
+                 FRUIT_HINT_DELAY, FRUIT_HINT_KEY);
     SoundManage::getInstance()->playSound(RES_SOUND_ID_ITEM_NEXTADDFRUITBUTTONAPPER, true, true);
 }
 
@@ -352,6 +380,8 @@ void SelectMaterial::imgCurFruitCallBack(engine::Ref*, engine::ui::TouchEventTyp
         SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
     } else if (isEnded(type)) {
         unschedule(FRUIT_SCHEDULE_KEY);
+        unschedule(FRUIT_HINT_KEY);
+        hand_->stopReminderAniAndHide();
         if (fruitButton_ != nullptr) {
             fruitButton_->setTouchEnabled(false);
         }

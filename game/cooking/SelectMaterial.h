@@ -10,12 +10,17 @@ class SkHand;
 // The ingredient selection station (window 4): the ingredients stand around the bowl and the
 // child drags them in one at a time in a fixed order (flour, sugar, yoghourt, water, egg), then
 // taps each one on the bowl to pour it; a layer of it fades in inside the bowl. After the last
-// pour a fruit button hops and sparkles until it is tapped, which leads to the next scene.
+// pour a fruit button hops and sparkles until it is tapped, which leads to the next scene; the
+// hand taps on it after a while. An ingredient touched out of turn wobbles and the hand shows
+// the current step.
 class SelectMaterial : public WindowBase {
 public:
     static constexpr int FRUIT_SPARKLE_TAG = 100003;
     static constexpr const char* FRUIT_SPARKLE_FILE = "Particles/effect_shuiguoanniu01.plist";
     static constexpr const char* FRUIT_SCHEDULE_KEY = "addFruitPart";
+    static constexpr const char* FRUIT_HINT_KEY = "fruitHint";
+    // Seconds the fruit button waits untapped before the hand taps on it.
+    static constexpr float FRUIT_HINT_DELAY = 5.0f;
     // Seconds between two sparkles of the fruit button, and from its tap to the next scene.
     static constexpr float FRUIT_SPARKLE_INTERVAL = 1.0f;
     static constexpr float NEXT_SCENE_DELAY = 1.0f;
@@ -74,6 +79,8 @@ public:
 private:
     // The kind at the back of the order list; 0 when every kind is poured.
     int currentType() const;
+    // The hand shows the current ingredient's step: drag it to the bowl, tap it, or watch it pour.
+    void showCurrentStep();
     engine::Vec2 markerPosition(const char* name) const;
     engine::ui::Widget* widget(const char* name) const;
     // The poured actor has left the screen: the next kind becomes current.

@@ -7,6 +7,7 @@
 #include "game/data/DecorativeInfo.h"
 #include "game/data/Player.h"
 #include "game/decoration/DecorativeManager.h"
+#include "game/decoration/RefusedTouch.h"
 #include "game/platform/SoundManage.h"
 
 #include <algorithm>
@@ -153,6 +154,21 @@ void Decorative::addHandle()
     addChild(handle_, 1);
     handle_->addTouchEventListener(
         [this](engine::Ref* sender, TouchEventType type) { imgChangeCallBack(sender, type); });
+    // The handle hides with the ring; a finger that still reaches for it is shown the ring again.
+    RefusedTouch::listen(
+        imgDec_, [this](const Vec2& at) { return reachesForHiddenHandle(at); }, [this] { showImgChange(); });
+}
+
+bool Decorative::reachesForHiddenHandle(const Vec2& worldPoint) const
+{
+    if (ring_->isVisible() || !canTouch_ || falling_ || !RefusedTouch::covers(ring_, worldPoint)) {
+        return false;
+    }
+    // A picture under the finger, this one's or another piece's, takes the touch itself.
+    const std::vector<Decorative*> pieces = DecorativeManager::getInstance()->getVecDec();
+    return std::none_of(pieces.begin(), pieces.end(), [&worldPoint](const Decorative* piece) {
+        return piece->canTouch_ && RefusedTouch::covers(piece->imgDec_, worldPoint);
+    });
 }
 
 engine::Color3B Decorative::getColor3BByTag() const

@@ -13,8 +13,9 @@ class DecorativeInfo;
 
 // One piece put on the cake: a fruit, a swirl of cream, a chocolate, a card, or the cream shell
 // (the coloured coat of the whole cake). Its picture can be dragged; a ring with an invisible
-// handle beneath it turns and resizes the piece; dragged off every collision rectangle the piece
-// falls and is gone. The cream shell is never dragged, turned or resized.
+// handle beneath it turns and resizes the piece (reached for once hidden, the picture wobbles and
+// the ring shows again); dragged off every collision rectangle the piece falls and is gone. The
+// cream shell is never dragged, turned or resized.
 //
 // The piece's origin is its centre (it has no size of its own); positions are in its parent's
 // space. Pieces register themselves with DecorativeManager, which lists but does not own them.
@@ -116,6 +117,8 @@ private:
     engine::Vec2 worldCentre() const;
     engine::Vec2 parentSpace(const engine::Vec2& world) const;
     void addHandle();
+    // The ring is hidden and the finger lands where its handle was, on no piece's picture.
+    bool reachesForHiddenHandle(const engine::Vec2& worldPoint) const;
     void scheduleIdleTimer();
 
     float idleTime_ = 0.0f;

@@ -9,6 +9,7 @@
 #include "game/data/WindowsPathTbl.h"
 #include "game/decoration/Decorative.h"
 #include "game/decoration/SkGirl.h"
+#include "game/decoration/SkHand.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
@@ -26,6 +27,7 @@ const engine::Color4B WHITE{255, 255, 255, 255};
 constexpr int BOARD_Z_ORDER = 5;
 constexpr int FLAME_Z_ORDER = 3;
 constexpr int CRUMBS_Z_ORDER = 10;
+constexpr int HAND_Z_ORDER = 20;
 // The blown-out candle is put aside: this far, in this many seconds.
 const engine::Vec2 CANDLE_ASIDE{400.0f, 0.0f};
 constexpr float CANDLE_ASIDE_SECONDS = 0.5f;
@@ -80,7 +82,37 @@ bool EatWindow::init()
     setAutoNext(false);
     initSkGirl();
     addPart();
+    initHand();
+    armCakeHint(FIRST_TAP_HINT_DELAY);
     return true;
+}
+
+void EatWindow::initHand()
+{
+    if (engine::ui::Widget* root = getMLayout()) {
+        hand_ = SkHand::create();
+        hand_->setVisible(false);
+        root->addChild(hand_, HAND_Z_ORDER);
+    }
+}
+
+void EatWindow::armCakeHint(float delay)
+{
+    scheduleOnce(
+        [this](float) {
+            if (hand_ != nullptr && imgCake_ != nullptr && hand_->getParent() != nullptr) {
+                hand_->showTapHint(hand_->getParent()->convertToNodeSpace(imgCake_->convertToWorldSpaceAR({})));
+            }
+        },
+        delay, CAKE_HINT_KEY);
+}
+
+void EatWindow::stopCakeHint()
+{
+    unschedule(CAKE_HINT_KEY);
+    if (hand_ != nullptr) {
+        hand_->stopReminderAniAndHide();
+    }
 }
 
 void EatWindow::initUI()
@@ -214,6 +246,7 @@ void EatWindow::onDrawSthListener(engine::Ref* sender, engine::ui::TouchEventTyp
     if (!isBegan(type)) {
         return;
     }
+    stopCakeHint();
     if (!playing_) {
         if (girl_ != nullptr && girl_->getCurAniType() == ESKGIRL_ANI_DROOL_ONCE) {
             girl_->playGirlAniByType(ESKGIRL_ANI_YAWN);
@@ -284,6 +317,7 @@ void EatWindow::playStartAction()
                  board_->SetEraser(engine::Sprite::createWithSpriteFrameName(BRUSH_FRAME), false);
              }
              schedule([this](float dt) { cutdownTime(dt); }, 0.0f, COUNTDOWN_KEY);
+             armCakeHint(FIRST_BITE_HINT_DELAY);
          })}));
 }
 

@@ -7,11 +7,13 @@
 
 class GraphicsBoard;
 class SkGirl;
+class SkHand;
 
 // The eating table (window 13): the finished cake before the girl. A tap makes her blow the
 // candle out; then for ten seconds every tap on the cake takes a bite out of it (the cake is
 // drawn into a paint board and each bite erases a disc). The challenge is won when no more than a
-// tenth of the cake is left. Refresh makes the cake whole again; Return leads back to the photo.
+// tenth of the cake is left. Left untapped, the hand taps on the cake. Refresh makes the cake
+// whole again; Return leads back to the photo.
 class EatWindow : public WindowBase {
 public:
     static constexpr float CHALLENGE_SECONDS = 10.0f;
@@ -21,6 +23,11 @@ public:
     static constexpr const char* FLAME_FILE = "Particles/effect_lazhu.plist";
     static constexpr const char* BRUSH_FRAME = "clean_brush.png";
     static constexpr const char* COUNTDOWN_KEY = "cutdownTime";
+    static constexpr const char* CAKE_HINT_KEY = "cakeHint";
+    // Seconds without a tap before the hand taps on the cake: while the girl waits for the first
+    // tap, and once the clock runs (it is short) before the first bite.
+    static constexpr float FIRST_TAP_HINT_DELAY = 5.0f;
+    static constexpr float FIRST_BITE_HINT_DELAY = 2.0f;
     // Degrees the clock hand turns a frame (counter-clockwise).
     static constexpr float CLOCK_STEP = -5.0f;
     // The band the starting count covers, in design units from the bottom of the screen (the
@@ -68,6 +75,7 @@ public:
     int getRemaining() const { return remaining_; }
     GraphicsBoard* getBoard() const { return board_; }
     SkGirl* getGirl() const { return girl_; }
+    SkHand* getHand() const { return hand_; }
 
 private:
     void showNumber(int digit);
@@ -78,6 +86,10 @@ private:
     // Pixels whose first byte is not zero, rows and columns clamped to the last read-back.
     int countCake(int firstRow, int lastRow, int firstColumn, int lastColumn) const;
     void bite(const engine::Vec2& at);
+    void initHand();
+    // The hand taps on the cake after `delay` seconds unless the cake is tapped first.
+    void armCakeHint(float delay);
+    void stopCakeHint();
 
     float timeLeft_ = CHALLENGE_SECONDS;
     bool playing_ = false;
@@ -98,6 +110,7 @@ private:
     engine::Vec2 candleHome_;
     GraphicsBoard* board_ = nullptr;
     SkGirl* girl_ = nullptr;
+    SkHand* hand_ = nullptr;
     std::vector<std::uint8_t> pixels_;
     int pixelsWide_ = 0;
     int pixelsHigh_ = 0;

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr const char* LOG_TAG = "ShareWindow";
+// The saved tick sits on the Photos button's upper right rim: this share of its size across and up.
+constexpr float TICK_AT = 0.82f;
 // Where the logo sits on the picture, before the screen factors.
 const engine::Vec2 LOGO_AT{150.0f, 400.0f};
 constexpr int HOLDER_Z_ORDER = -1;
@@ -178,10 +180,29 @@ void ShareWindow::onSaveDone(bool ok, const std::string& path)
     savedPath_ = path;
     QorJni::getInstance()->FlushCapturePicture(savedPath_.c_str());
     saved_ = true;
+    showSaved();
     if (emailWaitingForSave_) {
         emailWaitingForSave_ = false;
         shareToEmailCallback(savedPath_);
     }
+}
+
+void ShareWindow::showSaved()
+{
+    if (btnPhotos_ == nullptr || btnPhotos_->getChildByTag(SAVED_TICK_TAG) != nullptr) {
+        return;
+    }
+    SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_PROPSPUTRIGHT);
+    const engine::Size& button = btnPhotos_->getContentSize();
+    engine::ui::ImageView* tick = engine::ui::ImageView::create(SAVED_TICK_FRAME, engine::ui::TextureResType::PLIST);
+    tick->setPosition(engine::Vec2{button.width * TICK_AT, button.height * TICK_AT});
+    tick->setScale(0.0f);
+    btnPhotos_->addChild(tick, 1, SAVED_TICK_TAG);
+    tick->runAction(engine::Sequence::create({engine::ScaleTo::create(SAVED_POP_SECONDS, SAVED_POP_SCALE),
+                                              engine::ScaleTo::create(SAVED_POP_SECONDS, 1.0f)}));
+    const float rest = btnPhotos_->getScale();
+    btnPhotos_->runAction(engine::Sequence::create({engine::ScaleTo::create(SAVED_POP_SECONDS, rest * SAVED_POP_SCALE),
+                                                    engine::ScaleTo::create(SAVED_POP_SECONDS, rest)}));
 }
 
 void ShareWindow::FlushCapturePicture()

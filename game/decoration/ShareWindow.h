@@ -7,7 +7,8 @@
 #include <string>
 
 // The pop-up (window 15) that shows the picture just taken, with the logo on it: "Photos" saves
-// it to the device's photos once (later presses say it is saved), "Email" hands the saved file to
+// it to the device's photos once (a tick pops onto it when the file is written; later presses
+// say it is saved), "Email" hands the saved file to
 // the host's mail. Opened over the photo station by its camera and by the menu overlay's camera;
 // closed by its close button (which tells the photo window) or the back key.
 class ShareWindow : public WindowBase {
@@ -17,6 +18,11 @@ public:
     static constexpr int PREVIEW_TAG = 2;
     static constexpr int CAPTURE_SPRITE_TAG = 1;
     static constexpr int SAVED_MESSAGE_ID = 22;
+    // Pinned on Photos once the picture is written, with a pop of the button and a chime.
+    static constexpr const char* SAVED_TICK_FRAME = "share_saved_tick.png";
+    static constexpr int SAVED_TICK_TAG = 3;
+    static constexpr float SAVED_POP_SECONDS = 0.15f;
+    static constexpr float SAVED_POP_SCALE = 1.2f;
     // Seconds of the closing shrink.
     static constexpr float CLOSE_SECONDS = 0.5f;
     static constexpr float CLOSE_SCALE = 0.2f;
@@ -55,6 +61,7 @@ private:
     // The holder's picture as a new render texture of the window's size, upright.
     engine::RenderTexture* renderHolder();
     void onSaveDone(bool ok, const std::string& path);
+    void showSaved();
 
     engine::Size windowSize_;
     engine::ui::Widget* btnClose_ = nullptr;

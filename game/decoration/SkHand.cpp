@@ -12,6 +12,8 @@ constexpr std::array<const char*, ESKHAND_ANI_COUNT> ANI_NAMES = {
 
 constexpr int HAND_TRACK = 0;
 constexpr int SKELETON_Z_ORDER = 1;
+// A press count below -1 repeats the drag until the hand is stopped.
+constexpr std::int32_t PRESS_FOREVER = -2;
 
 } // namespace
 
@@ -218,6 +220,33 @@ void SkHand::onLiftFinished()
     }
     runAction(engine::Sequence::create(
         {engine::DelayTime::create(repeatDelay_), engine::CallFunc::create([this] { playHandTouchBeginAni(); })}));
+}
+
+void SkHand::showTapHint(const engine::Vec2& position)
+{
+    stopAllActions();
+    setOpacity(255);
+    skHandAni_->stopAllActions();
+    skHandAni_->setOpacity(255);
+    setPosition(position);
+    showAndPlay(ESKHAND_ANI_CLICK, true);
+}
+
+void SkHand::showPointHint(const engine::Vec2& position)
+{
+    showTapHint(position);
+    showAndPlay(ESKHAND_ANI_POINT_DOWN, false);
+}
+
+void SkHand::showDragHint(const engine::Vec2& begin, const engine::Vec2& end)
+{
+    showTapHint(begin);
+    pressCount_ = PRESS_FOREVER;
+    repeatDelay_ = 0.0f;
+    beginPos_ = begin;
+    endPos_ = end;
+    moveDuration_ = begin.distance(end) / GLIDE_SPEED;
+    showAndPlay(ESKHAND_ANI_PRESS, false);
 }
 
 void SkHand::stopReminderAniAndHide()

@@ -76,6 +76,14 @@ public:
     void moveHandToEndPos();
     void playHandTouchEndAni();
 
+    // ----- hints (shown whatever the lessons say: they answer a refused touch or a long idle) -----
+    // Taps at `position` until stopped.
+    void showTapHint(const engine::Vec2& position);
+    // Points down at `position` until stopped.
+    void showPointHint(const engine::Vec2& position);
+    // Presses at `begin`, glides to `end` and lifts, again and again until stopped.
+    void showDragHint(const engine::Vec2& begin, const engine::Vec2& end);
+
     // Pauses, stops and hides the hand; the flags stay, so a later reminder shows it again.
     void stopReminderAniAndHide();
     void setReminderClickCompleteAndStopAni(bool done);

@@ -56,6 +56,8 @@ const char* const SOUND_PATHS[RES_SOUND_ID_COUNT] = {
     "Sound/android/effect_zhizhenmove.ogg",           // 50
     "Sound/android/effect_kaoxiangmen.ogg",           // 51
     "Sound/android/effect_loading_tantiao.ogg",       // 52
+    "Sound/android/effect_notnow.ogg",                // 53
+    "Sound/android/effect_heartnote.ogg",             // 54
 };
 
 } // namespace

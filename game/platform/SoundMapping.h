@@ -1,6 +1,6 @@
 #pragma once
 
-// Every sound of the game outside the mini-games: 0 and 1 are music, 2 to 52 effects.
+// Every sound of the game outside the mini-games: 0 and 1 are music, 2 to 54 effects.
 enum RES_SOUND_ID : int {
     RES_SOUND_ID_MUSIC_MIAN = 0,
     RES_SOUND_ID_MUSIC_PLAY = 1,
@@ -56,11 +56,15 @@ enum RES_SOUND_ID : int {
     RES_SOUND_ID_EFFECT_ZHIZHENMOVE = 50,
     RES_SOUND_ID_EFFECT_KAOXIANGMEN = 51,
     RES_SOUND_ID_EFFECT_LOADING_TANTIAO = 52,
-    RES_SOUND_ID_COUNT = 53,
+    // The soft answer to a touch the game cannot take now.
+    RES_SOUND_ID_EFFECT_NOTNOW = 53,
+    // A heart tile of the title tapped.
+    RES_SOUND_ID_EFFECT_HEARTNOTE = 54,
+    RES_SOUND_ID_COUNT = 55,
 };
 
 class SoundMapping {
 public:
-    // The sound's file under "Sound/android/" (constant storage); "" for a number outside 0..52.
+    // The sound's file under "Sound/android/" (constant storage); "" for a number outside 0..54.
     static const char* getSoundPath(RES_SOUND_ID id);
 };

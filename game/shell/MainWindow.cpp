@@ -1,6 +1,7 @@
 #include "game/shell/MainWindow.h"
 
 #include "engine/core/core.h"
+#include "engine/events/events.h"
 #include "engine/particles/particles.h"
 #include "engine/platform/platform.h"
 #include "game/data/WindowsPathTbl.h"
@@ -110,6 +111,49 @@ engine::ui::Widget* MainWindow::wireRootButton(const char* name,
     return button;
 }
 
+int MainWindow::heartTileAt(const engine::Vec2& backgroundPoint)
+{
+    for (int tile = 0; tile < HEART_TILE_COUNT; ++tile) {
+        const engine::Rect rect{HEART_TILE_FIRST_X + tile * HEART_TILE_STEP, HEART_TILE_BOTTOM, HEART_TILE_WIDTH,
+                                HEART_TILE_HEIGHT};
+        if (rect.containsPoint(backgroundPoint)) {
+            return tile;
+        }
+    }
+    return -1;
+}
+
+void MainWindow::listenToHeartTiles(engine::Node* background)
+{
+    // On the background, so every button above it takes its touches first.
+    engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [this, background](engine::Touch* touch, engine::Event*) {
+        const int tile = heartTileAt(background->convertToNodeSpace(touch->getLocation()));
+        if (tile < 0) {
+            return false;
+        }
+        playHeartTile(background, tile);
+        return true;
+    };
+    getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, background);
+}
+
+void MainWindow::playHeartTile(engine::Node* background, int tile)
+{
+    SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_HEARTNOTE);
+    const std::string name = HEART_SPARKLE_NAME + std::to_string(tile);
+    background->removeChildByName(name);
+    if (engine::particles::ParticleSystem* sparkle = engine::particles::ParticleSystem::create(HEART_PARTICLES)) {
+        sparkle->setName(name);
+        sparkle->setAutoRemoveOnFinish(true);
+        sparkle->setPosition(engine::Vec2{HEART_TILE_FIRST_X + tile * HEART_TILE_STEP + HEART_TILE_WIDTH / 2.0f,
+                                          HEART_TILE_BOTTOM + HEART_TILE_HEIGHT / 2.0f});
+        // The background is stretched to the screen; the sparkle keeps its own shape.
+        sparkle->setScale(1.0f / DZ_SCALE_W, 1.0f / DZ_SCALE_H);
+        background->addChild(sparkle);
+    }
+}
+
 void MainWindow::initUI()
 {
     engine::ui::Widget* root = loadRootLayout(EWINDOW_MAIN, LOG_TAG);
@@ -117,6 +161,7 @@ void MainWindow::initUI()
         if (engine::ui::Widget* background = engine::ui::Helper::seekWidgetByName(root, "bg")) {
             background->setScale(DZ_SCALE_W, DZ_SCALE_H);
             background->setPosition(background->getPositionX() * DZ_SCALE_W, background->getPositionY() * DZ_SCALE_H);
+            listenToHeartTiles(background);
         }
     }
 

@@ -4,9 +4,10 @@
 #include "game/shell/WindowBase.h"
 
 // The title screen (window 1, the only window of scene 0): the animated shop sign, the big start
-// button that spins in and waits for a tap, the sound switch, the parents' button and the pulsing
-// mini-game button. A tap inside the start button plays its press animation, whose end moves on to
-// scene 1. The back key hands over to the host's exit flow.
+// button that spins in and waits for a tap, the sound switch, the parents' button, the pulsing
+// mini-game button and the counter's heart tiles, which sparkle and play a note. A tap inside the
+// start button plays its press animation, whose end moves on to scene 1. The back key hands over
+// to the host's exit flow.
 class MainWindow : public WindowBase {
 public:
     static constexpr const char* START_JSON = "Ani/start.json";
@@ -29,6 +30,18 @@ public:
     static constexpr float SPIN_IN_START_SCALE = 0.2f;
     // Seconds before the opt ad is asked for.
     static constexpr float ICON_DELAY = 0.5f;
+    // The five heart tiles of the counter front, in the background picture's units (origin bottom
+    // left): each tapped one sparkles and plays a note.
+    static constexpr int HEART_TILE_COUNT = 5;
+    static constexpr float HEART_TILE_FIRST_X = 16.0f;
+    static constexpr float HEART_TILE_STEP = 124.0f;
+    static constexpr float HEART_TILE_WIDTH = 112.0f;
+    static constexpr float HEART_TILE_BOTTOM = 12.0f;
+    static constexpr float HEART_TILE_HEIGHT = 86.0f;
+    static constexpr const char* HEART_PARTICLES = "Particles/effect_star1.plist";
+    static constexpr const char* HEART_SPARKLE_NAME = "HeartSparkle";
+    // The tile under a point of the background picture; -1 for none.
+    static int heartTileAt(const engine::Vec2& backgroundPoint);
     // Design units the mini-game button sits above the rate button.
     static constexpr float MINI_GAME_ABOVE_RATE = 126.0f;
 
@@ -68,6 +81,8 @@ public:
     const engine::skeleton::Polygon& getStartPolygon() const { return startPolygon_; }
 
 private:
+    void listenToHeartTiles(engine::Node* background);
+    void playHeartTile(engine::Node* background, int tile);
     // The root layout, or the window itself when the layout did not load.
     engine::Node* getRootOrSelf();
     // A root child wired to handler; null when the layout has none.

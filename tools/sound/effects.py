@@ -358,4 +358,16 @@ EFFECTS = {
     "effect_loading_tantiao": {
         "dur": 0.4, "kind": "spring", "freq": 330, "wobble": (12.0, 0.18, 0.1), "drift": 1.25, "decay": 0.12,
     },
+    # "Not now": a soft, low two-note "boop-boop" going down, for a touch the game cannot take yet.
+    "effect_notnow": {
+        "dur": 0.32, "kind": "pop", "from": 420, "to": 300, "sweep": 0.06, "attack": 0.012, "decay": 0.05, "curve": 0.6,
+        "layers": [{"at": 0.13, "dur": 0.17, "kind": "pop", "from": 330, "to": 240, "sweep": 0.06, "decay": 0.05,
+                    "attack": 0.012, "curve": 0.6, "gain": 0.8}],
+        "lowpass": 2500,
+    },
+    # A heart tile of the title tapped: one round glockenspiel note with a little shimmer.
+    "effect_heartnote": {
+        "dur": 0.45, "kind": "chime", "timbre": "glock", "notes": ["E6"], "decay": 0.14,
+        "layers": [{"at": 0.03, "dur": 0.35, "kind": "sparkle", "notes": PENTATONIC_HIGH, "count": 3, "gain": 0.2}],
+    },
 }

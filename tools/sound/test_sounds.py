@@ -33,7 +33,8 @@ EFFECTS = [
     "game_start_btn", "item_jacksdown", "item_machineindicatormove", "item_nextaddfruitbuttonapper",
     "item_welldone", "effect_ornamentfall", "menuframe_camera", "effect_chui", "effect_cry", "effect_daomianfen",
     "effect_girl_eat", "effect_kaoxiangbutton", "effect_kaoxiangworking", "effect_laugh", "effect_liukoushui",
-    "effect_zhizhenmove", "effect_kaoxiangmen", "effect_loading_tantiao",
+    "effect_zhizhenmove", "effect_kaoxiangmen", "effect_loading_tantiao", "effect_notnow",
+    "effect_heartnote",
 ]
 # Effects the game plays looping: they must repeat without a click.
 LOOPED = {

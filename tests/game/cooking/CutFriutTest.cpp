@@ -232,6 +232,31 @@ TEST_F(CutFriutTest, TheKnifeDoesNothingBeforeAFruitHasLanded)
     EXPECT_EQ(env.countEffectPlays("effect_cutfruit"), 0);
 }
 
+// The knife left alone on a fruit ready to cut: after five seconds the hand shows it onto the
+// line still to cut, until the knife is taken.
+TEST_F(CutFriutTest, AKnifeLeftAloneIsShownOntoItsLineByTheHand)
+{
+    seconds(OPENING_SECONDS);
+    dropFruit(EFRUIT_TYPE_CHERRY);
+    SkHand* hand = window->getHand();
+    auto showsKnifeOnto = [this, hand](const char* line) {
+        seconds(CutFriut::KNIFE_HINT_DELAY - 0.2f);
+        EXPECT_FALSE(hand->isVisible()) << line;
+        seconds(0.3f);
+        ASSERT_TRUE(hand->isVisible()) << line;
+        EXPECT_EQ(hand->getPosition(), worldOf(window->getKnife())) << line;
+        ASSERT_TRUE(waitFor([hand] { return hand->getSkHandAni()->getCurrentAnimationName() == "taiqilai"; }, 3.0f));
+        EXPECT_EQ(hand->getPosition(), worldOf(widget(line))) << line;
+    };
+    showsKnifeOnto("Image_Line_Left");
+    cut("Image_Line_Left");
+    EXPECT_FALSE(hand->isVisible());
+    showsKnifeOnto("Image_Line_Right");
+    touch(TouchPhase::Began, worldOf(window->getKnife()));
+    EXPECT_FALSE(hand->isVisible());
+    touch(TouchPhase::Ended, worldOf(window->getKnife()));
+}
+
 TEST_F(CutFriutTest, CuttingLeftThenRightPushesThePiecesAsideAndLeadsToTheStirring)
 {
     cutBothLines("Image_Line_Left", "Image_Line_Right");

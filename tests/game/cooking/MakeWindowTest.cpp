@@ -8,6 +8,7 @@
 #include "game/cooking/FromWarmUpToOpenGlass.h"
 #include "game/data/CreamShellTbl.h"
 #include "game/data/Player.h"
+#include "game/decoration/RefusedTouch.h"
 #include "game/decoration/SkHand.h"
 #include "tests/game/cooking/CookingFixture.h"
 #include "tests/support/DeviceMetrics.h"
@@ -175,6 +176,52 @@ TEST_F(MakeWindowTest, EachStateActsOnlyOnItsOwnWidget)
     state()->onTouchBegan(Vec2{}, window, window->getBtnOn());
     EXPECT_EQ(state(), FromWarmUpToOpenGlass::getInstance());
     EXPECT_FALSE(bar->isRunning());
+}
+
+// Before the door is open the mould stays put: it wobbles back with the soft sound, and the hand
+// taps what comes first, On and then the door. Once the door is open it is dragged as before.
+TEST_F(MakeWindowTest, TheMouldDraggedBeforeTheDoorIsOpenWobblesAndTheHandTapsWhatComesFirst)
+{
+    engine::ui::Widget* mould = window->getImgOvenWare();
+    const Vec2 home = mould->getPosition();
+    auto dragMould = [this, mould] {
+        const Vec2 from = centre(mould);
+        touch(TouchPhase::Began, from);
+        touch(TouchPhase::Moved, from + Vec2{0, 150});
+        frames(1);
+        touch(TouchPhase::Ended, from + Vec2{0, 150});
+        frames(1);
+    };
+    ASSERT_TRUE(waitFor([this] { return state() == FromPourBatterToWaitClickBtnOn::getInstance(); }, 6.0f));
+    frames(30);
+    window->getSkHand()->stopReminderAniAndHide();
+    dragMould();
+    EXPECT_EQ(env.countEffectPlays("effect_notnow"), 1);
+    EXPECT_EQ(mould->getPosition(), home);
+    EXPECT_NE(mould->getRotation(), 0.0f);
+    EXPECT_TRUE(window->getSkHand()->isVisible());
+    EXPECT_EQ(window->getSkHand()->getPosition(), centre(window->getBtnOn()));
+    EXPECT_EQ(window->getSkHand()->getSkHandAni()->getCurrentAnimationName(), "dianji");
+    seconds(RefusedTouch::WOBBLE_SECONDS);
+    EXPECT_EQ(mould->getRotation(), 0.0f);
+
+    tapOn(window->getBtnOn());
+    ASSERT_TRUE(waitFor([this] { return state() == FromWarmUpToOpenGlass::getInstance(); }, 5.0f));
+    window->getSkHand()->stopReminderAniAndHide();
+    dragMould();
+    EXPECT_EQ(env.countEffectPlays("effect_notnow"), 2);
+    EXPECT_EQ(state(), FromWarmUpToOpenGlass::getInstance());
+    EXPECT_TRUE(window->getSkHand()->isVisible());
+    const Vec2 door = window->getSkHand()->getPosition();
+    EXPECT_TRUE(window->getImgGlassClose()->hitTest(door)) << door.x << "," << door.y;
+
+    seconds(RefusedTouch::WOBBLE_SECONDS);
+    tapOn(window->getImgGlassClose());
+    ASSERT_EQ(state(), FromOpenGlassToPutBatter::getInstance());
+    dragTray(centre(window->getImgGlassClose()));
+    touch(TouchPhase::Ended, centre(window->getImgGlassClose()));
+    EXPECT_EQ(env.countEffectPlays("effect_notnow"), 2);
+    EXPECT_TRUE(waitFor([this] { return state() == FromPutBatterToBakeCake::getInstance(); }, 2.0f));
 }
 
 TEST_F(MakeWindowTest, ATrayReleasedShortOfTheDoorGoesBackAndOneTouchingItsEdgeGoesIn)

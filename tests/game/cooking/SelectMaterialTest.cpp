@@ -1,6 +1,7 @@
 #include "game/cooking/SelectMaterial.h"
 
 #include "game/cooking/SkMaterialManager.h"
+#include "game/decoration/RefusedTouch.h"
 #include "game/decoration/SkHand.h"
 #include "game/shell/WindowsManager.h"
 #include "tests/game/cooking/CookingFixture.h"
@@ -131,20 +132,50 @@ TEST_F(SelectMaterialTest, TheLayoutHasEveryWidgetTheStationLooksUpAndOneHomePer
     }
 }
 
-TEST_F(SelectMaterialTest, TouchingAnIngredientThatIsNotCurrentDoesNothing)
+// Out of turn an ingredient stays where it is; it wobbles back with the soft sound, and the hand
+// shows the current step: drag the flour to the bowl, then (once it pours) the flour itself.
+TEST_F(SelectMaterialTest, AnIngredientTouchedOutOfTurnWobblesBackAndTheHandShowsTheCurrentStep)
 {
     SkMaterialBase* sugar = actor(ESKMATERIAL_SUGAR);
+    SkMaterialBase* flour = actor(ESKMATERIAL_FLOUR);
+    SkHand* hand = window->getHand();
     const Vec2 home = sugar->getPosition();
-    touch(TouchPhase::Began, grip(sugar));
-    touch(TouchPhase::Moved, grip(sugar) + Vec2{80, -200});
-    frames(1);
-    touch(TouchPhase::Ended, grip(sugar) + Vec2{80, -200});
-    frames(2);
+    auto dragSugar = [this, sugar] {
+        touch(TouchPhase::Began, grip(sugar));
+        touch(TouchPhase::Moved, grip(sugar) + Vec2{80, -200});
+        frames(1);
+        touch(TouchPhase::Ended, grip(sugar) + Vec2{80, -200});
+        frames(2);
+    };
+    dragSugar();
     EXPECT_EQ(sugar->getSkMaterialState(), ESKMATERIAL_STATE_IDLE);
     EXPECT_EQ(sugar->getPosition(), home);
     EXPECT_EQ(window->getHeldMaterial(), nullptr);
     EXPECT_TRUE(widget("Button_Return")->isVisible());
     EXPECT_EQ(env.countEffectPlays("effect_takeprops"), 0);
+    EXPECT_EQ(env.countEffectPlays("effect_notnow"), 1);
+    EXPECT_NE(sugar->getRotation(), 0.0f);
+    EXPECT_TRUE(hand->isVisible());
+    EXPECT_EQ(hand->getPosition(), flour->getPosition());
+    EXPECT_EQ(hand->getSkHandAni()->getCurrentAnimationName(), "dianxiaqu");
+    seconds(RefusedTouch::WOBBLE_SECONDS);
+    EXPECT_EQ(sugar->getRotation(), 0.0f);
+
+    dropOnBowl(ESKMATERIAL_FLOUR);
+    touch(TouchPhase::Began, grip(flour));
+    touch(TouchPhase::Ended, grip(flour));
+    frames(30);
+    ASSERT_EQ(flour->getSkMaterialState(), ESKMATERIAL_STATE_POURING);
+    dragSugar();
+    EXPECT_EQ(sugar->getSkMaterialState(), ESKMATERIAL_STATE_IDLE);
+    EXPECT_EQ(env.countEffectPlays("effect_notnow"), 2);
+    EXPECT_TRUE(hand->isVisible());
+    EXPECT_EQ(hand->getPosition(), flour->getPosition());
+    EXPECT_EQ(hand->getSkHandAni()->getCurrentAnimationName(), "xiangxiazhi");
+    // The pour ends as it would have; the hand goes with the flour.
+    ASSERT_TRUE(waitFor([] { return actor(ESKMATERIAL_FLOUR) == nullptr; }, 5.0f));
+    EXPECT_FALSE(hand->isVisible());
+    EXPECT_EQ(window->getOrder().back(), ESKMATERIAL_SUGAR);
 }
 
 TEST_F(SelectMaterialTest, ReleasedOutsideTheBowlTheFlourGlidesHomeAndTheHandShowsAgain)
@@ -272,12 +303,20 @@ TEST_F(SelectMaterialTest, FivePoursFillTheBowlThenTheFruitButtonLeadsOn)
     ASSERT_NE(fruit->getChildByTag(SelectMaterial::FRUIT_SPARKLE_TAG), nullptr);
     EXPECT_EQ(fruit->getChildByName("first sparkle"), nullptr);
 
+    // Left untapped, the hand taps on it.
+    EXPECT_FALSE(window->getHand()->isVisible());
+    seconds(SelectMaterial::FRUIT_HINT_DELAY - 1.0f);
+    EXPECT_TRUE(window->getHand()->isVisible());
+    EXPECT_EQ(window->getHand()->getPosition(), fruit->convertToWorldSpaceAR(Vec2{}));
+    EXPECT_EQ(window->getHand()->getSkHandAni()->getCurrentAnimationName(), "dianji");
+
     const int stopsBefore = env.countEffectStops();
     tapFruitButton();
     EXPECT_EQ(env.countEffectStops(), stopsBefore + 1);
     EXPECT_EQ(env.countEffectPlays("effect_button"), 1);
     tapFruitButton();
     EXPECT_EQ(env.countEffectPlays("effect_button"), 1);
+    EXPECT_FALSE(window->getHand()->isVisible());
     seconds(0.9f);
     EXPECT_EQ(SceneManager::getInstance()->getCurScene(), SCENE_MANAGER_SHOW_SELECT_MATERIAL);
     seconds(0.15f);

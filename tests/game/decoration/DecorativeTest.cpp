@@ -2,6 +2,7 @@
 
 #include "engine/render/render.h"
 #include "game/decoration/DecorativeManager.h"
+#include "game/decoration/RefusedTouch.h"
 #include "tests/game/decoration/DecorationFixture.h"
 
 #include <cmath>
@@ -234,6 +235,45 @@ TEST_F(DecorativeTest, RingHidesAfterTwoIdleSecondsAndANewPieceTakesTheFocus)
     seconds(0.2f);
     EXPECT_FALSE(ringShown(second));
     EXPECT_EQ(countNotifications(Decorative::TOUCH_END_NOTIFICATION), 1);
+}
+
+// Once the ring has hidden, a finger reaching for its handle is answered: the picture wobbles
+// back with the soft sound and the ring shows again, so the next reach turns and resizes. A
+// picture beneath the hidden ring still takes its own touch, and past the ring nothing answers.
+TEST_F(DecorativeTest, AFingerOnTheHiddenHandleBringsTheRingBackWithAWobble)
+{
+    Decorative* first = put(STRAWBERRY, EDECORATIVE_TYPE_FRUIT);
+    Decorative* second = put(STRAWBERRY, EDECORATIVE_TYPE_FRUIT, {160, 113});
+    seconds(Decorative::RING_IDLE_SECONDS + 0.1f);
+    auto ringShown = [](Decorative* piece) {
+        for (engine::Node* child : piece->getChildren()) {
+            auto* image = dynamic_cast<engine::ui::ImageView*>(child);
+            if (image && image != piece->getImgDec() && image->getOpacity() > 0) {
+                return image->isVisible();
+            }
+        }
+        return false;
+    };
+    ASSERT_FALSE(ringShown(second));
+    // The ring reaches 46 units out, the picture 24: the first piece's picture lies inside the
+    // second's hidden ring.
+    const Vec2 firstAt = first->getPosition();
+    drag(around(first, {20, 0}), around(first, {20, -10}), 4, true);
+    EXPECT_NE(first->getPosition(), firstAt);
+    tap(around(second, {200, 0}));
+    EXPECT_EQ(env.countEffectPlays("effect_notnow"), 0);
+    seconds(Decorative::RING_IDLE_SECONDS + 0.1f);
+
+    drag(around(second, {36, 0}), around(second, {60, 0}), 4, true);
+    EXPECT_FLOAT_EQ(second->getScale(), 1.0f);
+    EXPECT_EQ(env.countEffectPlays("effect_notnow"), 1);
+    EXPECT_NE(second->getImgDec()->getRotation(), 0.0f);
+    EXPECT_TRUE(ringShown(second));
+    seconds(RefusedTouch::WOBBLE_SECONDS);
+    EXPECT_EQ(second->getImgDec()->getRotation(), 0.0f);
+    drag(around(second, {36, 0}), around(second, {60, 0}), 4, true);
+    EXPECT_GT(second->getScale(), 1.5f);
+    EXPECT_EQ(env.countEffectPlays("effect_notnow"), 1);
 }
 
 TEST_F(DecorativeTest, RecordListsCreamShellsFirstThenThePiecesInTheOrderTheyCame)

@@ -1,6 +1,7 @@
 #include "game/decoration/EatWindow.h"
 
 #include "game/decoration/SkGirl.h"
+#include "game/decoration/SkHand.h"
 #include "tests/game/decoration/ServingFixture.h"
 
 #include <functional>
@@ -90,6 +91,31 @@ TEST_F(EatWindowTest, ATapMakesTheGirlBlowTheCandleOutThenReadyAndGoStartTheCloc
     EXPECT_TRUE(widget("Image_Number_Back")->isVisible());
     EXPECT_TRUE(window->isScheduled(EatWindow::COUNTDOWN_KEY));
     EXPECT_EQ(numberShown(), "shijianbiao9.png");
+}
+
+// Untapped, the hand taps on the cake: after five seconds while the girl waits, and after two
+// once the clock runs without a bite. A tap on the cake sends it away.
+TEST_F(EatWindowTest, LeftUntappedTheHandTapsOnTheCake)
+{
+    SkHand* hand = window->getHand();
+    ASSERT_NE(hand, nullptr);
+    const Vec2 cake = hand->getParent()->convertToNodeSpace(widget("Image_Cake")->convertToWorldSpaceAR(Vec2{}));
+    auto tapsOnTheCakeAfter = [this, hand, &cake](float delay) {
+        seconds(delay - 0.1f);
+        EXPECT_FALSE(hand->isVisible()) << delay;
+        seconds(0.2f);
+        EXPECT_TRUE(hand->isVisible()) << delay;
+        EXPECT_EQ(hand->getPosition(), cake) << delay;
+        EXPECT_EQ(hand->getSkHandAni()->getCurrentAnimationName(), "dianji") << delay;
+    };
+    tapsOnTheCakeAfter(EatWindow::FIRST_TAP_HINT_DELAY);
+    startChallenge();
+    EXPECT_FALSE(hand->isVisible());
+    tapsOnTheCakeAfter(EatWindow::FIRST_BITE_HINT_DELAY);
+    tap(cakeCentre());
+    EXPECT_FALSE(hand->isVisible());
+    seconds(EatWindow::FIRST_BITE_HINT_DELAY + 0.5f);
+    EXPECT_FALSE(hand->isVisible());
 }
 
 TEST_F(EatWindowTest, WithoutABiteTheClockCountsDownTenSecondsAndTheChallengeIsLost)

@@ -101,11 +101,20 @@ TEST_F(ShareWindowTest, OpensWithThePictureFillingItsPanel)
 
 TEST_F(ShareWindowTest, PhotosSavesOneJPEGAndAfterwardsOnlySaysItIsSaved)
 {
+    engine::ui::Widget* photos = widget("Button_photos");
     press("Button_photos");
     press("Button_photos"); // while the first save is still being written
+    EXPECT_EQ(photos->getChildByTag(ShareWindow::SAVED_TICK_TAG), nullptr) << "not written yet";
     ASSERT_TRUE(waitFor([this] { return share->isSaved(); }));
     EXPECT_EQ(pathsOf("flushCameraEnviroment"), std::vector<std::string>{capturePath});
     EXPECT_EQ(countBoxes(), 0);
+    // Written: a tick pops onto Photos with a chime, and stays.
+    engine::Node* tick = photos->getChildByTag(ShareWindow::SAVED_TICK_TAG);
+    ASSERT_NE(tick, nullptr);
+    EXPECT_EQ(env.countEffectPlays("effect_propsputright"), 1);
+    frames(static_cast<int>(2 * ShareWindow::SAVED_POP_SECONDS * 60) + 2);
+    EXPECT_TRUE(tick->isVisible());
+    EXPECT_FLOAT_EQ(tick->getScale(), 1.0f);
     press("Button_photos");
     frames(POP_IN_FRAMES);
     ASSERT_EQ(countBoxes(), 1);
@@ -166,6 +175,7 @@ TEST_F(ShareWindowTest, ASaveThatFailsIsNotReportedAndTheNextPressTriesAgain)
     press("Button_photos");
     ASSERT_TRUE(waitFor([this] { return share->getCapturePath().empty(); }));
     EXPECT_FALSE(share->isSaved());
+    EXPECT_EQ(widget("Button_photos")->getChildByTag(ShareWindow::SAVED_TICK_TAG), nullptr);
     press("Button_photos");
     frames(POP_IN_FRAMES);
     EXPECT_EQ(countBoxes(), 0);

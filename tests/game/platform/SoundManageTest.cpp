@@ -82,13 +82,13 @@ TEST_F(SoundManageTest, EveryPathIsASoundFileAndTheTwinIdsShareTheirFiles)
         EXPECT_TRUE(engine::platform::FileUtils::getInstance().isFileExist(path)) << path;
         files.insert(path);
     }
-    EXPECT_EQ(files.size(), 51u);
+    EXPECT_EQ(files.size(), 53u);
     EXPECT_STREQ(SoundMapping::getSoundPath(RES_SOUND_ID_EFFECT_BUTTON), "Sound/android/effect_button.ogg");
     EXPECT_STREQ(SoundMapping::getSoundPath(RES_SOUND_ID_EFFECT_LOGO_2),
                  SoundMapping::getSoundPath(RES_SOUND_ID_EFFECT_LOGO));
     EXPECT_STREQ(SoundMapping::getSoundPath(RES_SOUND_ID_EFFECT_LIUKOUSHUI_2),
                  SoundMapping::getSoundPath(RES_SOUND_ID_EFFECT_LIUKOUSHUI));
-    EXPECT_STREQ(SoundMapping::getSoundPath(RES_SOUND_ID(53)), "");
+    EXPECT_STREQ(SoundMapping::getSoundPath(RES_SOUND_ID(55)), "");
     EXPECT_STREQ(SoundMapping::getSoundPath(RES_SOUND_ID(-1)), "");
 }
 
@@ -106,10 +106,10 @@ TEST_F(SoundManageTest, StartingPreloadsEverySoundWhateverTheSwitchSays)
         ASSERT_EQ(music.size(), 2u);
         EXPECT_EQ(music[0].file, TITLE_MUSIC);
         EXPECT_EQ(music[1].file, PLAY_MUSIC);
-        ASSERT_EQ(effects.size(), 51u);
+        ASSERT_EQ(effects.size(), 53u);
         EXPECT_EQ(effects.front().file, SoundMapping::getSoundPath(RES_SOUND_ID(2)));
-        EXPECT_EQ(effects.back().file, SoundMapping::getSoundPath(RES_SOUND_ID(52)));
-        EXPECT_EQ(env.audioOps.size(), 53u) << "nothing but preloading";
+        EXPECT_EQ(effects.back().file, SoundMapping::getSoundPath(RES_SOUND_ID(RES_SOUND_ID_COUNT - 1)));
+        EXPECT_EQ(env.audioOps.size(), 55u) << "nothing but preloading";
     }
     store().deleteValueForKey("IS_SOUND_ON");
     EXPECT_TRUE(SoundManage().isSoundOn()) << "a fresh install has sound on";

@@ -195,6 +195,32 @@ TEST_F(MainWindowTest, TapsOutsideTheButtonChangeNothing)
     EXPECT_EQ(title->getStartAni()->getCurrentAnimationName(0), "animation2");
 }
 
+// The counter's heart tiles look like buttons, so each answers a tap with a note and a sparkle
+// over its heart that goes by itself; the gaps between them and the start button stay as they were.
+TEST_F(MainWindowTest, EachHeartTileSparklesAndPlaysANote)
+{
+    MainWindow* title = showTitleSpunIn();
+    ASSERT_NE(title, nullptr);
+    engine::Node* background = title->getMLayout()->getChildByName("bg");
+    ASSERT_NE(background, nullptr);
+    const float middle = MainWindow::HEART_TILE_BOTTOM + MainWindow::HEART_TILE_HEIGHT / 2.0f;
+    for (int tile = 0; tile < MainWindow::HEART_TILE_COUNT; ++tile) {
+        const float x = MainWindow::HEART_TILE_FIRST_X + tile * MainWindow::HEART_TILE_STEP;
+        tap(background->convertToWorldSpace({x + MainWindow::HEART_TILE_WIDTH / 2.0f, middle}));
+        frames(1);
+        EXPECT_EQ(env.countEffectPlays("effect_heartnote"), tile + 1) << tile;
+        EXPECT_NE(background->getChildByName(MainWindow::HEART_SPARKLE_NAME + std::to_string(tile)), nullptr) << tile;
+        // The gap after the tile.
+        tap(background->convertToWorldSpace({x + MainWindow::HEART_TILE_WIDTH + 6.0f, middle}));
+        frames(1);
+        EXPECT_EQ(env.countEffectPlays("effect_heartnote"), tile + 1) << tile;
+    }
+    EXPECT_EQ(MainWindow::heartTileAt({320.0f, 360.0f}), -1);
+    frames(120);
+    EXPECT_EQ(background->getChildByName(MainWindow::HEART_SPARKLE_NAME + std::string("0")), nullptr);
+    EXPECT_FALSE(title->isStarted());
+}
+
 TEST_F(MainWindowTest, TapInsideThePressLeadsToSceneOneThenTheGate)
 {
     MainWindow* title = showTitleSpunIn();

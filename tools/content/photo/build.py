@@ -7,7 +7,8 @@ descriptions beside this file.
 - photo_window.py   the backdrop UI/Bg/paizhao_bg5.jpg; the photo station's table and buttons
                     -> UI/PhotoWindow.png + .plist; the eating table's table, clock, digits, signs,
                     time bar, bite brush and buttons -> UI/EatWindow.png + .plist
-- share_window.py   the card, close, photos and e-mail buttons and the logo -> UI/ShareWindow.png + .plist
+- share_window.py   the card, close, photos and e-mail buttons, the saved tick and the logo
+                    -> UI/ShareWindow.png + .plist
 - particles.py      the candle's flame and the bites' crumbs -> Particles/effect_lazhu.plist,
                     effect_dangaozhazi.plist
 

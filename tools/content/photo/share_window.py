@@ -1,5 +1,6 @@
 """The share pop-up's pictures: the card the photo sits on, its close button, the two answers
-(a picture for the device's photos, an envelope for e-mail) and the logo stamped on every photo.
+(a picture for the device's photos, an envelope for e-mail), the tick pinned on Photos once the
+picture is saved and the logo stamped on every photo.
 
 One sheet (UI/ShareWindow.png + .plist); the layout UI/ShareWindow.json names the frames.
 """
@@ -43,6 +44,12 @@ EMAIL = disc("sky", [
     {"heart": [60, 74, 18], "fill": "strawberry", "style": "flat"},
 ])
 
+# Pinned on the Photos button once the picture is written: a small white badge with a mint tick.
+SAVED_TICK = {"size": [60, 64], "shapes": [
+    {"circle": [30, 30, 26], "fill": "white", "style": "body", "shadow": {"dy": 3, "blur": 3}},
+    {"line": [[17, 31], [27, 41], [44, 20]], "width": 8, "fill": "mint", "outline": 3, "outline_color": "ink"},
+]}
+
 LOGO = {"size": [230, 90], "shapes": [
     {"rect": [4, 4, 222, 82], "radius": 40, "fill": "strawberry", "style": "body", "shadow": {"dy": 3, "blur": 3}},
     # A little cake with a candle.
@@ -61,6 +68,7 @@ SET = {
         "share_btn_close": CLOSE,
         "share_btn_photos": PHOTOS,
         "share_btn_email": EMAIL,
+        "share_saved_tick": SAVED_TICK,
         "logo": LOGO,
     },
     "sheets": {"ShareWindow": {"pictures": "*", "trim": True, "padding": 2}},
