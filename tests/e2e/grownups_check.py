@@ -7,10 +7,12 @@ is there again after a restart on the same data folder.
 usage: grownups_check.py CAKESHOP
 """
 import os
+import random
 import re
 import sys
 import tempfile
 
+import minigame_players
 from cakeshop_run import Checks, Run, difference
 
 SEED = "7"
@@ -33,6 +35,18 @@ def asked_for(result):
         if found:
             return [int(digit) for digit in found.groups()]
     return []
+
+
+def hit_the_mouse(cakeshop, name, data, work):
+    """A steadily tapping young player's game of hit-the-mouse: its log line (score and target) and
+    "won" or "lost" as the game-over panel's sound says."""
+    rng = random.Random("grownups")
+    taps = minigame_players.taps("hitmouse", "careful", rng, seconds=115)
+    result = run(cakeshop, name, minigame_players.ENTER.format(item="Item_1") + taps, data, work)
+    over = [e["text"] for e in result.of("log", tag="MiniBaseLayer") if " over: " in e["text"]]
+    won = bool(result.of("sound", op="play", file="Minigames/Sound/gamewin.ogg"))
+    lost = bool(result.of("sound", op="play", file="Minigames/Sound/gameover.ogg"))
+    return (over[0] if over else ""), ("won" if won and not lost else "lost" if lost and not won else None)
 
 
 def title_again(covered, title, shot):
@@ -102,6 +116,16 @@ shot {out}/closed.png
     check(again.last_state().get("settings") == settings, f"a restart keeps the settings: {again.last_state().get('settings')}")
     check(volumes(again, "music")[:1] == [round(settings.get("musicVolume", 0) / 100, 2)],
           f"the music starts at the kept volume: {volumes(again, 'music')[:3]}")
+
+    # The same game and the same taps: won against the easier target, lost as designed.
+    easier, easier_result = hit_the_mouse(cakeshop, "easier", data, work)
+    designed, designed_result = hit_the_mouse(cakeshop, "designed", os.path.join(work, "designed"), work)
+    score = re.search(r"score (\d+)", easier)
+    check(score and designed.startswith(f"game 0 over: score {score.group(1)}, target 40"),
+          f"as designed the target stays 40: {designed} / {easier}")
+    check(score and easier.endswith(", target 6") and 6 <= int(score.group(1)) < 40,
+          f"the easier target is 6, reached by this game: {easier}")
+    check((easier_result, designed_result) == ("won", "lost"), f"won when easier, lost as designed: {easier_result}, {designed_result}")
 
     return check.finish("grownups")
 
