@@ -38,13 +38,14 @@ std::string playTimeLabel(int minutes)
 
 } // namespace
 
-void GrownUpsPage::open()
+void GrownUpsPage::open(std::function<void()> closed)
 {
     engine::Scene* scene = engine::Director::getInstance().getRunningScene();
     if (scene == nullptr || scene->getChildByName(NAME) != nullptr) {
         return;
     }
     if (auto* page = engine::createAutoreleased<GrownUpsPage>()) {
+        page->closed_ = std::move(closed);
         scene->addChild(page, Z_ORDER);
     }
 }
@@ -215,6 +216,10 @@ void GrownUpsPage::close()
     closing_ = true;
     engine::platform::log(LOG_TAG, "the grown-ups page closes");
     runAction(engine::RemoveSelf::create());
+    if (closed_) {
+        std::function<void()> closed = std::move(closed_);
+        closed();
+    }
 }
 
 void GrownUpsPage::onKeyReleased(engine::KeyCode key, engine::Event* event)

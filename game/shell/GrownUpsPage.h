@@ -2,6 +2,7 @@
 
 #include "game/shell/WindowBase.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,9 @@ public:
     static constexpr const char* CLOSE_PICTURE = "GrownUps/btn_close.png";
     static constexpr int Z_ORDER = 10000;
 
-    // Opens the page over the running scene; nothing when it is open already.
-    static void open();
+    // Opens the page over the running scene; nothing when it is open already. `closed` runs
+    // once the page is closed.
+    static void open(std::function<void()> closed = {});
 
     bool init() override;
     engine::RenderTexture* getPictureRender() override { return nullptr; }
@@ -54,6 +56,7 @@ private:
     float yFromTop(float fromTop) const;
     void close();
 
+    std::function<void()> closed_;
     VolumeSlider* musicSlider_ = nullptr;
     VolumeSlider* effectsSlider_ = nullptr;
     engine::ui::Widget* closeButton_ = nullptr;

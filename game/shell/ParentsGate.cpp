@@ -21,15 +21,9 @@ constexpr float QUESTION_FONT_SIZE = 34.0f;
 constexpr float DIGIT_FONT_SIZE = 56.0f;
 constexpr int CARD_Z_ORDER = 1;
 
-std::function<void()>& onPassed()
-{
-    static std::function<void()> passed;
-    return passed;
-}
-
 } // namespace
 
-void ParentsGate::open()
+void ParentsGate::open(std::function<void()> passed)
 {
     engine::Scene* scene = engine::Director::getInstance().getRunningScene();
     if (scene == nullptr) {
@@ -40,13 +34,9 @@ void ParentsGate::open()
         return;
     }
     if (auto* gate = engine::createAutoreleased<ParentsGate>()) {
+        gate->passed_ = passed ? std::move(passed) : [] { GrownUpsPage::open(); };
         scene->addChild(gate, Z_ORDER);
     }
-}
-
-void ParentsGate::setOnPassed(std::function<void()> passed)
-{
-    onPassed() = std::move(passed);
 }
 
 bool ParentsGate::init()
@@ -157,7 +147,7 @@ void ParentsGate::onKeyTapped(int digit)
         return;
     }
     engine::platform::log(LOG_TAG, "the gate opens");
-    const std::function<void()> passed = onPassed() ? onPassed() : [] { GrownUpsPage::open(); };
+    const std::function<void()> passed = std::move(passed_);
     close();
     passed();
 }

@@ -20,9 +20,8 @@ public:
     static constexpr std::size_t SEQUENCE_LENGTH = 3;
 
     // Opens the gate over the running scene, with a new sequence; nothing when one is open.
-    static void open();
-    // The page the right sequence opens; by default the grown-ups page. Tests install their own.
-    static void setOnPassed(std::function<void()> passed);
+    // The right sequence runs `passed`, by default opens the grown-ups page.
+    static void open(std::function<void()> passed = {});
 
     bool init() override;
     engine::RenderTexture* getPictureRender() override { return nullptr; }
@@ -42,6 +41,7 @@ private:
     void onKeyTapped(int digit);
     void close();
 
+    std::function<void()> passed_;
     std::array<int, SEQUENCE_LENGTH> sequence_{};
     std::array<engine::ui::Widget*, KEY_COUNT> keys_{};
     std::size_t entered_ = 0;
