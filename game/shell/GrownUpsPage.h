@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/WindowBase.h"
+#include "game/shell/OverlayWindow.h"
 
 #include <functional>
 #include <string>
@@ -10,9 +10,10 @@ class VolumeSlider;
 
 // The grown-ups page behind the parents' door, over the running scene: the music and effects
 // volumes (heard while a slider moves, kept when it is let go), the mini-games as designed or
-// easier, the daily play time, and the game's version. Every choice is kept in the settings at
+// easier, the daily play time, the cake album (delete one cake or all, each asked first; where the
+// photos are kept) and the game's version. Every choice is kept in the settings at
 // once. The cross or the back key closes it.
-class GrownUpsPage : public WindowBase {
+class GrownUpsPage : public OverlayWindow {
 public:
     static constexpr const char* NAME = "GrownUpsPage";
     static constexpr const char* CHOICE_ON_PICTURE = "GrownUps/choice_on.png";
@@ -27,8 +28,6 @@ public:
     static void open(std::function<void()> closed = {});
 
     bool init() override;
-    engine::RenderTexture* getPictureRender() override { return nullptr; }
-    void onKeyReleased(engine::KeyCode key, engine::Event* event) override;
 
     VolumeSlider* getMusicSlider() const { return musicSlider_; }
     VolumeSlider* getEffectsSlider() const { return effectsSlider_; }
@@ -49,17 +48,23 @@ private:
     void addSliders();
     void addChoice(const std::string& group, int value, const std::string& label, engine::Vec2 at);
     void addChoices();
+    void addAlbum();
+    // A pill with a label; added to the page.
+    engine::ui::Button* addTextButton(const std::string& name, const char* picture, const std::string& label,
+                                      engine::Vec2 at, std::function<void()> tapped);
+    // The number of cakes and where the newest photo was saved.
+    void showAlbum();
+    void askToEmptyTheAlbum();
     void addVersion();
     void addCloseButton();
     void onChoice(const std::string& group, int value);
     void showChosen(const std::string& group, int value);
     float yFromTop(float fromTop) const;
-    void close();
 
-    std::function<void()> closed_;
     VolumeSlider* musicSlider_ = nullptr;
     VolumeSlider* effectsSlider_ = nullptr;
     engine::ui::Widget* closeButton_ = nullptr;
+    engine::ui::Text* albumHeading_ = nullptr;
+    engine::ui::Text* photosFolder_ = nullptr;
     std::vector<Choice> choices_;
-    bool closing_ = false;
 };

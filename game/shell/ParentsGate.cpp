@@ -25,17 +25,12 @@ constexpr int CARD_Z_ORDER = 1;
 
 void ParentsGate::open(std::function<void()> passed)
 {
-    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
-    if (scene == nullptr) {
-        engine::platform::warnf(LOG_TAG, "no running scene to open the gate over");
-        return;
-    }
-    if (scene->getChildByName(NAME) != nullptr || scene->getChildByName(GrownUpsPage::NAME) != nullptr) {
+    if (isOpen(NAME) || isOpen(GrownUpsPage::NAME)) {
         return;
     }
     if (auto* gate = engine::createAutoreleased<ParentsGate>()) {
         gate->passed_ = passed ? std::move(passed) : [] { GrownUpsPage::open(); };
-        scene->addChild(gate, Z_ORDER);
+        addToRunningScene(gate, Z_ORDER);
     }
 }
 
@@ -77,19 +72,13 @@ std::string ParentsGate::getQuestion() const
 
 void ParentsGate::addBackdrop()
 {
-    auto* backdrop = engine::ui::Layout::create();
-    backdrop->setContentSize(getContentSize());
-    backdrop->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::SOLID);
-    backdrop->setBackGroundColor(engine::Color3B::black());
-    backdrop->setBackGroundColorOpacity(BACKDROP_OPACITY);
-    backdrop->setTouchEnabled(true);
-    backdrop->addTouchEventListener([this](engine::Ref*, engine::ui::TouchEventType type) {
-        if (type == engine::ui::TouchEventType::ENDED) {
-            engine::platform::log(LOG_TAG, "a tap beside the card closes the gate");
-            close();
-        }
-    });
-    addChild(backdrop);
+    OverlayWindow::addBackdrop(engine::Color3B::black(), BACKDROP_OPACITY)
+        ->addTouchEventListener([this](engine::Ref*, engine::ui::TouchEventType type) {
+            if (type == engine::ui::TouchEventType::ENDED) {
+                engine::platform::log(LOG_TAG, "a tap beside the card closes the gate");
+                closeOverlay();
+            }
+        });
 }
 
 void ParentsGate::addCard()
@@ -114,7 +103,7 @@ void ParentsGate::addCard()
         key->setName("Key_" + std::to_string(digit));
         key->setTitleText(std::to_string(digit));
         key->setTitleFontSize(DIGIT_FONT_SIZE);
-        key->setTitleColor(engine::Color3B(0x3D, 0x2C, 0x2E));
+        key->setTitleColor(INK);
         key->setPosition(centre + engine::Vec2(static_cast<float>(column) * KEY_SPACING,
                                                -KEYPAD_BELOW_CENTRE - static_cast<float>(row - 1) * KEY_SPACING));
         key->addTouchEventListener([this, digit](engine::Ref*, engine::ui::TouchEventType type) {
@@ -134,41 +123,19 @@ engine::ui::Widget* ParentsGate::getKey(int digit) const
 
 void ParentsGate::onKeyTapped(int digit)
 {
-    if (closing_) {
+    if (isClosing()) {
         return;
     }
     SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
     if (digit != sequence_[entered_]) {
         engine::platform::logf(LOG_TAG, "%d is not the number asked for: the gate closes", digit);
-        close();
+        closeOverlay();
         return;
     }
     if (++entered_ < SEQUENCE_LENGTH) {
         return;
     }
     engine::platform::log(LOG_TAG, "the gate opens");
-    const std::function<void()> passed = std::move(passed_);
-    close();
-    passed();
-}
-
-void ParentsGate::close()
-{
-    if (closing_) {
-        return;
-    }
-    closing_ = true;
-    // Removed by the scheduler, not now: the touch that closes it is still being delivered.
-    runAction(engine::RemoveSelf::create());
-}
-
-void ParentsGate::onKeyReleased(engine::KeyCode key, engine::Event* event)
-{
-    if (key != engine::KeyCode::BACK) {
-        return;
-    }
-    if (event != nullptr) {
-        event->stopPropagation();
-    }
-    close();
+    setClosedCallback(std::move(passed_));
+    closeOverlay();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/WindowBase.h"
+#include "game/shell/OverlayWindow.h"
 
 #include <array>
 #include <functional>
@@ -9,7 +9,7 @@
 // ("seven, two, five") to be tapped in order on a keypad of the digits 1-9. A child who cannot
 // read passes it by chance once in 504 tries; a wrong key, a tap beside the card or the back key
 // closes it. The right three open the grown-ups page.
-class ParentsGate : public WindowBase {
+class ParentsGate : public OverlayWindow {
 public:
     static constexpr const char* NAME = "ParentsGate";
     static constexpr const char* CARD_PICTURE = "GrownUps/gate_card.png";
@@ -24,8 +24,6 @@ public:
     static void open(std::function<void()> passed = {});
 
     bool init() override;
-    engine::RenderTexture* getPictureRender() override { return nullptr; }
-    void onKeyReleased(engine::KeyCode key, engine::Event* event) override;
 
     // Three different digits 1-9, in the order they must be tapped.
     const std::array<int, SEQUENCE_LENGTH>& getSequence() const { return sequence_; }
@@ -39,11 +37,9 @@ private:
     void addBackdrop();
     void addCard();
     void onKeyTapped(int digit);
-    void close();
 
     std::function<void()> passed_;
     std::array<int, SEQUENCE_LENGTH> sequence_{};
     std::array<engine::ui::Widget*, KEY_COUNT> keys_{};
     std::size_t entered_ = 0;
-    bool closing_ = false;
 };

@@ -20,8 +20,7 @@ constexpr float DOOR_MARGIN = 20.0f;
 
 void RestScreen::open(std::function<void()> resume)
 {
-    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
-    if (scene == nullptr || scene->getChildByName(NAME) != nullptr) {
+    if (isOpen(NAME)) {
         return;
     }
     auto* screen = engine::createAutoreleased<RestScreen>();
@@ -29,7 +28,9 @@ void RestScreen::open(std::function<void()> resume)
         return;
     }
     screen->resume_ = std::move(resume);
-    scene->addChild(screen, Z_ORDER);
+    if (!addToRunningScene(screen, Z_ORDER)) {
+        return;
+    }
     SoundManage* sound = SoundManage::getInstance();
     sound->stopSound();
     sound->stopMusic();
@@ -78,18 +79,11 @@ void RestScreen::addGirl()
 
 void RestScreen::addDoor()
 {
-    auto* door = engine::ui::Button::create(DOOR_PICTURE);
-    door->setName("Button_Door");
+    engine::ui::Button* door =
+        createButton("Button_Door", DOOR_PICTURE, [this] { ParentsGate::open([this] { onDoorPassed(); }); });
     const engine::Size size = door->getContentSize();
     door->setPosition(
         engine::Vec2(size.width / 2.0f + DOOR_MARGIN, getContentSize().height - size.height / 2.0f - DOOR_MARGIN));
-    door->addTouchEventListener([this](engine::Ref*, engine::ui::TouchEventType type) {
-        if (type == engine::ui::TouchEventType::BEGAN) {
-            SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-        } else if (type == engine::ui::TouchEventType::ENDED) {
-            ParentsGate::open([this] { onDoorPassed(); });
-        }
-    });
     addChild(door, 2);
     door_ = door;
 }
@@ -98,14 +92,5 @@ void RestScreen::onDoorPassed()
 {
     PlayTime::getInstance()->restart();
     GrownUpsPage::open(std::move(resume_));
-    // Removed by the scheduler: the gate's touch that got here is still being delivered.
-    setVisible(false);
-    runAction(engine::RemoveSelf::create());
-}
-
-void RestScreen::onKeyReleased(engine::KeyCode key, engine::Event* event)
-{
-    if (key == engine::KeyCode::BACK && event != nullptr) {
-        event->stopPropagation();
-    }
+    closeOverlay();
 }

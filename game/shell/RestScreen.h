@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/skeleton/skeleton.h"
-#include "game/shell/WindowBase.h"
+#include "game/shell/OverlayWindow.h"
 
 #include <functional>
 
@@ -9,7 +9,7 @@
 // waves goodbye, over the step the child finished. Nothing leads on but the grown-ups' door in
 // the top left corner: past its gate the grown-ups page opens, and closing it goes on to the step
 // that waited. The back key does nothing here.
-class RestScreen : public WindowBase {
+class RestScreen : public OverlayWindow {
 public:
     static constexpr const char* NAME = "RestScreen";
     static constexpr const char* SKY_PICTURE = "GrownUps/rest_sky.png";
@@ -26,11 +26,13 @@ public:
     static void open(std::function<void()> resume);
 
     bool init() override;
-    engine::RenderTexture* getPictureRender() override { return nullptr; }
-    void onKeyReleased(engine::KeyCode key, engine::Event* event) override;
 
     engine::ui::Widget* getDoor() const { return door_; }
     engine::skeleton::SkeletonAnimation* getGirl() const { return girl_; }
+
+protected:
+    // The back key leads nowhere from here.
+    void onBack() override {}
 
 private:
     void addSky();

@@ -1,5 +1,6 @@
 #include "host/app/GameTrace.h"
 
+#include "game/data/CakeAlbum.h"
 #include "game/data/GrownUpSettings.h"
 #include "game/data/Player.h"
 #include "game/platform/SoundManage.h"
@@ -213,7 +214,8 @@ TraceEvent GameTrace::finalState()
         .set("soundOn", SoundManage::getInstance()->isSoundOn())
         .set("windows", RawJson{windowsJson})
         .set("player", RawJson{playerJson()})
-        .set("settings", RawJson{settingsJson()});
+        .set("settings", RawJson{settingsJson()})
+        .set("album", static_cast<int>(CakeAlbum::getCakes().size()));
 }
 
 } // namespace host

@@ -28,6 +28,7 @@ from .pack_sheet import PackError, pack, write_sheet  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 GALLERY = os.path.join(HERE, "sets", "gallery.json")
 GROWN_UPS = os.path.join(HERE, "sets", "grownups.json")
+ALBUM = os.path.join(HERE, "sets", "album.json")
 
 
 def parse_rect(text):
@@ -50,7 +51,7 @@ class Reproducible(unittest.TestCase):
             self.assertEqual((mismatch, errors), ([], []))
 
     def test_committed_sets_are_what_their_descriptions_build(self):
-        for description, folder in ((GALLERY, "gallery"), (GROWN_UPS, "GrownUps")):
+        for description, folder in ((GALLERY, "gallery"), (GROWN_UPS, "GrownUps"), (ALBUM, "Album")):
             with self.subTest(folder), tempfile.TemporaryDirectory() as out:
                 build.build_set(description, out)
                 fresh = os.path.join(out, folder)
