@@ -18,14 +18,13 @@ from PIL import Image, ImageChops, ImageStat
 
 import route_check
 from cakeshop_run import Checks, Run
+from grownups_check import OPEN_GATE, asked_for
 
-# The photo is encoded on a worker thread while headless frames race on: twenty seconds of game
-# time give the save (and so the album's copy) time to answer before the run goes on or ends.
 SAVE_PHOTO = """wait 2
 tap-node Button_Camera
 wait 1.2
 tap-node Button_photos
-wait 20
+wait 1.5
 tap-node Button_close
 wait 1
 """
@@ -110,7 +109,7 @@ wait 3
     check(first.status == 0, f"first: exit {first.status}: {first.stderr[-400:]}")
     photos = sorted(glob.glob(os.path.join(pictures, "Cake Shop", "*.jpg")))
     if not check(len(photos) == 2, f"two photos saved in the pictures folder: {photos}"):
-        return check.finish("album")
+            return check.finish("album")
     older, newer = photos
     check("the album opens with 2 cakes" in album_logs(first), f"the album opens with both: {album_logs(first)}")
 
@@ -156,6 +155,38 @@ wait 3
                 work=work, data_dir=os.path.join(work, "empty"), env_extra=env, trace_name="empty.jsonl")
     check("the album opens with 0 cakes" in album_logs(empty), "a new album is empty")
     check(1 in [e["current"] for e in empty.of("scene")], "its Play button starts a cake")
+
+    # A grown-up takes one cake out (asked first), then all of them; the photos stay.
+    deleting = shutil.copytree(data, os.path.join(work, "deleting"))
+    probe = Run(cakeshop, OPEN_GATE, "--seed", "7", work=work, data_dir=shutil.copytree(data, os.path.join(work, "probe")),
+                env_extra=env, trace_name="probe.jsonl")
+    keys = "".join(f"tap-node ParentsGate/Key_{digit}\n" for digit in asked_for(probe))
+    removed = Run(cakeshop, OPEN_GATE + keys + """wait 0.5
+shot {out}/page_album.png
+tap-node GrownUpsPage/Album_DeleteOne
+wait 0.5
+tap-node AlbumWindow/Cake_0
+wait 0.6
+tap-node Button_Yes
+wait 1
+tap-node AlbumWindow/Button_Close
+wait 0.5
+tap-node GrownUpsPage/Album_DeleteAll
+wait 0.6
+tap-node Button_No
+wait 1
+""", "--seed", "7", work=work, data_dir=deleting, env_extra=env, trace_name="removed.jsonl")
+    check(removed.status == 0, f"delete one: exit {removed.status}: {removed.stderr[-300:]}")
+    check(removed.last_state().get("album") == 1, f"one cake taken out: {removed.last_state().get('album')}")
+    check(any("cake 2 taken out" in t for t in album_logs(removed)), f"the newest one: {album_logs(removed)}")
+    emptied = Run(cakeshop, OPEN_GATE + keys + """wait 0.5
+tap-node GrownUpsPage/Album_DeleteAll
+wait 0.6
+tap-node Button_Yes
+wait 1
+""", "--seed", "7", work=work, data_dir=deleting, env_extra=env, trace_name="emptied.jsonl")
+    check(emptied.last_state().get("album") == 0, f"then all of them: {emptied.last_state().get('album')}")
+    check(len(glob.glob(os.path.join(pictures, "Cake Shop", "*.jpg"))) == 2, "the photos themselves stay")
 
     return check.finish("album")
 
