@@ -10,6 +10,8 @@
 #include "game/shell/VolumeSlider.h"
 #include "game/shell/WindowsManager.h"
 
+#include <memory>
+
 namespace {
 
 constexpr const char* LOG_TAG = "GrownUpsPage";
@@ -21,6 +23,8 @@ constexpr float CHOICE_FONT_SIZE = 28.0f;
 constexpr float SMALL_FONT_SIZE = 28.0f;
 constexpr float PLAY_TIME_SPACING = 122.0f;
 constexpr float CONTENT_X = 320.0f;
+// Percent of the effects slider between two samples of the effects' loudness.
+constexpr int EFFECT_SAMPLE_STEP = 10;
 
 // Five play-time choices share one row: they have smaller pills.
 const char* onPicture(const std::string& group)
@@ -111,11 +115,15 @@ void GrownUpsPage::addSliders()
     addChild(musicSlider_, 1);
 
     addHeading("Sound effects", 270.0f);
-    effectsSlider_ = VolumeSlider::create(GrownUpSettings::getEffectsVolume(), [](int percent, bool final) {
+    auto heardStep = std::make_shared<int>(-1);
+    effectsSlider_ = VolumeSlider::create(GrownUpSettings::getEffectsVolume(), [heardStep](int percent, bool final) {
         SoundManage* sound = SoundManage::getInstance();
         sound->setEffectsPercent(percent, final);
-        // An effect at the new level, so the grown-up hears what the child will.
-        if (final) {
+        // An effect at the new level each tenth of the way and at the end, so the grown-up hears
+        // what the child will without a sound on every move.
+        const int step = percent / EFFECT_SAMPLE_STEP;
+        if (final || step != *heardStep) {
+            *heardStep = step;
             sound->playSound(RES_SOUND_ID_EFFECT_BUTTON);
         }
     });
