@@ -3,7 +3,6 @@
 #include "engine/platform/platform.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>

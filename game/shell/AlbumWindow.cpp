@@ -11,6 +11,7 @@
 #include "game/shell/WindowsManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <set>
 

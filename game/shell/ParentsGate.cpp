@@ -5,7 +5,6 @@
 #include "game/platform/SoundManage.h"
 #include "game/shell/GrownUpsPage.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
