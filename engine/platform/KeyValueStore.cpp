@@ -251,6 +251,12 @@ void KeyValueStore::set(const std::string& key, Value value)
     dirty_ = true;
 }
 
+bool KeyValueStore::hasKey(const std::string& key)
+{
+    std::lock_guard lock(mutex_);
+    return find(key) != nullptr;
+}
+
 void KeyValueStore::deleteValueForKey(const std::string& key)
 {
     std::lock_guard lock(mutex_);

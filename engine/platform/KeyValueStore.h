@@ -39,6 +39,8 @@ public:
     void setDoubleForKey(const std::string& key, double value);
     void setStringForKey(const std::string& key, const std::string& value);
     void deleteValueForKey(const std::string& key);
+    // Whether the key holds a value of any type.
+    bool hasKey(const std::string& key);
 
     // Writes the store if anything changed since the last flush; false when the write failed or
     // the file must be left untouched (the previous file is then intact and the changes stay

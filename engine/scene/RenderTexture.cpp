@@ -8,6 +8,8 @@
 
 #include <GLES2/gl2.h>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <utility>
 
 namespace engine {
@@ -27,7 +29,27 @@ void deliverInLaterFrame(Scheduler& scheduler, std::uint64_t frame, std::functio
     });
 }
 
+// The saves whose worker has not finished writing yet, across every render texture.
+struct SavesInFlight {
+    std::mutex mutex;
+    std::condition_variable finished;
+    int count = 0;
+};
+
+SavesInFlight& savesInFlight()
+{
+    static SavesInFlight saves;
+    return saves;
+}
+
 } // namespace
+
+void RenderTexture::waitForSaves()
+{
+    SavesInFlight& saves = savesInFlight();
+    std::unique_lock lock(saves.mutex);
+    saves.finished.wait(lock, [&saves] { return saves.count == 0; });
+}
 
 struct RenderTexture::SaveState {
     std::string path;
@@ -207,6 +229,10 @@ void RenderTexture::saveToFile(const std::string& path, render::Image::Format fo
         answer();
         return;
     }
+    {
+        std::lock_guard lock(savesInFlight().mutex);
+        ++savesInFlight().count;
+    }
     std::thread worker([image = std::move(image), format, answer, state] {
         state->ok = image.saveToFile(state->path, format);
         if (!state->ok) {
@@ -214,6 +240,12 @@ void RenderTexture::saveToFile(const std::string& path, render::Image::Format fo
         }
         state->done = true;
         answer();
+        SavesInFlight& saves = savesInFlight();
+        {
+            std::lock_guard lock(saves.mutex);
+            --saves.count;
+        }
+        saves.finished.notify_all();
     });
     saveJobs_.push_back({std::move(worker), std::move(state)});
 }

@@ -60,6 +60,10 @@ public:
     void saveToFile(const std::string& path, render::Image::Format format, SaveCallback callback = {});
     // The format by extension (".jpg"/".jpeg" JPEG, else PNG).
     void saveToFile(const std::string& path, SaveCallback callback = {});
+    // Blocks until every save of every render texture has encoded and written its file, so its
+    // answer comes in the next frame. The headless host calls it before each frame: a run's saves
+    // then answer at the same frame whatever the machine's load.
+    static void waitForSaves();
 
     Sprite* getSprite() const { return sprite_.get(); }
     render::Texture2D* getTexture() const { return texture_.get(); }

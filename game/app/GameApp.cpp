@@ -5,6 +5,7 @@
 #include "game/app/GameAssembly.h"
 #include "game/app/LoginScene.h"
 #include "game/data/SaveManage.h"
+#include "game/shell/PlayTime.h"
 #include "game/util/DesignMetrics.h"
 
 #include <memory>
@@ -59,6 +60,7 @@ bool GameApp::applicationDidFinishLaunching()
 
     initGameConfig();
     director.runWithScene(LoginScene::createScene());
+    PlayTime::getInstance()->start();
     return true;
 }
 

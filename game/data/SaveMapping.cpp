@@ -1,8 +1,10 @@
 #include "game/data/SaveMapping.h"
 
 const char* const SaveMapping::em_save_mapping[SAVE_ID_COUNT] = {
-    "IS_SOUND_ON",
-    "SAVE_ID_BOOL_IS_FIRST_INSTALL",
+    "IS_SOUND_ON",   "SAVE_ID_BOOL_IS_FIRST_INSTALL",
+    "MUSIC_VOLUME",  "EFFECTS_VOLUME",
+    "MINI_GAMES",    "PLAY_TIME_MINUTES",
+    "PLAY_TIME_DAY", "PLAY_TIME_PLAYED_SECONDS",
 };
 
 const char* SaveMapping::getSaveKey(SAVE_ID id)

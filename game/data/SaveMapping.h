@@ -4,7 +4,13 @@
 enum SAVE_ID : int {
     IS_SOUND_ON = 0,
     SAVE_ID_BOOL_IS_FIRST_INSTALL = 1,
-    SAVE_ID_COUNT = 2,
+    MUSIC_VOLUME = 2,
+    EFFECTS_VOLUME = 3,
+    MINI_GAMES = 4,
+    PLAY_TIME_MINUTES = 5,
+    PLAY_TIME_DAY = 6,
+    PLAY_TIME_PLAYED_SECONDS = 7,
+    SAVE_ID_COUNT = 8,
 };
 
 class SaveMapping {

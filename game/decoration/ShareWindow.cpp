@@ -2,6 +2,7 @@
 
 #include "engine/platform/platform.h"
 #include "engine/render/render.h"
+#include "game/data/CakeAlbum.h"
 #include "game/data/MessageTbl.h"
 #include "game/data/WindowsPathTbl.h"
 #include "game/platform/QorJni.h"
@@ -154,17 +155,23 @@ void ShareWindow::saveCapturePicture()
     capturePath_ = path;
     photoTaken_ = true;
     std::weak_ptr<bool> alive = alive_;
-    picture->saveToFile(path, engine::render::Image::Format::JPEG, [this, alive](bool ok, const std::string& written) {
-        const auto living = alive.lock();
-        if (!living || !*living) {
-            // The window has closed; the file is still the child's photo.
-            if (ok) {
-                QorJni::getInstance()->FlushCapturePicture(written.c_str());
-            }
-            return;
-        }
-        onSaveDone(ok, written);
-    });
+    // The album keeps its copy once the photo itself is saved, from the same pixels.
+    const engine::render::Image albumCopy = CakeAlbum::shrink(picture->newImage());
+    picture->saveToFile(path, engine::render::Image::Format::JPEG,
+                        [this, alive, albumCopy](bool ok, const std::string& written) {
+                            if (ok) {
+                                CakeAlbum::addPhoto(albumCopy, written);
+                            }
+                            const auto living = alive.lock();
+                            if (!living || !*living) {
+                                // The window has closed; the file is still the child's photo.
+                                if (ok) {
+                                    QorJni::getInstance()->FlushCapturePicture(written.c_str());
+                                }
+                                return;
+                            }
+                            onSaveDone(ok, written);
+                        });
 }
 
 void ShareWindow::onSaveDone(bool ok, const std::string& path)

@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/core.h"
 #include "engine/platform/platform.h"
+#include "game/data/GrownUpSettings.h"
 #include "game/minigames/MiniGTools.h"
 #include "game/minigames/MiniGame.h"
 #include "game/minigames/MiniGameInfo.h"
@@ -136,7 +137,10 @@ void MiniBaseLayer::delayShowNode(engine::Node* node, float delay, MINI_FORM_SHO
 int MiniBaseLayer::getTarget() const
 {
     const MiniGameInfo* info = MiniGameInfo::find(gameIndex_);
-    return info != nullptr ? info->target : 0;
+    if (info == nullptr) {
+        return 0;
+    }
+    return GrownUpSettings::getMiniGames() == GrownUpSettings::MiniGames::EASIER ? info->easierTarget : info->target;
 }
 
 // ----- pausing -----
@@ -295,6 +299,7 @@ void MiniBaseLayer::showGameOverPanel()
         return;
     }
     const bool won = isTargetReached();
+    engine::platform::logf(LOG_TAG, "game %d over: score %d, target %d", gameIndex_, score_, getTarget());
     tools->playEffect(won ? EFFECT_MUSIC_GAMEWIN : EFFECT_MUSIC_GAMEOVER);
 
     engine::ui::Widget* panel = gameOverPanel_;

@@ -12,8 +12,10 @@ struct MiniGameInfo {
     std::string text;
     std::string nameImage;
     std::string previewImage;
-    // The score a game must reach to count as won.
+    // The score a game must reach to count as won, as designed and when a grown-up chose the
+    // easier mini-games.
     int target = 0;
+    int easierTarget = 0;
 
     // The row of that index; null outside the table.
     static const MiniGameInfo* find(int index);

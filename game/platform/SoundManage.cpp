@@ -2,8 +2,10 @@
 
 #include "engine/audio/audio.h"
 #include "engine/platform/platform.h"
+#include "game/data/GrownUpSettings.h"
 #include "game/data/SaveManage.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -20,6 +22,11 @@ engine::audio::AudioEngine& audio()
     return engine::audio::AudioEngine::getInstance();
 }
 
+float fraction(int percent)
+{
+    return static_cast<float>(percent) / static_cast<float>(GrownUpSettings::VOLUME_MAX);
+}
+
 } // namespace
 
 SoundManage::SoundManage() : m_soundOn(SaveManage::getInstance()->getBoolSave(IS_SOUND_ON, true))
@@ -28,6 +35,35 @@ SoundManage::SoundManage() : m_soundOn(SaveManage::getInstance()->getBoolSave(IS
     audio().preloadBackgroundMusic(SoundMapping::getSoundPath(RES_SOUND_ID_MUSIC_PLAY));
     for (int id = RES_SOUND_ID_EFFECT_AUTOMATICMIXERWORKING; id < RES_SOUND_ID_COUNT; ++id) {
         audio().preloadEffect(SoundMapping::getSoundPath(static_cast<RES_SOUND_ID>(id)));
+    }
+    if (m_soundOn) {
+        applyGrownUpVolumes();
+    }
+}
+
+void SoundManage::applyGrownUpVolumes()
+{
+    audio().setBackgroundMusicVolume(fraction(GrownUpSettings::getMusicVolume()));
+    audio().setEffectsVolume(fraction(GrownUpSettings::getEffectsVolume()));
+}
+
+void SoundManage::setMusicPercent(int percent, bool save)
+{
+    if (save) {
+        GrownUpSettings::setMusicVolume(percent);
+    }
+    if (m_soundOn) {
+        audio().setBackgroundMusicVolume(fraction(std::clamp(percent, 0, GrownUpSettings::VOLUME_MAX)));
+    }
+}
+
+void SoundManage::setEffectsPercent(int percent, bool save)
+{
+    if (save) {
+        GrownUpSettings::setEffectsVolume(percent);
+    }
+    if (m_soundOn) {
+        audio().setEffectsVolume(fraction(std::clamp(percent, 0, GrownUpSettings::VOLUME_MAX)));
     }
 }
 
@@ -40,8 +76,7 @@ void SoundManage::setSoundOn(bool on)
 {
     m_soundOn = on;
     if (on) {
-        audio().setBackgroundMusicVolume(1.0f);
-        audio().setEffectsVolume(1.0f);
+        applyGrownUpVolumes();
         const bool titleMusic = titleMusicQuery() && titleMusicQuery()();
         playMusic(titleMusic ? RES_SOUND_ID_MUSIC_MIAN : RES_SOUND_ID_MUSIC_PLAY);
     } else {

@@ -38,6 +38,11 @@ public:
     // Stops the effect with that audio-engine handle (a handle, not a sound id).
     void stopSound(RES_SOUND_ID handle);
 
+    // The grown-ups' volumes, percent 0..100: heard at once while sound is on (a slider being
+    // moved), kept in the settings only when save is true (its release).
+    void setMusicPercent(int percent, bool save);
+    void setEffectsPercent(int percent, bool save);
+
     // 0..1.
     void setBackgroundMusicVolume(float volume);
     float getBackgroundMusicVolume() const;
@@ -45,6 +50,9 @@ public:
     float getEffectsVolume() const;
 
 private:
+    // Sets the audio engine to the saved volumes.
+    void applyGrownUpVolumes();
+
     bool m_soundOn = true;
     unsigned m_currentEffect = 0;
 };

@@ -8,6 +8,7 @@
 #include "game/minigames/MiniGame.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
+#include "game/shell/AlbumWindow.h"
 #include "game/shell/SceneManager.h"
 #include "game/util/DesignMetrics.h"
 
@@ -198,8 +199,26 @@ void MainWindow::initUI()
             PulseNode(miniGame, MINI_GAME_PULSE_LOW, MINI_GAME_PULSE_HIGH, MINI_GAME_PULSE_TIME, true, true);
         },
         0.0f);
+    addAlbumButton();
 
     QorJni::getInstance()->showBannerAD();
+}
+
+void MainWindow::addAlbumButton()
+{
+    // A picture of a framed cake on the wall between the left shelf and the cake stand (which
+    // follow the screen's height): the child's cakes, no words needed.
+    btnAlbum_ = engine::ui::Button::create(AlbumWindow::BUTTON_PICTURE);
+    btnAlbum_->setName("Button_Album");
+    btnAlbum_->setPosition(ALBUM_X, ALBUM_Y * DZ_SCALE_H);
+    btnAlbum_->addTouchEventListener([](engine::Ref*, engine::ui::TouchEventType type) {
+        if (type == engine::ui::TouchEventType::BEGAN) {
+            SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+        } else if (type == engine::ui::TouchEventType::ENDED) {
+            AlbumWindow::open(AlbumWindow::Mode::CHILD);
+        }
+    });
+    getRootOrSelf()->addChild(btnAlbum_, MINI_GAME_Z_ORDER);
 }
 
 void MainWindow::updateicon(float)

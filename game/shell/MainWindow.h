@@ -4,10 +4,10 @@
 #include "game/shell/WindowBase.h"
 
 // The title screen (window 1, the only window of scene 0): the animated shop sign, the big start
-// button that spins in and waits for a tap, the sound switch, the parents' button, the pulsing
-// mini-game button and the counter's heart tiles, which sparkle and play a note. A tap inside the
-// start button plays its press animation, whose end moves on to scene 1. The back key hands over
-// to the host's exit flow.
+// button that spins in and waits for a tap, the sound switch, the parents' button, the album button,
+// the pulsing mini-game button and the counter's heart tiles, which sparkle and play a note. A tap
+// inside the start button plays its press animation, whose end moves on to scene 1. The back key
+// hands over to the host's exit flow.
 class MainWindow : public WindowBase {
 public:
     static constexpr const char* START_JSON = "Ani/start.json";
@@ -44,6 +44,9 @@ public:
     static int heartTileAt(const engine::Vec2& backgroundPoint);
     // Design units the mini-game button sits above the rate button.
     static constexpr float MINI_GAME_ABOVE_RATE = 126.0f;
+    // Where the album button sits on the 640 x 960 canvas.
+    static constexpr float ALBUM_X = 84.0f;
+    static constexpr float ALBUM_Y = 350.0f;
 
     // Loads the window's sprite sheet; the destructor releases it and hides the opt ad.
     MainWindow();
@@ -59,6 +62,8 @@ public:
     void addAniLogo();
     // A non-swallowing touch listener at the root layout's place in the scene graph.
     void addTouchListenerWithSelf();
+    // The picture button that opens the cake album.
+    void addAlbumButton();
     // Asks the host for its opt ad over the icon button's rectangle when it has one.
     void updateicon(float dt);
 
@@ -103,6 +108,7 @@ private:
     engine::ui::Widget* btnForParent_ = nullptr;
     engine::ui::Widget* btnIcon_ = nullptr;
     engine::ui::Button* btnMiniGame_ = nullptr;
+    engine::ui::Button* btnAlbum_ = nullptr;
     engine::skeleton::SkeletonAnimation* skStart_ = nullptr;
     engine::skeleton::SkeletonAnimation* aniLogo_ = nullptr;
     engine::skeleton::SkeletonBounds startBounds_;

@@ -5,6 +5,8 @@
 #include "game/minigames/MiniGTools.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
+#include "game/shell/PlayTime.h"
+#include "game/shell/RestScreen.h"
 #include "game/shell/WindowsManager.h"
 
 #include <utility>
@@ -181,14 +183,29 @@ void SceneManager::prefetchSheetOfNextScene()
     paths->prefetchImgByWindowIndex(next);
 }
 
+bool SceneManager::holdForRest(std::function<void()> resume)
+{
+    if (!PlayTime::getInstance()->atStepChange()) {
+        return false;
+    }
+    RestScreen::open(std::move(resume));
+    return true;
+}
+
 void SceneManager::showNextScene()
 {
+    if (holdForRest([this] { showNextScene(); })) {
+        return;
+    }
     showScene(nextScene_);
     comeFromScene_ = static_cast<SCENE_MANAGER_SHOW_TYPE>(preScene_);
 }
 
 void SceneManager::showPreScene()
 {
+    if (holdForRest([this] { showPreScene(); })) {
+        return;
+    }
     showScene(preScene_);
     comeFromScene_ = static_cast<SCENE_MANAGER_SHOW_TYPE>(nextScene_);
 }

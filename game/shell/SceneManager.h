@@ -48,7 +48,8 @@ public:
 
     // Scene 0..12; any other index (negative included) changes nothing.
     void showScene(int index);
-    // Come-from becomes the scene just left (its previous / next field).
+    // Come-from becomes the scene just left (its previous / next field). When the day's play time
+    // is up the step waits behind the resting screen until a grown-up lets play go on.
     void showNextScene();
     void showPreScene();
     // Empties the ingredient registry when leaving the gate (2) or ingredient selection (3).
@@ -84,6 +85,8 @@ private:
     void clearMaterialsIfLeavingIngredients();
     void bindMiniGameHooks();
     void prefetchSheetOfNextScene();
+    // True when play time is up: the resting screen shows, and `resume` makes the step later.
+    bool holdForRest(std::function<void()> resume);
 
     SCENE_MANAGER_SHOW_TYPE comeFromScene_ = SCENE_MANAGER_SHOW_NONE;
     int nextScene_ = -1;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/platform.h"
 #include "game/platform/QorJni.h"
+#include "game/shell/ParentsGate.h"
 
 #include <vector>
 
@@ -123,6 +124,13 @@ void DesktopHost::install()
             body = [this](const Args& args) {
                 const std::string* path = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
                 mail_.compose(path != nullptr ? *path : std::string());
+                return HostValue{};
+            };
+        } else if (name == "showParentsMail") {
+            // A phone app shows its parents' page; here the game's own door, which the browser
+            // host opens the same way.
+            body = [](const Args&) {
+                ParentsGate::open();
                 return HostValue{};
             };
         } else if (name == "ExitAD") {

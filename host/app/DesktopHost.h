@@ -16,7 +16,7 @@ namespace host {
 // Ads are never loaded unless --host says so; a native ad that is "loaded" is shown as a
 // labelled frame; the capture path is a new file in the user's Pictures folder; the exit flow
 // of the title asks with a tick and a cross, and the tick ends the program; sendEmail opens the
-// system's mail composer. The runner writes every call to the trace.
+// system's mail composer; showParentsMail opens the game's parents' door. The runner writes every call to the trace.
 class DesktopHost {
 public:
     DesktopHost(HostAnswers answers, CapturePaths capturePaths, MailComposer mail = MailComposer(false));

@@ -1,5 +1,7 @@
 #include "host/app/GameTrace.h"
 
+#include "game/data/CakeAlbum.h"
+#include "game/data/GrownUpSettings.h"
 #include "game/data/Player.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
@@ -73,6 +75,17 @@ std::string decorationsJson(const std::vector<DecorativeInfo*>& decorations)
                                                  .str();
     }
     return out + "]";
+}
+
+// What the grown-ups chose, under the names the settings page gives them.
+std::string settingsJson()
+{
+    return JsonObject()
+        .integer("musicVolume", GrownUpSettings::getMusicVolume())
+        .integer("effectsVolume", GrownUpSettings::getEffectsVolume())
+        .text("miniGames", GrownUpSettings::miniGamesName(GrownUpSettings::getMiniGames()))
+        .integer("playTimeMinutes", GrownUpSettings::getPlayTimeMinutes())
+        .str();
 }
 
 // Every field of the cake being made, under the names of its getters.
@@ -200,7 +213,9 @@ TraceEvent GameTrace::finalState()
         .set("metrics", RawJson{metricsJson})
         .set("soundOn", SoundManage::getInstance()->isSoundOn())
         .set("windows", RawJson{windowsJson})
-        .set("player", RawJson{playerJson()});
+        .set("player", RawJson{playerJson()})
+        .set("settings", RawJson{settingsJson()})
+        .set("album", static_cast<int>(CakeAlbum::getCakes().size()));
 }
 
 } // namespace host

@@ -6,6 +6,7 @@
 #include "engine/particles/particles.h"
 #include "engine/platform/platform.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/RenderTexture.h"
 #include "host/gl/HeadlessGLView.h"
 #include "host/gl/SdlGLView.h"
 #include "host/runner/FramePacer.h"
@@ -300,6 +301,11 @@ void Runner::frame(bool draw)
     const bool animating = director.isAnimating();
     if (animating) {
         engine::platform::Clock::advance(dt);
+    }
+    if (options_.headless) {
+        // Virtual frames would outrun a picture's encoding by a number of frames that depends on
+        // the machine's load: its answer comes in the frame after the save, every run.
+        engine::RenderTexture::waitForSaves();
     }
     if (draw) {
         director.mainLoop(dt);

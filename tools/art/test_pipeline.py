@@ -27,7 +27,8 @@ from .pack_sheet import PackError, pack, write_sheet  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GALLERY = os.path.join(HERE, "sets", "gallery.json")
-COMMITTED = os.path.join(build.REPO, "Resources", "gallery")
+GROWN_UPS = os.path.join(HERE, "sets", "grownups.json")
+ALBUM = os.path.join(HERE, "sets", "album.json")
 
 
 def parse_rect(text):
@@ -49,13 +50,16 @@ class Reproducible(unittest.TestCase):
             _, mismatch, errors = filecmp.cmpfiles(a, b, files, shallow=False)
             self.assertEqual((mismatch, errors), ([], []))
 
-    def test_committed_gallery_is_what_the_description_builds(self):
-        with tempfile.TemporaryDirectory() as out:
-            build.build_set(GALLERY, out)
-            fresh = os.path.join(out, "gallery")
-            files = tree_files(fresh)
-            _, mismatch, errors = filecmp.cmpfiles(fresh, COMMITTED, files, shallow=False)
-            self.assertEqual((mismatch, errors), ([], []), "rebuild Resources/gallery with python3 -m tools.art.build")
+    def test_committed_sets_are_what_their_descriptions_build(self):
+        for description, folder in ((GALLERY, "gallery"), (GROWN_UPS, "GrownUps"), (ALBUM, "Album")):
+            with self.subTest(folder), tempfile.TemporaryDirectory() as out:
+                build.build_set(description, out)
+                fresh = os.path.join(out, folder)
+                files = tree_files(fresh)
+                committed = os.path.join(build.REPO, "Resources", folder)
+                _, mismatch, errors = filecmp.cmpfiles(fresh, committed, files, shallow=False)
+                self.assertEqual((mismatch, errors), ([], []),
+                                 f"rebuild Resources/{folder} with python3 -m tools.art.build")
 
 
 class Sheets(unittest.TestCase):

@@ -94,6 +94,8 @@ TEST_F(SoundManageTest, EveryPathIsASoundFileAndTheTwinIdsShareTheirFiles)
 
 TEST_F(SoundManageTest, StartingPreloadsEverySoundWhateverTheSwitchSays)
 {
+    store().setIntegerForKey("MUSIC_VOLUME", 40);
+    store().setIntegerForKey("EFFECTS_VOLUME", 75);
     for (bool on : {true, false}) {
         store().setBoolForKey("IS_SOUND_ON", on);
         store().flush();
@@ -109,7 +111,16 @@ TEST_F(SoundManageTest, StartingPreloadsEverySoundWhateverTheSwitchSays)
         ASSERT_EQ(effects.size(), 53u);
         EXPECT_EQ(effects.front().file, SoundMapping::getSoundPath(RES_SOUND_ID(2)));
         EXPECT_EQ(effects.back().file, SoundMapping::getSoundPath(RES_SOUND_ID(RES_SOUND_ID_COUNT - 1)));
-        EXPECT_EQ(env.audioOps.size(), 55u) << "nothing but preloading";
+        // With sound on the start sets the grown-ups' volumes too; nothing plays either way.
+        const std::vector<AudioOperation> musicVolume = operationsOf(Kind::MUSIC, Op::VOLUME);
+        const std::vector<AudioOperation> effectsVolume = operationsOf(Kind::EFFECT, Op::VOLUME);
+        if (on) {
+            ASSERT_EQ(musicVolume.size(), 1u);
+            EXPECT_FLOAT_EQ(musicVolume[0].volume, 0.40f);
+            ASSERT_EQ(effectsVolume.size(), 1u);
+            EXPECT_FLOAT_EQ(effectsVolume[0].volume, 0.75f);
+        }
+        EXPECT_EQ(env.audioOps.size(), on ? 57u : 55u) << "nothing but preloading and the volumes";
     }
     store().deleteValueForKey("IS_SOUND_ON");
     EXPECT_TRUE(SoundManage().isSoundOn()) << "a fresh install has sound on";

@@ -332,6 +332,36 @@ DROOL_ONCE = {
     "events": [[0.6, "sound", {"int": DROOL_SOUND}]],
 }
 
+# A sleepy yawn when play time is up: arms stretch up, eyes shut, mouth wide open, then a sigh.
+SLEEPY_YAWN = {
+    "bones": {
+        "body": {"scale": [[0, 1, 1, "ease"], [0.6, 1.03, 1.06, "ease"], [1.4, 1.03, 1.06, "ease"], [1.9, 1, 1]]},
+        "head": {"rotate": [[0, 0, "ease"], [0.6, -6, "ease"], [1.4, -6, "ease"], [1.9, 4]],
+                 "translate": [[0, 0, 0, "ease"], [0.6, 0, 6, "ease"], [1.4, 0, 6, "ease"], [1.9, 0, -3]]},
+        "arm_l": {"rotate": [[0, 0, "ease"], [0.6, -160, "ease"], [1.4, -150, "ease"], [1.9, 10]]},
+        "arm_r": {"rotate": [[0, 0, "ease"], [0.6, 160, "ease"], [1.4, 150, "ease"], [1.9, -10]]},
+    },
+    "slots": {
+        "eyes": {"attachment": keys((0, "eyes_open"), (0.3, "eyes_closed"))},
+        "mouth": {"attachment": keys((0, "mouth_smile"), (0.3, "mouth_o"), (0.5, "mouth_wide"), (1.5, "mouth_smile"))},
+    },
+}
+
+WAVE_PERIOD = 1.2
+# Goodbye: the right hand up, waving from side to side, a happy face.
+WAVE = {
+    "bones": {
+        "arm_r": {"rotate": [[0, 100, "ease"], [WAVE_PERIOD / 2, 135, "ease"], [WAVE_PERIOD, 100]]},
+        "head": {"rotate": sway(4, WAVE_PERIOD)},
+        "pigtail_l": {"rotate": sway(-6, WAVE_PERIOD)},
+        "pigtail_r": {"rotate": sway(6, WAVE_PERIOD)},
+    },
+    "slots": {
+        "eyes": {"attachment": keys((0, "eyes_happy"))},
+        "mouth": {"attachment": keys((0, "mouth_smile"))},
+    },
+}
+
 SKELETON = {
     "name": "ani_nvhai",
     "folder": "Ani",
@@ -348,5 +378,7 @@ SKELETON = {
         "haqi": YAWN,
         "liukoushui": DROOL,
         "liukoushui2": DROOL_ONCE,
+        "dahaqian": SLEEPY_YAWN,
+        "huishou": WAVE,
     },
 }
