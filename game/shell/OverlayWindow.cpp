@@ -18,6 +18,20 @@ bool OverlayWindow::isOpen(const std::string& name)
     return scene != nullptr && scene->getChildByName(name) != nullptr;
 }
 
+void OverlayWindow::closeAll()
+{
+    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+    if (scene == nullptr) {
+        return;
+    }
+    for (engine::Node* child : scene->getChildren()) {
+        if (auto* overlay = dynamic_cast<OverlayWindow*>(child); overlay != nullptr && !overlay->closing_) {
+            overlay->closed_ = nullptr;
+            overlay->closeOverlay();
+        }
+    }
+}
+
 bool OverlayWindow::addToRunningScene(OverlayWindow* overlay, int zOrder)
 {
     engine::Scene* scene = engine::Director::getInstance().getRunningScene();

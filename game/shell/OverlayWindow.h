@@ -20,6 +20,9 @@ public:
 
     // Whether the running scene shows an overlay of that name.
     static bool isOpen(const std::string& name);
+    // Closes every overlay of the running scene without its closed callback: an overlay belongs to
+    // the step it was opened on.
+    static void closeAll();
     // Adds the overlay to the running scene; false (logged) without one.
     static bool addToRunningScene(OverlayWindow* overlay, int zOrder);
     // A button with the tap sound on its press and `tapped` on its release.

@@ -5,6 +5,7 @@
 #include "game/minigames/MiniGTools.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
+#include "game/shell/OverlayWindow.h"
 #include "game/shell/PlayTime.h"
 #include "game/shell/RestScreen.h"
 #include "game/shell/WindowsManager.h"
@@ -117,6 +118,7 @@ void SceneManager::showScene(int index)
     SoundManage::getInstance()->stopSound();
     clearMaterialsIfLeavingIngredients();
     WindowsManager::getInstance()->clearAllWindow();
+    OverlayWindow::closeAll();
     nextScene_ = index + 1;
     preScene_ = index - 1;
 
