@@ -82,6 +82,67 @@ bool writeAll(int fd, const void* bytes, std::size_t size)
     return true;
 }
 
+// The file written as an unnamed file of the folder, then linked in whole: nothing half written
+// ever has a name there, even when the program is killed (a photo folder that other programs read
+// shows only whole pictures). A new target gets its name at once; an existing one is replaced by
+// renaming a name given to the whole file. false with an empty failure when the system has no
+// unnamed files (or no /proc to link them through).
+bool writeUnnamed(const void* bytes, std::size_t size, const fs::path& folder, const std::string& target,
+                  const std::string& temporary, std::string& failure)
+{
+#ifdef O_TMPFILE
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    bool named = false;
+    if (!writeAll(fd, bytes, size) || ::fsync(fd) != 0) {
+        failure = std::strerror(errno);
+    } else {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        auto linkAs = [&self](const std::string& name) {
+            return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        };
+        named = linkAs(target);
+        if (!named && errno == EEXIST) {
+            ::unlink(temporary.c_str());
+            named = linkAs(temporary) && ::rename(temporary.c_str(), target.c_str()) == 0;
+            if (!named) {
+                failure = std::strerror(errno);
+                ::unlink(temporary.c_str());
+            }
+        } else if (!named && errno != ENOENT) {
+            failure = std::strerror(errno);
+        }
+    }
+    ::close(fd);
+    return named;
+#else
+    (void)bytes, (void)size, (void)folder, (void)target, (void)temporary, (void)failure;
+    return false;
+#endif
+}
+
+// The file written to "<target>.tmp" beside it, then renamed over it.
+bool writeNamed(const void* bytes, std::size_t size, const std::string& target, const std::string& temporary,
+                std::string& failure)
+{
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        failure = std::strerror(errno);
+        return false;
+    }
+    const bool written = writeAll(fd, bytes, size) && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        failure = std::strerror(written && closed ? errno : savedErrno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
 // The rename is only durable once the folder's entry is on disk too.
 void syncFolder(const fs::path& folder)
 {
@@ -330,17 +391,10 @@ bool FileUtils::writeBytes(const void* bytes, std::size_t size, const std::strin
     }
     std::lock_guard lock(writeMutex());
     const std::string temporary = target + TEMPORARY_SUFFIX;
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        warn(TAG, "cannot write " + target + ": " + std::strerror(errno));
-        return false;
-    }
-    const bool written = writeAll(fd, bytes, size) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
-        warn(TAG, "cannot write " + target + ": " + std::strerror(written && closed ? errno : savedErrno));
-        ::unlink(temporary.c_str());
+    std::string failure;
+    if (!writeUnnamed(bytes, size, folder, target, temporary, failure) &&
+        (!failure.empty() || !writeNamed(bytes, size, target, temporary, failure))) {
+        warn(TAG, "cannot write " + target + ": " + failure);
         return false;
     }
     syncFolder(folder);

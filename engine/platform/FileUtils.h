@@ -16,8 +16,9 @@ namespace engine::platform {
 // Names looked up never leave their search path: a name whose ".." segments climb above it is
 // refused (logged, not found). Paths given for writing are taken as they are (absolute, or
 // relative to the working directory); the game builds them from getWritablePath(). Writes are
-// atomic: a temporary file beside the target, flushed to disk, then renamed over it, so a crash
-// leaves the old file or the new one, never half of one.
+// atomic: an unnamed file in the target's folder (a temporary file beside the target where the
+// system has none), flushed to disk, then given the target's name, so a crash leaves the old file
+// or the new one, never half of one, and no half-written file ever has a name.
 class FileUtils {
 public:
     // A write goes to "<path>.tmp" first where the folder cannot hold a file without a name.
