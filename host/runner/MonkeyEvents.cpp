@@ -94,7 +94,7 @@ int MonkeyEvents::drawKind(const std::vector<engine::Vec2>& targets, bool pushed
         return targets.empty() && below(2) == 0 ? 75 : below(100);
     }
     // In the area the child chose, a screen with nothing to touch is waited through, and the back
-    // key, the main loop's stop and a jump come a quarter as often (a tap instead).
+    // key, the main loop's stop and a jump come half as often (a tap instead).
     if (targets.empty() && below(10) != 0) {
         return 80;
     }
