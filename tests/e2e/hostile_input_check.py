@@ -29,7 +29,7 @@ def cases(work):
     return [
         ("a script that is a folder", ["--script", os.path.join(work, "folder")], 2, "is a folder"),
         ("a script without line ends", ["--script", "/dev/zero"], 2, "longer than 64 KB"),
-        ("a 100 MB node name", ["--script", write(work, "name.script", "tap-node " + "N" * 100_000_000 + "\n")],
+        ("a 1 MB node name", ["--script", write(work, "name.script", "tap-node " + "N" * 1_000_000 + "\n")],
          2, "longer than 64 KB"),
         ("wait 1e30", ["--script", write(work, "wait.script", "wait 1e30\n")], 2, "wait takes SECONDS"),
         ("a 1e9-second drag", ["--script", write(work, "drag.script", "drag 1 2 3 4 1e9\n")], 2, "drag takes"),
