@@ -44,7 +44,12 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& path)
         }
         return true;
     }
-    ReadResult<ArmatureFile> file = readArmatureFile(files.getStringFromFile(fullPath));
+    const ReadResult<std::string> text = files.readText(fullPath);
+    if (!text) {
+        platform::warn("armature", "armature file \"" + path + "\" skipped: " + text.error().reason);
+        return false;
+    }
+    ReadResult<ArmatureFile> file = readArmatureFile(*text);
     if (!file) {
         platform::warn("armature", "armature file \"" + path + "\" skipped: " + file.error().describe());
         return false;

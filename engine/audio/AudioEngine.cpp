@@ -107,6 +107,13 @@ std::string AudioEngine::findFile(const std::string& path)
     std::string fullPath = platform::FileUtils::getInstance().fullPathForFilename(path);
     if (fullPath.empty()) {
         reportOnce(path, "no such sound file: " + path);
+        return fullPath;
+    }
+    // The decoders read what they are given to its end: a folder, a device or a huge file is
+    // refused here, as a damaged sound.
+    if (const std::string why = platform::FileUtils::whyUnreadable(fullPath); !why.empty()) {
+        reportOnce(path, "cannot read the sound " + fullPath + ": " + why);
+        return "";
     }
     return fullPath;
 }

@@ -7,8 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine::platform {
@@ -83,6 +82,67 @@ bool writeAll(int fd, const void* bytes, std::size_t size)
     return true;
 }
 
+// The file written as an unnamed file of the folder, then linked in whole: nothing half written
+// ever has a name there, even when the program is killed (a photo folder that other programs read
+// shows only whole pictures). A new target gets its name at once; an existing one is replaced by
+// renaming a name given to the whole file. false with an empty failure when the system has no
+// unnamed files (or no /proc to link them through).
+bool writeUnnamed(const void* bytes, std::size_t size, const fs::path& folder, const std::string& target,
+                  const std::string& temporary, std::string& failure)
+{
+#ifdef O_TMPFILE
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    bool named = false;
+    if (!writeAll(fd, bytes, size) || ::fsync(fd) != 0) {
+        failure = std::strerror(errno);
+    } else {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        auto linkAs = [&self](const std::string& name) {
+            return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        };
+        named = linkAs(target);
+        if (!named && errno == EEXIST) {
+            ::unlink(temporary.c_str());
+            named = linkAs(temporary) && ::rename(temporary.c_str(), target.c_str()) == 0;
+            if (!named) {
+                failure = std::strerror(errno);
+                ::unlink(temporary.c_str());
+            }
+        } else if (!named && errno != ENOENT) {
+            failure = std::strerror(errno);
+        }
+    }
+    ::close(fd);
+    return named;
+#else
+    (void)bytes, (void)size, (void)folder, (void)target, (void)temporary, (void)failure;
+    return false;
+#endif
+}
+
+// The file written to "<target>.tmp" beside it, then renamed over it.
+bool writeNamed(const void* bytes, std::size_t size, const std::string& target, const std::string& temporary,
+                std::string& failure)
+{
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        failure = std::strerror(errno);
+        return false;
+    }
+    const bool written = writeAll(fd, bytes, size) && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        failure = std::strerror(written && closed ? errno : savedErrno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
 // The rename is only durable once the folder's entry is on disk too.
 void syncFolder(const fs::path& folder)
 {
@@ -91,6 +151,26 @@ void syncFolder(const fs::path& folder)
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+std::string tooLarge()
+{
+    return "larger than " + std::to_string(FileUtils::MAX_FILE_BYTES >> 20) + " MB";
+}
+
+// Why a file with this status is not read whole; "" when it may be.
+std::string whyNotReadable(const struct stat& status)
+{
+    if (S_ISDIR(status.st_mode)) {
+        return "a folder";
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return "not a regular file";
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > FileUtils::MAX_FILE_BYTES) {
+        return tooLarge();
+    }
+    return "";
 }
 
 std::mutex& writeMutex()
@@ -194,18 +274,78 @@ bool FileUtils::isDirectoryExist(const std::string& path) const
 std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& filename) const
 {
     const std::string path = fullPathForFilename(filename);
-    std::error_code error;
-    if (path.empty() || !fs::is_regular_file(path, error)) {
+    if (path.empty()) {
         warn(TAG, "not found: " + filename);
         return {};
     }
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        warn(TAG, "cannot read: " + path);
+    std::vector<std::uint8_t> data;
+    if (const std::string why = readWholeFile(path, data); !why.empty()) {
+        warn(TAG, "cannot read " + path + ": " + why);
         return {};
     }
     return data;
+}
+
+ReadResult<std::string> FileUtils::readText(const std::string& filename) const
+{
+    const std::string path = fullPathForFilename(filename);
+    if (path.empty()) {
+        return ReadResult<std::string>::failure({filename, "no such file"});
+    }
+    std::vector<std::uint8_t> data;
+    if (std::string why = readWholeFile(path, data); !why.empty()) {
+        return ReadResult<std::string>::failure({filename, "cannot be read (" + why + ")"});
+    }
+    return ReadResult<std::string>::success(std::string(data.begin(), data.end()));
+}
+
+std::string FileUtils::whyUnreadable(const std::string& fullPath)
+{
+    struct stat status {};
+    if (::stat(fullPath.c_str(), &status) != 0) {
+        return std::strerror(errno);
+    }
+    return whyNotReadable(status);
+}
+
+std::string FileUtils::readWholeFile(const std::string& fullPath, std::vector<std::uint8_t>& bytes)
+{
+    bytes.clear();
+    // Not blocking: opening a pipe without a writer would wait for one.
+    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return std::strerror(errno);
+    }
+    struct stat status {};
+    std::string why = ::fstat(fd, &status) != 0 ? std::strerror(errno) : whyNotReadable(status);
+    if (why.empty()) {
+        // Read to the end rather than to the size seen (the file may change meanwhile), one byte
+        // past it to see the end without growing, and never past the limit.
+        const std::size_t limit = static_cast<std::size_t>(MAX_FILE_BYTES) + 1;
+        bytes.resize(std::min(static_cast<std::size_t>(status.st_size) + 1, limit));
+        std::size_t filled = 0;
+        while (why.empty()) {
+            if (filled == bytes.size()) {
+                if (bytes.size() >= limit) {
+                    why = tooLarge();
+                    break;
+                }
+                bytes.resize(std::min(std::max<std::size_t>(bytes.size() * 2, 4096), limit));
+            }
+            const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+            if (got == 0) {
+                break;
+            }
+            if (got < 0) {
+                why = errno == EINTR ? "" : std::strerror(errno);
+                continue;
+            }
+            filled += static_cast<std::size_t>(got);
+        }
+        bytes.resize(why.empty() ? filled : 0);
+    }
+    ::close(fd);
+    return why;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const
@@ -251,17 +391,10 @@ bool FileUtils::writeBytes(const void* bytes, std::size_t size, const std::strin
     }
     std::lock_guard lock(writeMutex());
     const std::string temporary = target + TEMPORARY_SUFFIX;
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        warn(TAG, "cannot write " + target + ": " + std::strerror(errno));
-        return false;
-    }
-    const bool written = writeAll(fd, bytes, size) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
-        warn(TAG, "cannot write " + target + ": " + std::strerror(written && closed ? errno : savedErrno));
-        ::unlink(temporary.c_str());
+    std::string failure;
+    if (!writeUnnamed(bytes, size, folder, target, temporary, failure) &&
+        (!failure.empty() || !writeNamed(bytes, size, target, temporary, failure))) {
+        warn(TAG, "cannot write " + target + ": " + failure);
         return false;
     }
     syncFolder(folder);

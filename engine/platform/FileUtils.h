@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/ReadResult.h"
+
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -14,12 +16,15 @@ namespace engine::platform {
 // Names looked up never leave their search path: a name whose ".." segments climb above it is
 // refused (logged, not found). Paths given for writing are taken as they are (absolute, or
 // relative to the working directory); the game builds them from getWritablePath(). Writes are
-// atomic: a temporary file beside the target, flushed to disk, then renamed over it, so a crash
-// leaves the old file or the new one, never half of one.
+// atomic: an unnamed file in the target's folder (a temporary file beside the target where the
+// system has none), flushed to disk, then given the target's name, so a crash leaves the old file
+// or the new one, never half of one, and no half-written file ever has a name.
 class FileUtils {
 public:
-    // A write goes to "<path>.tmp" first.
+    // A write goes to "<path>.tmp" first where the folder cannot hold a file without a name.
     static constexpr const char* TEMPORARY_SUFFIX = ".tmp";
+    // No file of the game comes near this: a larger one is damaged, never read into memory.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 64u << 20;
 
     static FileUtils& getInstance();
 
@@ -39,9 +44,21 @@ public:
     // Resolved like a file name.
     bool isDirectoryExist(const std::string& path) const;
 
-    // Reads through fullPathForFilename; a missing file gives "" / no bytes and one log line.
+    // Reads through fullPathForFilename; a missing or unreadable file (a folder, a device, larger
+    // than MAX_FILE_BYTES) gives "" / no bytes and one warning.
     std::string getStringFromFile(const std::string& filename) const;
     std::vector<std::uint8_t> getDataFromFile(const std::string& filename) const;
+
+    // The same without the warning, for readers that report a failure in their own words: the
+    // text, or (its place the name) "no such file" or why it cannot be read.
+    ReadResult<std::string> readText(const std::string& filename) const;
+
+    // The whole regular file at a full path, without logging (safe on any thread): "" and the
+    // bytes, or why it cannot be read ("a folder", "not a regular file", "larger than 64 MB", ...);
+    // a pipe or a device is never waited on.
+    static std::string readWholeFile(const std::string& fullPath, std::vector<std::uint8_t>& bytes);
+    // Why readWholeFile would refuse the file, without reading it; "" when it would not.
+    static std::string whyUnreadable(const std::string& fullPath);
 
     // Creates missing parent folders. false (and one log line) when the file could not be
     // written; the old file is then intact.

@@ -5,8 +5,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
@@ -28,22 +26,6 @@ constexpr const char* TYPE_NAMES[] = {"bool", "int", "float", "double", "string"
 constexpr unsigned WRITE_FLAGS = rapidjson::kWriteNanAndInfFlag;
 // Iterative: a file of deeply nested brackets cannot exhaust the stack.
 constexpr unsigned PARSE_FLAGS = rapidjson::kParseNanAndInfFlag | rapidjson::kParseIterativeFlag;
-
-enum class ReadResult { MISSING, OK, UNREADABLE };
-
-ReadResult readWholeFile(const std::string& path, std::string& content)
-{
-    std::error_code error;
-    if (!fs::exists(path, error)) {
-        return ReadResult::MISSING;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in || !fs::is_regular_file(path, error)) {
-        return ReadResult::UNREADABLE;
-    }
-    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return in.bad() ? ReadResult::UNREADABLE : ReadResult::OK;
-}
 
 // "<file>.corrupt", else the first of "<file>.corrupt.2", ".3", ... that does not exist yet.
 std::string freeCorruptName(const std::string& path)
@@ -107,17 +89,17 @@ void KeyValueStore::load()
         warn(TAG, "discarded an unfinished save: " + temporary);
     }
 
-    std::string content;
-    const ReadResult read = readWholeFile(path, content);
-    if (read == ReadResult::MISSING) {
+    if (!fs::exists(path, error)) {
         return;
     }
-    if (read == ReadResult::UNREADABLE) {
+    std::vector<std::uint8_t> bytes;
+    if (const std::string why = FileUtils::readWholeFile(path, bytes); !why.empty()) {
         // Most likely whole but out of reach (permissions, a folder in its place): keep it as it is.
         writeBlocked_ = true;
-        log(TAG, path + " cannot be read; running on defaults and leaving it untouched");
+        warn(TAG, path + " cannot be read (" + why + "); running on defaults and leaving it untouched");
         return;
     }
+    const std::string content(bytes.begin(), bytes.end());
     rapidjson::Document document;
     std::string problem;
     if (document.Parse<PARSE_FLAGS>(content.data(), content.size()).HasParseError()) {

@@ -60,7 +60,11 @@ bool Image::initWithImageFile(const std::string& path)
         logRender("picture not found: " + path);
         return false;
     }
-    const std::vector<std::uint8_t> bytes = files.getDataFromFile(fullPath);
+    std::vector<std::uint8_t> bytes;
+    if (const std::string why = platform::FileUtils::readWholeFile(fullPath, bytes); !why.empty()) {
+        logRender("cannot read the picture " + fullPath + ": " + why);
+        return false;
+    }
     return initWithImageData(bytes, fullPath);
 }
 

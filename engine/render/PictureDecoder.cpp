@@ -1,6 +1,7 @@
 #include "engine/render/detail/PictureDecoder.h"
 
-#include <fstream>
+#include "engine/platform/FileUtils.h"
+
 #include <vector>
 
 namespace engine::render {
@@ -85,12 +86,9 @@ void PictureDecoder::work(std::stop_token stop)
 PictureDecoder::Decoded PictureDecoder::decodeFile(const std::string& fullPath)
 {
     Decoded decoded;
-    std::ifstream in(fullPath, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
-    std::vector<std::uint8_t> bytes(size > 0 ? std::size_t(size) : 0);
-    in.seekg(0);
-    if (size <= 0 || !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-        decoded.error = "cannot read";
+    std::vector<std::uint8_t> bytes;
+    if (const std::string why = platform::FileUtils::readWholeFile(fullPath, bytes); !why.empty()) {
+        decoded.error = "cannot read: " + why;
         return decoded;
     }
     decoded.error = decoded.image.decode(bytes);

@@ -306,8 +306,12 @@ ReadResult<PlistValue> parsePlistFile(const std::string& path)
         logRender("property list not found: " + path);
         return ReadResult<PlistValue>::failure({path, "no such file"});
     }
-    const std::vector<std::uint8_t> bytes = files.getDataFromFile(fullPath);
-    return parseBuffer(bytes.data(), bytes.size(), fullPath);
+    const ReadResult<std::string> text = files.readText(fullPath);
+    if (!text) {
+        logRender("property list " + path + " " + text.error().reason);
+        return ReadResult<PlistValue>::failure({path, text.error().reason});
+    }
+    return parseBuffer(text->data(), text->size(), fullPath);
 }
 
 ReadResult<PlistValue> parsePlistString(const std::string& xml)

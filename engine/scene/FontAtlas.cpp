@@ -166,7 +166,9 @@ bool FontAtlas::init(const std::string& fontPath, int pixelSize)
         logOnce("freetype", "FreeType could not start; labels draw nothing");
         return false;
     }
-    if (fontPath.empty() || FT_New_Face(face->library.get(), fontPath.c_str(), 0, &face->face) != 0) {
+    // A folder, a device or a huge file in the font's place is refused before FreeType reads it.
+    if (fontPath.empty() || !platform::FileUtils::whyUnreadable(fontPath).empty() ||
+        FT_New_Face(face->library.get(), fontPath.c_str(), 0, &face->face) != 0) {
         face->face = nullptr;
         logOnce(fontPath, "cannot load the font '" + fontPath + "'; its labels draw nothing");
         return false;

@@ -13,15 +13,15 @@ void logSkeleton(const std::string& text)
     platform::warn("skeleton", text);
 }
 
-// The whole file of a resource name, and its full path; nullopt when it is not found.
-std::optional<std::string> readResource(const std::string& name, std::string& fullPath)
+// The whole file of a resource name, and its full path; or why it cannot be read.
+ReadResult<std::string> readResource(const std::string& name, std::string& fullPath)
 {
     const auto& files = platform::FileUtils::getInstance();
     fullPath = name.empty() ? std::string() : files.fullPathForFilename(name);
     if (fullPath.empty()) {
-        return std::nullopt;
+        return ReadResult<std::string>::failure({name, "not found"});
     }
-    return files.getStringFromFile(fullPath);
+    return files.readText(fullPath);
 }
 
 std::string directoryOf(const std::string& path)
@@ -37,7 +37,7 @@ std::shared_ptr<const Atlas> SkeletonLoader::loadAtlas(const std::string& atlasP
     std::string fullPath;
     const auto text = readResource(atlasPath, fullPath);
     if (!text) {
-        logSkeleton("atlas \"" + atlasPath + "\" not found");
+        logSkeleton("atlas \"" + atlasPath + "\" " + text.error().reason);
         return nullptr;
     }
     ReadResult<Atlas> atlas = Atlas::parse(*text);
@@ -59,7 +59,7 @@ std::optional<LoadedSkeleton> SkeletonLoader::load(const std::string& jsonPath, 
     std::string fullPath;
     const auto text = readResource(jsonPath, fullPath);
     if (!text) {
-        logSkeleton("skeleton \"" + jsonPath + "\" not found");
+        logSkeleton("skeleton \"" + jsonPath + "\" " + text.error().reason);
         return std::nullopt;
     }
     const SkeletonJson reader(atlas.get(), scale);

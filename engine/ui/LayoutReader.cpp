@@ -488,11 +488,12 @@ ReadResult<Widget*> LayoutReader::readString(const std::string& json, const std:
 
 ReadResult<Widget*> LayoutReader::readFile(const std::string& path)
 {
-    const platform::FileUtils& files = platform::FileUtils::getInstance();
-    if (path.empty() || !files.isFileExist(path)) {
-        return logged(ReadResult<Widget*>::failure({path, "no such layout file"}));
+    const ReadResult<std::string> text = platform::FileUtils::getInstance().readText(path);
+    if (!text) {
+        return logged(ReadResult<Widget*>::failure(
+            {path, text.error().reason == "no such file" ? "no such layout file" : text.error().reason}));
     }
-    return readString(files.getStringFromFile(path), path);
+    return readString(*text, path);
 }
 
 Widget* LayoutReader::createWidgetFromFile(const std::string& path)

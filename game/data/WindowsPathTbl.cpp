@@ -24,6 +24,7 @@ void WindowsPathTbl::clearTbl()
 {
     table_.clearRows();
     releaseList_.clear();
+    holds_.clear();
 }
 
 const WindowInfo* WindowsPathTbl::getWindowInfo(EWINDOW_INDEX index) const
@@ -43,6 +44,9 @@ void WindowsPathTbl::loadImgByWindowIndex(EWINDOW_INDEX index)
     if (info == nullptr || !info->hasSheet()) {
         return;
     }
+    ++holds_[index];
+    // Taken again before its texture went: the texture stays.
+    std::erase(releaseList_, info->getImgPath());
     engine::render::SpriteFrameCache::getInstance().addSpriteFramesWithFile(info->getPlistPath());
 }
 
@@ -68,6 +72,10 @@ void WindowsPathTbl::clearImgByWindowIndex(EWINDOW_INDEX index)
     if (info == nullptr || !info->hasSheet()) {
         return;
     }
+    if (const auto held = holds_.find(index); held != holds_.end() && --held->second > 0) {
+        return;
+    }
+    holds_.erase(index);
     engine::render::SpriteFrameCache::getInstance().removeSpriteFramesFromFile(info->getPlistPath());
     releaseList_.push_back(info->getImgPath());
     // Rescheduling while scheduled only restarts the interval.

@@ -6,6 +6,7 @@
 #include "game/data/WindowInfo.h"
 #include "game/util/Singleton.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,13 +31,15 @@ public:
     // The layout file of the window; "" when it has no row.
     std::string getWindowPath(EWINDOW_INDEX index) const;
     // Adds the window's sprite sheet to the sprite-frame cache (nothing for "null" or no row).
+    // Each load holds the sheet until its clear: windows of the same row overlap when the step
+    // changes more than once in a frame (the new step's window is built before the old one goes).
     void loadImgByWindowIndex(EWINDOW_INDEX index);
     // Starts decoding the window's sheet on a worker thread, so that loading it later (when the
     // window is built) does not decode it in that frame; cancelling forgets a sheet not loaded.
     void prefetchImgByWindowIndex(EWINDOW_INDEX index);
     void cancelPrefetchByWindowIndex(EWINDOW_INDEX index);
-    // Removes the sheet's frames now and queues its texture, released one per RELEASE_INTERVAL
-    // tick, newest first.
+    // Lets go of one load; the last one removes the sheet's frames now and queues its texture,
+    // released one per RELEASE_INTERVAL tick, newest first.
     void clearImgByWindowIndex(EWINDOW_INDEX index);
     // One scheduler tick of the release queue; unschedules itself when the queue is empty.
     void clearImgInNextFrame(float dt);
@@ -47,4 +50,6 @@ public:
 private:
     JsonTable<WindowInfo> table_;
     std::vector<std::string> releaseList_;
+    // Loads not yet cleared, by row.
+    std::map<EWINDOW_INDEX, int> holds_;
 };

@@ -101,6 +101,8 @@ void MiniGamePreview::onStartGameClick(engine::Ref*, engine::ui::TouchEventType 
     tools->preloadAllEffect();
     engine::platform::KeyValueStore::getInstance().setBoolForKey(MiniGame::HAS_RUN_MINIGAME, true);
     tools->noteGameStarted(gameIndex_);
+    // Counted by the random play's campaigns: which games a run got to play.
+    engine::platform::log("MiniGame", "starts " + MiniGameInfo::find(gameIndex_)->name);
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(game);
     engine::Director::getInstance().replaceScene(scene);

@@ -214,9 +214,12 @@ void SceneManager::showPreScene()
 
 void SceneManager::showMainScene()
 {
-    WindowsPathTbl::getInstance()->loadImgByWindowIndex(EWINDOW_MAIN);
+    WindowsPathTbl* paths = WindowsPathTbl::getInstance();
+    paths->loadImgByWindowIndex(EWINDOW_MAIN);
     engine::Director& director = engine::Director::getInstance();
     engine::Scene* scene = titleSceneFactory() ? titleSceneFactory()() : nullptr;
+    // From here the title window holds its sheet.
+    paths->clearImgByWindowIndex(EWINDOW_MAIN);
     if (scene == nullptr) {
         return;
     }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace host {
 
@@ -62,6 +63,19 @@ int CapturePaths::highestNumberInFolder() const
     return highest;
 }
 
+void CapturePaths::removeUnfinishedSaves() const
+{
+    const std::string suffix = engine::platform::FileUtils::TEMPORARY_SUFFIX;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(suffix) && numberOfName(name.substr(0, name.size() - suffix.size())) > 0 &&
+            entry.is_regular_file(ec)) {
+            std::filesystem::remove(entry.path(), ec);
+        }
+    }
+}
+
 std::string CapturePaths::nextPath()
 {
     std::error_code ec;
@@ -69,6 +83,9 @@ std::string CapturePaths::nextPath()
     if (ec || !std::filesystem::is_directory(folder_)) {
         engine::platform::warnf(LOG_TAG, "cannot create the pictures folder %s", folder_.c_str());
         return {};
+    }
+    if (!std::exchange(swept_, true)) {
+        removeUnfinishedSaves();
     }
     lastNumber_ = std::max(lastNumber_, highestNumberInFolder()) + 1;
     char name[32];

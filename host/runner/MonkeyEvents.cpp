@@ -79,30 +79,44 @@ engine::Vec2 MonkeyEvents::anyPoint()
     return {x, y};
 }
 
-engine::Vec2 MonkeyEvents::targetOrAnyPoint(const std::vector<engine::Vec2>& targets)
+engine::Vec2 MonkeyEvents::targetOrAnyPoint(const std::vector<engine::Vec2>& targets, bool pushed)
 {
-    if (targets.empty() || below(3) == 0) {
+    if (targets.empty() || below(pushed ? 10 : 3) == 0) {
         return anyPoint();
     }
     return targets[static_cast<std::size_t>(below(static_cast<int>(targets.size())))];
 }
 
-std::string MonkeyEvents::next(const std::vector<engine::Vec2>& targets)
+int MonkeyEvents::drawKind(const std::vector<engine::Vec2>& targets, bool pushed)
+{
+    if (!pushed) {
+        // Where nothing can be touched (a step without its station) a child would soon be elsewhere.
+        return targets.empty() && below(2) == 0 ? 75 : below(100);
+    }
+    // In the area the child chose, a screen with nothing to touch is waited through, and the back
+    // key, the main loop's stop and a jump come half as often (a tap instead).
+    if (targets.empty() && below(10) != 0) {
+        return 80;
+    }
+    const int kind = below(100);
+    return kind >= 63 && kind < 78 && below(2) != 0 ? 0 : kind;
+}
+
+std::string MonkeyEvents::next(const std::vector<engine::Vec2>& targets, bool pushed)
 {
     // Every draw is its own statement: the order of draws inside one expression is the compiler's.
     std::string text;
-    // Where nothing can be touched (a step without its station) a child would soon be elsewhere.
-    const int kind = targets.empty() && below(2) == 0 ? 75 : below(100);
+    const int kind = drawKind(targets, pushed);
     if (kind < 40) {
-        text = "tap " + point(targetOrAnyPoint(targets)) + "\n";
+        text = "tap " + point(targetOrAnyPoint(targets, pushed)) + "\n";
     } else if (kind < 55) {
-        const engine::Vec2 from = targetOrAnyPoint(targets);
+        const engine::Vec2 from = targetOrAnyPoint(targets, pushed);
         const engine::Vec2 to = anyPoint();
         const float seconds = between(0.05f, 1.0f);
         text = "drag " + point(from) + " " + point(to) + line(" %.2f", seconds);
     } else if (kind < 63) {
         // Two fingers down, moving, and lifted in either order.
-        const engine::Vec2 first = targetOrAnyPoint(targets);
+        const engine::Vec2 first = targetOrAnyPoint(targets, pushed);
         const int apart = below(4);
         const engine::Vec2 second = anyPoint();
         text = "down " + point(first) + "\n" + line("frames %d", apart) + "down " + point(second) + " 1\n";
@@ -135,6 +149,11 @@ std::string MonkeyEvents::next(const std::vector<engine::Vec2>& targets)
         text = line("wait %.2f", between(0.2f, 3.0f));
     }
     return text + line("frames %d", below(20));
+}
+
+bool MonkeyEvents::inPushedScene()
+{
+    return engine::Director::getInstance().getSceneCount() > 1;
 }
 
 std::vector<engine::Vec2> MonkeyEvents::touchTargets()

@@ -19,11 +19,16 @@ public:
     MonkeyEvents(unsigned seed, engine::Size canvas, int lastScene);
 
     // The script lines of the next event, each ending in a newline. targets: world centres (design
-    // units) of what can be touched now, in drawing order.
-    std::string next(const std::vector<engine::Vec2>& targets);
+    // units) of what can be touched now, in drawing order. pushed: the running scene is pushed over
+    // the step's scene (the mini-game area): the child chose to play there, so it waits through a
+    // screen with nothing to touch (a loading screen), touches what is there far more often and
+    // leaves (the back key, a jump) seldom, and each game gets started and played.
+    std::string next(const std::vector<engine::Vec2>& targets, bool pushed = false);
 
     // The touchable widgets and skeletons of the running scene that are visible, in drawing order.
     static std::vector<engine::Vec2> touchTargets();
+    // Whether a scene is pushed over another.
+    static bool inPushedScene();
 
 private:
     std::uint32_t draw();
@@ -33,7 +38,11 @@ private:
     float between(float from, float to);
     // Anywhere on the canvas, and now and then a little outside it.
     engine::Vec2 anyPoint();
-    engine::Vec2 targetOrAnyPoint(const std::vector<engine::Vec2>& targets);
+    // Nine touches in ten on a target in a pushed scene, two in three elsewhere.
+    engine::Vec2 targetOrAnyPoint(const std::vector<engine::Vec2>& targets, bool pushed);
+    // The kind of the next event, 0-99: 0-39 a tap, 40-54 a drag, 55-62 two fingers, 63-69 the
+    // back key, 70-72 background and foreground, 73-77 a jump, 78-87 a pause, 88-99 nothing.
+    int drawKind(const std::vector<engine::Vec2>& targets, bool pushed);
 
     std::uint64_t state_;
     engine::Size canvas_;

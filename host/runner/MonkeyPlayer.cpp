@@ -80,7 +80,7 @@ bool MonkeyPlayer::startNextEvent()
     if (played_ >= setup_.events) {
         return false;
     }
-    const std::string text = events_.next(MonkeyEvents::touchTargets());
+    const std::string text = events_.next(MonkeyEvents::touchTargets(), MonkeyEvents::inPushedScene());
     ++played_;
     script_ << "# event " << played_.load() << '\n' << text;
     script_.flush();

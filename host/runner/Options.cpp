@@ -73,6 +73,8 @@ OptionsResult parseOptions(int argc, const char* const* argv)
                 options.tracePath = text;
             if (arg == "--data-dir")
                 options.dataDir = text;
+            if (arg == "--resources" && text.empty())
+                return {std::nullopt, "--resources needs a folder"};
             if (arg == "--resources")
                 options.resourcesDir = text;
             if (arg == "--record")

@@ -25,7 +25,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 
 namespace host {
@@ -243,18 +242,22 @@ bool Runner::loadScript(std::vector<ScriptCommand>& commands, std::string& error
     if (options_.scriptPath.empty()) {
         return true;
     }
-    std::string text;
+    ScriptResult parsed;
     if (options_.scriptPath == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), {});
+        parsed = readScript(std::cin);
     } else {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(options_.scriptPath, ignored)) {
+            error = "the script " + options_.scriptPath + " is a folder";
+            return false;
+        }
         std::ifstream in(options_.scriptPath);
         if (!in) {
             error = "cannot read the script " + options_.scriptPath;
             return false;
         }
-        text.assign(std::istreambuf_iterator<char>(in), {});
+        parsed = readScript(in);
     }
-    ScriptResult parsed = parseScript(text);
     if (!parsed.commands) {
         error = options_.scriptPath + ": " + parsed.error;
         return false;

@@ -62,16 +62,18 @@ std::string parseLine(const std::vector<std::string>& w, ScriptCommand& c)
     auto point = [&](std::size_t i, engine::Vec2& p) { return toFloat(w[i], p.x) && toFloat(w[i + 1], p.y); };
     auto seconds = [&](std::size_t i, float fallback) {
         c.seconds = fallback;
-        return n <= i || (toFloat(w[i], c.seconds) && c.seconds >= 0.0f);
+        return n <= i || (toFloat(w[i], c.seconds) && c.seconds >= 0.0f && c.seconds <= MAX_SECONDS);
     };
 
     if (verb == "wait") {
         c.kind = Kind::Wait;
-        return n == 2 && toFloat(w[1], c.seconds) && c.seconds >= 0.0f ? "" : "wait takes SECONDS (0 or more)";
+        return n == 2 && seconds(1, 0.0f) ? "" : "wait takes SECONDS (0 to a day)";
     }
     if (verb == "frames") {
         c.kind = Kind::Frames;
-        return n == 2 && toInt(w[1], c.count) && c.count >= 0 ? "" : "frames takes a count (0 or more)";
+        return n == 2 && toInt(w[1], c.count) && c.count >= 0 && c.count <= MAX_FRAMES
+                   ? ""
+                   : "frames takes a count (0 to a day of frames)";
     }
     if (verb == "tap") {
         c.kind = Kind::Tap;
@@ -131,10 +133,49 @@ std::string parseLine(const std::vector<std::string>& w, ScriptCommand& c)
                    ? ""
                    : "wait-scene takes a scene number and [MAX_SECONDS]";
     }
-    return "unknown command '" + verb + "'";
+    return "unknown command '" + shortenedForMessage(verb) + "'";
 }
 
 } // namespace
+
+std::string shortenedForMessage(const std::string& text)
+{
+    constexpr std::size_t LONGEST = 60;
+    if (text.size() <= LONGEST) {
+        return text;
+    }
+    return text.substr(0, LONGEST) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
+ScriptResult readScript(std::istream& in)
+{
+    std::string text;
+    std::size_t lineStart = 0;
+    int lineNumber = 1;
+    char chunk[16 * 1024];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        const std::size_t scanFrom = text.size();
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+        for (std::size_t end = text.find('\n', scanFrom); end != std::string::npos; end = text.find('\n', end + 1)) {
+            if (end - lineStart > MAX_LINE_BYTES) {
+                break;
+            }
+            lineStart = end + 1;
+            ++lineNumber;
+        }
+        if (text.size() - lineStart > MAX_LINE_BYTES) {
+            return {std::nullopt, "line " + std::to_string(lineNumber) + " is longer than " +
+                                      std::to_string(MAX_LINE_BYTES / 1024) + " KB"};
+        }
+        if (text.size() > MAX_SCRIPT_BYTES) {
+            return {std::nullopt, "longer than " + std::to_string(MAX_SCRIPT_BYTES >> 20) + " MB"};
+        }
+    }
+    if (in.bad()) {
+        return {std::nullopt, "cannot be read"};
+    }
+    return parseScript(text);
+}
 
 ScriptResult parseScript(const std::string& text)
 {

@@ -2,6 +2,8 @@
 
 #include "engine/base/Vec2.h"
 
+#include <cstddef>
+#include <istream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +56,20 @@ inline constexpr float DEFAULT_DRAG_SECONDS = 0.5f;
 // The default longest wait-scene, seconds.
 inline constexpr float DEFAULT_WAIT_SCENE_SECONDS = 60.0f;
 
+// The longest line of a script, and the most a script may hold: a file with no line ends (a
+// device, a damaged file) is refused instead of read on without end.
+inline constexpr std::size_t MAX_LINE_BYTES = 64 * 1024;
+inline constexpr std::size_t MAX_SCRIPT_BYTES = 64 * 1024 * 1024;
+// The longest wait, drag or wait-scene, and the most frames of one frames line: a day.
+inline constexpr float MAX_SECONDS = 24.0f * 60.0f * 60.0f;
+inline constexpr int MAX_FRAMES = 24 * 60 * 60 * 60;
+
 ScriptResult parseScript(const std::string& text);
+// Reads the script to its end and parses it; a stream that breaks a limit above, or that cannot
+// be read, gives the reason.
+ScriptResult readScript(std::istream& in);
+
+// A name or word as messages quote it: a long one cut, with its length.
+std::string shortenedForMessage(const std::string& text);
 
 } // namespace host

@@ -133,7 +133,7 @@ bool ScriptPlayer::beginGesture(const ScriptCommand& c)
     if (c.kind == Kind::TapNode || c.kind == Kind::DragNode) {
         const std::optional<engine::Vec2> start = world_.findVisibleNode(c.node);
         if (!start) {
-            fail(c, 2, "no visible node " + c.node);
+            fail(c, 2, "no visible node " + shortenedForMessage(c.node));
             return false;
         }
         from_ = to_ = *start;
@@ -142,7 +142,7 @@ bool ScriptPlayer::beginGesture(const ScriptCommand& c)
             if (!c.targetNode.empty()) {
                 const std::optional<engine::Vec2> target = world_.findAnyNode(c.targetNode);
                 if (!target) {
-                    fail(c, 2, "no node " + c.targetNode);
+                    fail(c, 2, "no node " + shortenedForMessage(c.targetNode));
                     return false;
                 }
                 to_ = *target;

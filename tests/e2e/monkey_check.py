@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Seeded random play: cakeshop --headless --monkey EVENTS --seed S for a few seeds, in parallel.
 Every run must end normally (no crash, no sanitizer report, no hang, no step left without a
-window); one seed played twice must give the same trace. A failing run's script is copied to
+window); one seed played twice must give the same trace; each mini-game must be started in some
+run (the share of runs that started each is printed). A failing run's script is copied to
 the work folder and named with its replay command.
 
 The budget below is what CI runs under the sanitizers (a few minutes at most); a million events
@@ -19,6 +20,7 @@ from cakeshop_run import SIZE, Checks, read_trace, run_program
 SEEDS = int(os.environ.get("MONKEY_SEEDS", "20"))
 EVENTS = int(os.environ.get("MONKEY_EVENTS", "3000"))
 WORKERS = int(os.environ.get("MONKEY_JOBS", "4"))
+MINI_GAMES = ("HitMouse", "FindCat", "Fishing")
 TIMEOUT = 600
 
 
@@ -28,7 +30,8 @@ def play(cakeshop, seed, work, trace=False):
     os.makedirs(folder)
     trace_path = os.path.join(folder, "trace.jsonl")
     args = [cakeshop, "--headless", "--size", SIZE, "--monkey", str(EVENTS), "--seed", str(seed),
-            "--data-dir", os.path.join(folder, "data"), "--record", os.path.join(folder, "monkey.script")]
+            "--data-dir", os.path.join(folder, "data"), "--record", os.path.join(folder, "monkey.script"),
+            "--verbose"]
     if trace:
         args += ["--trace", trace_path]
     result = run_program(args, timeout=TIMEOUT)
@@ -57,6 +60,10 @@ def main(argv):
                      f"seed {seed} failed with exit status {status}; script {work}/seed-{seed}/monkey.script\n"
                      + "\n".join(stderr.splitlines()[-15:])):
             continue
+    for game in MINI_GAMES:
+        started = sum(1 for _, _, stderr, _ in runs if f"[MiniGame] starts {game}" in stderr)
+        print(f"monkey: {game} started in {started} of {SEEDS} runs")
+        check(started > 0, f"no run started the mini-game {game}")
     (_, status_a, _, trace_a), (_, status_b, _, trace_b) = replays
     check(status_a == 0 and status_b == 0 and trace_a and without_logs(trace_a) == without_logs(trace_b),
           "the same seed does not replay the same trace")

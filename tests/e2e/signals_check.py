@@ -28,7 +28,7 @@ def main(argv):
     with tempfile.TemporaryDirectory(prefix="signals-") as work:
         script = os.path.join(work, "long.script")
         with open(script, "w") as f:
-            f.write("wait-scene 0 10\nwait 100000\n")
+            f.write("wait-scene 0 10\nwait 86400\n")
         for sig in (signal.SIGINT, signal.SIGTERM):
             trace = os.path.join(work, f"{sig.name}.jsonl")
             process = subprocess.Popen([argv[0], "--headless", "--size", SIZE, "--script", script, "--trace", trace,

@@ -14,14 +14,34 @@ namespace {
 constexpr int LAST_SCENE = 12;
 const engine::Size CANVAS{640, 960};
 
-std::string stream(unsigned seed, int events, const std::vector<engine::Vec2>& targets)
+std::string stream(unsigned seed, int events, const std::vector<engine::Vec2>& targets, bool pushed = false)
 {
     MonkeyEvents monkey(seed, CANVAS, LAST_SCENE);
     std::string text;
     for (int i = 0; i < events; ++i) {
-        text += monkey.next(targets);
+        text += monkey.next(targets, pushed);
     }
     return text;
+}
+
+// Events of each kind in a stream, and the taps on the first target.
+struct Tally {
+    int taps = 0, onTarget = 0, leaving = 0, waits = 0;
+};
+
+Tally tally(const std::string& text, const std::vector<engine::Vec2>& targets)
+{
+    const ScriptResult parsed = parseScript(text);
+    EXPECT_TRUE(parsed.commands) << parsed.error;
+    Tally counted;
+    for (const ScriptCommand& c : parsed.commands.value_or(std::vector<ScriptCommand>{})) {
+        using Kind = ScriptCommand::Kind;
+        counted.taps += c.kind == Kind::Tap ? 1 : 0;
+        counted.onTarget += c.kind == Kind::Tap && !targets.empty() && c.at == targets[0] ? 1 : 0;
+        counted.leaving += c.kind == Kind::KeyBack || c.kind == Kind::GotoScene ? 1 : 0;
+        counted.waits += c.kind == Kind::Wait ? 1 : 0;
+    }
+    return counted;
 }
 
 TEST(MonkeyEvents, ASeedGivesOneStreamOfValidScriptLines)
@@ -55,6 +75,25 @@ TEST(MonkeyEvents, ASeedGivesOneStreamOfValidScriptLines)
         EXPECT_TRUE(kinds.count(kind)) << "kind " << static_cast<int>(kind);
     }
     EXPECT_TRUE(outside && secondFinger && onTarget);
+}
+
+// In the mini-game area (a pushed scene) the child came to play: it taps what is there and seldom
+// leaves, and waits through a screen with nothing to touch instead of jumping away from it.
+TEST(MonkeyEvents, InAPushedSceneTouchesAreOnItsTargetsAndLeavingIsRare)
+{
+    const std::vector<engine::Vec2> targets = {{100, 200}, {320, 480}, {500, 800}};
+    const Tally step = tally(stream(3, 2000, targets), targets);
+    const Tally area = tally(stream(3, 2000, targets, true), targets);
+    EXPECT_GT(area.taps, step.taps * 11 / 10);
+    EXPECT_GT(area.onTarget, step.onTarget * 13 / 10);
+    EXPECT_LT(area.leaving, step.leaving * 2 / 3);
+    EXPECT_GT(area.leaving, 0) << "the back key and the jumps out are still played";
+
+    const Tally emptyStep = tally(stream(3, 500, {}), {});
+    const Tally emptyArea = tally(stream(3, 500, {}, true), {});
+    EXPECT_GT(emptyStep.leaving, 150);
+    EXPECT_LT(emptyArea.leaving, 25);
+    EXPECT_GT(emptyArea.waits, 400);
 }
 
 // A program whose scene changes by itself and shows no window.

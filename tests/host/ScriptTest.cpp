@@ -93,9 +93,9 @@ TEST(ScriptParse, RejectsBadLinesWithTheirNumber)
         const char* text;
         const char* error;
     } cases[] = {
-        {"wait", "line 1: wait takes SECONDS (0 or more)"},
-        {"# fine\nwait -1", "line 2: wait takes SECONDS (0 or more)"},
-        {"frames 1.5", "line 1: frames takes a count (0 or more)"},
+        {"wait", "line 1: wait takes SECONDS (0 to a day)"},
+        {"# fine\nwait -1", "line 2: wait takes SECONDS (0 to a day)"},
+        {"frames 1.5", "line 1: frames takes a count (0 to a day of frames)"},
         {"tap 1", "line 1: tap takes X Y"},
         {"tap 1 y", "line 1: tap takes X Y"},
         {"drag 1 2 3", "line 1: drag takes X1 Y1 X2 Y2 [SECONDS]"},
@@ -113,6 +113,39 @@ TEST(ScriptParse, RejectsBadLinesWithTheirNumber)
         EXPECT_FALSE(result.commands) << c.text;
         EXPECT_EQ(result.error, c.error) << c.text;
     }
+}
+
+// Scripts made to hurt: each is refused with one short reason, read no further than a limit.
+TEST(ScriptParse, HostileScriptsAreRefusedShortly)
+{
+    const std::string longName(100'000, 'N');
+    const struct {
+        const char* name;
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {"no line end", std::string(200'000, '\0'), "line 1 is longer than 64 KB"},
+        {"a long line late", "wait 1\n\n" + std::string(70'000, ' ') + "\n", "line 3 is longer than 64 KB"},
+        {"a long node name", "tap-node " + longName + "\n", "line 1 is longer than 64 KB"},
+        {"wait 1e30", "wait 1e30\n", "line 1: wait takes SECONDS (0 to a day)"},
+        {"wait over a day", "wait 86401\n", "line 1: wait takes SECONDS (0 to a day)"},
+        {"a drag of 1e9 s", "drag 1 2 3 4 1e9\n", "line 1: drag takes X1 Y1 X2 Y2 [SECONDS]"},
+        {"a node drag of 1e9 s", "drag-node A to B 1e9\n", "line 1: drag-node NODE to NODE2 [SECONDS]"},
+        {"wait-scene 1e9 s", "wait-scene 3 1e9\n", "line 1: wait-scene takes a scene number and [MAX_SECONDS]"},
+        {"frames for years", "frames 2000000000\n", "line 1: frames takes a count (0 to a day of frames)"},
+        {"a long unknown word", std::string(1000, 'x') + "\n",
+         "line 1: unknown command 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx... (1000 bytes)'"},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.text);
+        const ScriptResult result = readScript(in);
+        EXPECT_FALSE(result.commands) << c.name;
+        EXPECT_EQ(result.error, c.error) << c.name;
+    }
+    std::istringstream whole("wait 86400\nframes 5184000\ndrag 1 2 3 4 86400\n" + std::string(60'000, ' ') + "\n");
+    const ScriptResult longest = readScript(whole);
+    ASSERT_TRUE(longest.commands) << longest.error;
+    EXPECT_EQ(longest.commands->size(), 3u);
 }
 
 TEST(ScriptParse, CommentsBlankLinesAndTags)
@@ -182,6 +215,10 @@ TEST(ScriptPlayer, FailuresGiveTheirExitCodes)
     } cases[] = {
         {"wait 0.1\ntap-node Missing", true, 2, "line 2: no visible node Missing"},
         {"drag-node Flour to Nowhere", true, 2, "line 1: no node Nowhere"},
+        {"tap-node "
+         "Missing_xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
+         true, 2,
+         "line 1: no visible node Missing_xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx... (100 bytes)"},
         {"wait-scene 3 0.5", true, 3, "line 1: scene 3 not reached (still 0)"},
         {"goto-scene 3", false, 1, "line 1: this program has no scene sequence"},
     };

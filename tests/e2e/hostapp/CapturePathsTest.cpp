@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 
 namespace {
@@ -59,6 +60,21 @@ TEST_F(CapturePathsTest, NumbersGoPastTheHighestPictureAlreadyThere)
     touch(folder() / "holiday-0500.jpg");
     CapturePaths paths(pictures_.string());
     EXPECT_EQ(paths.nextPath(), (folder() / "cake-0042.jpg").string());
+}
+
+TEST_F(CapturePathsTest, SavesCutShortByEarlierVersionsAreRemovedAndNothingElse)
+{
+    touch(folder() / "cake-0003.jpg");
+    touch(folder() / "cake-0004.jpg.tmp");
+    touch(folder() / "holiday-0500.jpg.tmp");
+    touch(folder() / "notes.tmp");
+    CapturePaths paths(pictures_.string());
+    EXPECT_EQ(paths.nextPath(), (folder() / "cake-0004.jpg").string());
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder())) {
+        left.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(left, (std::set<std::string>{"cake-0003.jpg", "holiday-0500.jpg.tmp", "notes.tmp"}));
 }
 
 TEST_F(CapturePathsTest, AFolderThatCannotBeMadeGivesNoPath)

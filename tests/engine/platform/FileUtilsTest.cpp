@@ -3,7 +3,14 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
+#include <chrono>
+#include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace engine::platform {
 namespace {
@@ -114,6 +121,42 @@ TEST_F(FileUtilsTest, WritesReplaceWholeFilesAndCreateTheirFolders)
 
     EXPECT_TRUE(files().createDirectory(writable_ / "a/b/c"));
     EXPECT_TRUE(std::filesystem::is_directory(writable_ / "a/b/c"));
+}
+
+// Other programs read the folders the game writes in (the photos): a write killed at any moment
+// leaves the folder with whole files under their own names and nothing else.
+TEST_F(FileUtilsTest, AWriteKilledAtAnyMomentLeavesOnlyWholeFiles)
+{
+    const std::string folder = writable_ / "Pictures";
+    ASSERT_TRUE(files().createDirectory(folder));
+    const std::vector<std::uint8_t> picture(8u << 20, 'p');
+    for (int round = 0; round < 4; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            for (int i = 0;; ++i) {
+                files().writeDataToFile(picture, folder + "/cake-" + std::to_string(i % 3) + ".jpg");
+                if (i == 0) {
+                    [[maybe_unused]] const auto told = ::write(ready[1], "w", 1);
+                }
+            }
+        }
+        ::close(ready[1]);
+        char told = 0;
+        ASSERT_EQ(::read(ready[0], &told, 1), 1);
+        ::close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(3 + 5 * round));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name.size() == 10 && name.starts_with("cake-") && name.ends_with(".jpg")) << name;
+            EXPECT_EQ(entry.file_size(), picture.size()) << name;
+        }
+    }
 }
 
 TEST_F(FileUtilsTest, AFailedWriteReportsFalseAndLeavesTheOldFile)

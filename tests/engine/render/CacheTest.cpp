@@ -8,10 +8,12 @@
 #include "engine/scene/Sprite.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/HeadlessGL.h"
+#include "tests/support/UnreadableFile.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
 
 using namespace engine;
 using namespace render_test;
@@ -135,17 +137,27 @@ std::string truncatedPng(const render_test::TempDir& dir)
 struct BrokenPicture {
     const char* name;
     const char* file;
-    std::function<std::string(const render_test::TempDir&)> content; // null: no file at all
+    std::function<std::string(const render_test::TempDir&)> content;   // null: no file at all
+    std::optional<engine::testing::Unreadable> instead = std::nullopt; // what stands there instead
 };
 
-class BrokenPictureTest : public CacheTest, public ::testing::WithParamInterface<BrokenPicture> {};
+class BrokenPictureTest : public CacheTest, public ::testing::WithParamInterface<BrokenPicture> {
+protected:
+    void place(const BrokenPicture& c) const
+    {
+        if (c.content) {
+            dir.write(c.file, c.content(dir));
+        }
+        if (c.instead) {
+            engine::testing::placeUnreadable(*c.instead, dir.file(c.file));
+        }
+    }
+};
 
 TEST_P(BrokenPictureTest, GivesAnEmptySpriteLoggedOnceAndDrawsNothing)
 {
     const BrokenPicture& c = GetParam();
-    if (c.content) {
-        dir.write(c.file, c.content(dir));
-    }
+    place(c);
     render_test::LogCapture log;
     for (int i = 0; i < 3; ++i) {
         Sprite* sprite = Sprite::create(c.file);
@@ -163,9 +175,7 @@ TEST_P(BrokenPictureTest, GivesAnEmptySpriteLoggedOnceAndDrawsNothing)
 TEST_P(BrokenPictureTest, PrefetchedIsRefusedAndLoggedOnceAsWithout)
 {
     const BrokenPicture& c = GetParam();
-    if (c.content) {
-        dir.write(c.file, c.content(dir));
-    }
+    place(c);
     render_test::LogCapture log;
     textures().prefetchImage(c.file);
     EXPECT_EQ(textures().addImage(c.file), nullptr);
@@ -174,16 +184,17 @@ TEST_P(BrokenPictureTest, PrefetchedIsRefusedAndLoggedOnceAsWithout)
     EXPECT_FALSE(textures().isPrefetched(c.file));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BrokenPictureTest,
-                         ::testing::Values(BrokenPicture{"missing", "UI/none.png", nullptr},
-                                           BrokenPicture{"truncated", "UI/half.png", truncatedPng},
-                                           BrokenPicture{"notAPicture", "UI/text.png",
-                                                         [](const render_test::TempDir&) {
-                                                             return std::string("just some words");
-                                                         }},
-                                           BrokenPicture{"empty", "UI/empty.png",
-                                                         [](const render_test::TempDir&) { return std::string(); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenPictureTest,
+    ::testing::Values(BrokenPicture{"missing", "UI/none.png", nullptr},
+                      BrokenPicture{"truncated", "UI/half.png", truncatedPng},
+                      BrokenPicture{"notAPicture", "UI/text.png",
+                                    [](const render_test::TempDir&) { return std::string("just some words"); }},
+                      BrokenPicture{"empty", "UI/empty.png", [](const render_test::TempDir&) { return std::string(); }},
+                      BrokenPicture{"folder", "UI/folder.png", nullptr, engine::testing::Unreadable::FOLDER},
+                      BrokenPicture{"device", "UI/device.png", nullptr, engine::testing::Unreadable::DEVICE},
+                      BrokenPicture{"huge", "UI/huge.png", nullptr, engine::testing::Unreadable::HUGE}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BrokenSheet {
     const char* name;

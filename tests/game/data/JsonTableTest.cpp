@@ -11,6 +11,7 @@
 #include "tests/support/GameTestEnvironment.h"
 #include "tests/support/LogCapture.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -175,7 +176,7 @@ TEST_F(JsonReaderTest, AFileThatFailsToParseIsTriedAgainNextTime)
     EXPECT_NE(reader.open("Config/Ads.json"), nullptr);
 }
 
-TEST_F(JsonReaderTest, AFailedTableIsLoggedOnceWithItsFileAndWhy)
+TEST_F(JsonReaderTest, AFailedTableIsOneWarningWithItsFileAndThePlace)
 {
     reader.purgeAll();
     const std::string deep = std::string(150000, '[') + std::string(150000, ']') + "x";
@@ -185,16 +186,30 @@ TEST_F(JsonReaderTest, AFailedTableIsLoggedOnceWithItsFileAndWhy)
         const char* why;
     } cases[] = {
         {"Config/Empty.json", "", "[JsonReader] Config/Empty.json: empty"},
-        {"Config/Cut.json", "[{\"ID\": 1},", "[JsonReader] Config/Cut.json: not JSON: "},
-        {"Config/Deep.json", deep, "[JsonReader] Config/Deep.json: not JSON: "},
+        {"Config/Cut.json", "[{\"ID\": 1},", "[JsonReader] Config/Cut.json: not JSON at line 1, column 12: "},
+        {"Config/UIPaths.json", "{\n  \"Main\": \"UI/Main.json\",\n  \"Me",
+         "[JsonReader] Config/UIPaths.json: not JSON at line 3, column 6: "},
+        {"Config/Deep.json", deep, "[JsonReader] Config/Deep.json: not JSON at line 1, column 300001: "},
+        {"Config/Folder.json", "", "[JsonReader] Config/Folder.json: cannot be read (a folder)"},
     };
     for (const auto& c : cases) {
-        env.folder.write(c.path, c.content);
-        const engine::testing::LogCapture log;
+        if (std::string(c.path) == "Config/Folder.json") {
+            std::filesystem::create_directories(env.folder / c.path);
+        } else {
+            env.folder.write(c.path, c.content);
+        }
+        std::vector<std::string> warnings;
+        const auto previous = engine::platform::Log::setLevelSink(
+            [&](engine::platform::LogLevel level, std::string_view tag, std::string_view text) {
+                if (level == engine::platform::LogLevel::WARNING) {
+                    warnings.push_back("[" + std::string(tag) + "] " + std::string(text));
+                }
+            });
         EXPECT_EQ(reader.open(c.path), nullptr) << c.path;
         EXPECT_EQ(reader.open(c.path), nullptr) << c.path;
-        ASSERT_EQ(log.lines().size(), 1u) << c.path << ": " << ::testing::PrintToString(log.lines());
-        EXPECT_EQ(log.lines()[0].rfind(c.why, 0), 0u) << log.lines()[0];
+        engine::platform::Log::setLevelSink(previous);
+        ASSERT_EQ(warnings.size(), 1u) << c.path << ": " << ::testing::PrintToString(warnings);
+        EXPECT_EQ(warnings[0].rfind(c.why, 0), 0u) << warnings[0];
     }
     // Nested that deep but whole, a document parses without exhausting the stack.
     env.folder.write("Config/DeepWhole.json", deep.substr(0, deep.size() - 1));

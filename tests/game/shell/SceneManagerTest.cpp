@@ -80,6 +80,38 @@ TEST_F(SceneSequenceTest, TheNextStepsSheetIsDecodedAheadAndDroppedWhenTheChildG
     EXPECT_NE(textures.getTextureForKey(sheetOf(EWINDOW_CUT_FRUIT)), nullptr);
 }
 
+// A jump and a jump back in one frame build the step's window again before the first one goes (at
+// the next frame): the step shown keeps its sheet, and lets it go when it is left in turn.
+TEST_F(SceneSequenceTest, SeveralStepChangesInOneFrameLeaveTheStepShownWithItsSheet)
+{
+    const struct {
+        std::vector<int> steps;
+        EWINDOW_INDEX shown;
+    } cases[] = {
+        {{SCENE_MANAGER_SHOW_GATE, SCENE_MANAGER_SHOW_SELECT_MATERIAL, SCENE_MANAGER_SHOW_GATE}, EWINDOW_GATE},
+        {{SCENE_MANAGER_SHOW_SELECT_MATERIAL, SCENE_MANAGER_SHOW_SELECT_MATERIAL, SCENE_MANAGER_SHOW_SELECT_MATERIAL},
+         EWINDOW_SELECT_MATERIAL},
+        {{SCENE_MANAGER_SHOW_CUT_FRUIT, SCENE_MANAGER_SHOW_GATE, SCENE_MANAGER_SHOW_CUT_FRUIT}, EWINDOW_CUT_FRUIT},
+    };
+    const auto& frameCache = engine::render::SpriteFrameCache::getInstance();
+    for (const auto& c : cases) {
+        const WindowInfo* sheet = WindowsPathTbl::getInstance()->getWindowInfo(c.shown);
+        ASSERT_NE(sheet, nullptr);
+        SCOPED_TRACE(sheet->getPlistPath());
+        for (const int step : c.steps) {
+            scenes().showScene(step);
+        }
+        frames(10);
+        ASSERT_NE(WindowsManager::getInstance()->findWindow(c.shown), nullptr);
+        EXPECT_TRUE(frameCache.isSpriteFramesWithFileLoaded(sheet->getPlistPath()));
+        EXPECT_NE(engine::render::TextureCache::getInstance().getTextureForKey(sheet->getImgPath()), nullptr);
+
+        scenes().showScene(SCENE_MANAGER_SHOW_SECOND_LOADING);
+        frames(10);
+        EXPECT_FALSE(frameCache.isSpriteFramesWithFileLoaded(sheet->getPlistPath())) << "left, it lets the sheet go";
+    }
+}
+
 TEST_F(SceneSequenceTest, IndicesOutsideTheRouteChangeNothing)
 {
     scenes().showScene(1);
