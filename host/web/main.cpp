@@ -98,11 +98,12 @@ EMSCRIPTEN_KEEPALIVE void cakeshop_back()
     }
 }
 
-// "x,y" in CSS pixels of the canvas, "" when there is no visible node matching the pattern.
-EMSCRIPTEN_KEEPALIVE const char* cakeshop_node_on_page(const char* pattern)
+// "x,y" in CSS pixels of the canvas, "" when no node matches the pattern (a visible one unless
+// any is set), as the script player's tap-node and drag-node targets find them.
+EMSCRIPTEN_KEEPALIVE const char* cakeshop_node_on_page(const char* pattern, int any)
 {
     static std::string text;
-    text = pagePoint(host::NodeFinder::findVisible(pattern));
+    text = pagePoint(any ? host::NodeFinder::findAny(pattern) : host::NodeFinder::findVisible(pattern));
     return text.c_str();
 }
 
@@ -111,6 +112,27 @@ EMSCRIPTEN_KEEPALIVE const char* cakeshop_design_on_page(float x, float y)
     static std::string text;
     text = pagePoint(engine::Vec2{x, y});
     return text.c_str();
+}
+
+// "width,height" of the design canvas, design units.
+EMSCRIPTEN_KEEPALIVE const char* cakeshop_design_size()
+{
+    static std::string text;
+    const engine::Size size = session ? session->view->getDesignResolutionSize() : engine::Size{};
+    text = std::to_string(size.width) + "," + std::to_string(size.height);
+    return text.c_str();
+}
+
+// The scene on screen (the scene manager's number), -1 before the first.
+EMSCRIPTEN_KEEPALIVE int cakeshop_scene()
+{
+    return session ? session->runner.currentScene().value_or(-1) : -1;
+}
+
+// Frames of game time so far.
+EMSCRIPTEN_KEEPALIVE double cakeshop_frames()
+{
+    return double(engine::Director::getInstance().getTotalFrames());
 }
 
 EMSCRIPTEN_KEEPALIVE void cakeshop_flush_trace()

@@ -93,17 +93,25 @@
     storage = 'refused';
     console.warn('cakeshop: this browser keeps nothing for the game (' + reason + '): settings and photos last until the page closes.');
   }
-  // Writes the folder's changes in one IndexedDB transaction: all of them or none.
-  function persist() {
-    if (storage !== 'kept') return;
+  // Writes the folder's changes in one IndexedDB transaction: all of them or none. done (if
+  // given) is called once what the folder holds now is kept (or cannot be).
+  let waiting = [];
+  function persist(done) {
+    if (done) waiting.push(done);
+    if (storage !== 'kept') {
+      waiting.splice(0).forEach((f) => f());
+      return;
+    }
     if (syncing) {
       syncAgain = true;
       return;
     }
     syncing = true;
+    const callers = waiting.splice(0);
     Module.FS.syncfs(false, (error) => {
       syncing = false;
       if (error) refuseStorage(String(error));
+      callers.forEach((f) => f());
       if (syncAgain) {
         syncAgain = false;
         persist();
@@ -202,14 +210,20 @@
           return '';
         }
       },
-      node(pattern) {
-        const at = Module.ccall('cakeshop_node_on_page', 'string', ['string'], [pattern]);
+      node(pattern, any) {
+        const at = Module.ccall('cakeshop_node_on_page', 'string', ['string', 'number'], [pattern, any ? 1 : 0]);
         return at ? at.split(',').map(Number) : null;
       },
       design(x, y) {
         return Module.ccall('cakeshop_design_on_page', 'string', ['number', 'number'], [x, y]).split(',').map(Number);
       },
+      designSize() {
+        return Module.ccall('cakeshop_design_size', 'string', [], []).split(',').map(Number);
+      },
+      frames: () => Module._cakeshop_frames(),
+      scene: () => Module._cakeshop_scene(),
       storage: () => storage,
+      persisted: () => new Promise((resolve) => persist(resolve)),
     };
   }
 
@@ -275,9 +289,9 @@
       fail(e.message);
       return;
     }
-    setInterval(persist, 2000);
+    setInterval(() => persist(), 2000);
     document.addEventListener('visibilitychange', () => { if (document.hidden) persist(); });
-    window.addEventListener('pagehide', persist);
+    window.addEventListener('pagehide', () => persist());
   }
   window.addEventListener('error', (event) => {
     if (!cover.classList.contains('gone') || failed) fail('The game could not start: ' + event.message);
