@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct Case {
     const char* what;
     std::vector<double> frameGaps; // seconds between animation frames, repeated
     std::vector<int> allowedSteps; // steps any frame may take
+    friend void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
 };
 
 class StepClockTest : public ::testing::TestWithParam<Case> {};

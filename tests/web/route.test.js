@@ -15,8 +15,13 @@ const { serve } = require('./server');
 const { pictureStats } = require('./pictures');
 
 const E2E = path.join(ROOT, 'tests', 'e2e');
-// A 16:9 phone (the desktop route's tall screen) and a 4:3-ish tablet.
-const VIEWPORTS = { phone: { width: 360, height: 640 }, tablet: { width: 820, height: 1180 } };
+// A 16:9 phone (the desktop route's tall screen) at two device pixels to the CSS pixel, and a
+// tablet at one: Chromium draws WebGL in software here, and a tablet's 1640x2360 pixels would
+// hold the game below 60 frames a second.
+const VIEWPORTS = {
+  phone: { viewport: { width: 360, height: 640 }, scale: 2 },
+  tablet: { viewport: { width: 820, height: 1180 }, scale: 1 },
+};
 
 // The route's script and scenes, as tests/e2e/route_check.py plays them in the program, for the
 // design height of this screen.
@@ -27,10 +32,10 @@ function route(designHeight) {
   return JSON.parse(out);
 }
 
-for (const [name, viewport] of Object.entries(VIEWPORTS)) {
+for (const [name, { viewport, scale }] of Object.entries(VIEWPORTS)) {
   test(`the whole route by touch on a ${name} (${viewport.width}x${viewport.height})`, { timeout: 600000 }, async () => {
     const server = await serve(BUILD);
-    const browser = await open(viewport);
+    const browser = await open(viewport, [], scale);
     const out = fs.mkdtempSync(path.join(os.tmpdir(), `cakeshop-web-route-${name}-`));
     try {
       const downloads = [];
@@ -62,7 +67,8 @@ for (const [name, viewport] of Object.entries(VIEWPORTS)) {
       const bytes = fs.readFileSync(await photo.path());
       assert.deepStrictEqual([...bytes.subarray(0, 3)], [0xff, 0xd8, 0xff], 'a JPEG file');
       const stats = await pictureStats(browser.page, bytes, 'image/jpeg');
-      assert.strictEqual(stats.width, 640, 'the photo decodes at the game\'s width');
+      // The photo is as wide as the screen shows the game: 640 design units, more on a wider screen.
+      assert.ok(stats.width >= 640 && stats.width <= 720, `the photo decodes at the game's width (${stats.width})`);
       assert.ok(stats.spread > 12, `the photo shows the cake (${JSON.stringify(stats)})`);
     } catch (e) {
       const last = await browser.page.evaluate(() => window.cakeshopTest.trace()).catch(() => '');
