@@ -293,8 +293,10 @@
     document.addEventListener('visibilitychange', () => { if (document.hidden) persist(); });
     window.addEventListener('pagehide', () => persist());
   }
+  // Whatever the game throws stops its frames: say so rather than leave a frozen picture.
   window.addEventListener('error', (event) => {
-    if (!cover.classList.contains('gone') || failed) fail('The game could not start: ' + event.message);
+    const started = cover.classList.contains('gone');
+    fail((started ? 'The game stopped' : 'The game could not start') + ' (' + event.message + '). Reload the page to play again.');
   });
   start();
 })();
