@@ -1,12 +1,17 @@
 #include "engine/audio/detail/EffectDecoder.h"
 
+#include "engine/base/Threads.h"
+
 #include <SDL_thread.h>
 #include <utility>
 
 namespace engine::audio {
 
-EffectDecoder::EffectDecoder() : worker_([this](std::stop_token stop) { work(stop); })
+EffectDecoder::EffectDecoder()
 {
+    if (HAS_WORKER_THREADS) {
+        worker_ = std::thread([this] { work(); });
+    }
 }
 
 EffectDecoder::~EffectDecoder()
@@ -15,9 +20,12 @@ EffectDecoder::~EffectDecoder()
         std::lock_guard lock(mutex_);
         queue_.clear();
         cancelRunning_ = true;
+        stopping_ = true;
     }
-    worker_.request_stop();
-    worker_.join();
+    changed_.notify_all();
+    if (worker_.joinable()) {
+        worker_.join();
+    }
 }
 
 void EffectDecoder::start(const std::string& key, std::unique_ptr<OggEffectSource> source)
@@ -28,8 +36,10 @@ void EffectDecoder::start(const std::string& key, std::unique_ptr<OggEffectSourc
     }
     const std::uint64_t id = nextId_++;
     jobs_.emplace(key, Job{id, Stage::WAITING, std::move(source), std::nullopt});
-    queue_.emplace_back(key, id);
-    changed_.notify_all();
+    if (HAS_WORKER_THREADS) {
+        queue_.emplace_back(key, id);
+        changed_.notify_all();
+    }
 }
 
 bool EffectDecoder::has(const std::string& key) const
@@ -72,10 +82,14 @@ void EffectDecoder::forget(const std::string& key)
     jobs_.erase(job);
 }
 
-void EffectDecoder::work(std::stop_token stop)
+void EffectDecoder::work()
 {
     std::unique_lock lock(mutex_);
-    while (changed_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) {
+            break;
+        }
         const auto [key, id] = queue_.front();
         queue_.pop_front();
         const auto job = jobs_.find(key);

@@ -1,7 +1,7 @@
 #include "engine/render/detail/FrameDamage.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <unordered_map>
 
 namespace engine::render {
@@ -16,7 +16,16 @@ struct Hasher {
         value ^= word;
         value *= 1099511628211ull;
     }
-    void add(float f) { add(std::uint64_t(std::bit_cast<std::uint32_t>(f))); }
+    void add(float f) { add(std::uint64_t(bitsOf(f))); }
+    void add(Color4B c) { add(std::uint64_t(bitsOf(c))); }
+    // A value's bytes as a word (memcpy: libc++ 13, the web build's, has no std::bit_cast).
+    template <typename T> static std::uint32_t bitsOf(const T& value)
+    {
+        static_assert(sizeof(T) == sizeof(std::uint32_t));
+        std::uint32_t word = 0;
+        std::memcpy(&word, &value, sizeof word);
+        return word;
+    }
 };
 
 std::uint64_t hashOf(const DrawKey& key, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices)
@@ -34,7 +43,7 @@ std::uint64_t hashOf(const DrawKey& key, std::span<const Vertex> vertices, std::
     for (const Vertex& v : vertices) {
         h.add(v.position.x);
         h.add(v.position.y);
-        h.add(std::uint64_t(std::bit_cast<std::uint32_t>(v.color)));
+        h.add(v.color);
         h.add(v.texCoord.x);
         h.add(v.texCoord.y);
     }

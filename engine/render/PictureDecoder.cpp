@@ -1,5 +1,6 @@
 #include "engine/render/detail/PictureDecoder.h"
 
+#include "engine/base/Threads.h"
 #include "engine/platform/FileUtils.h"
 
 #include <vector>
@@ -25,9 +26,10 @@ PictureDecoder::~PictureDecoder()
     {
         std::lock_guard lock(mutex_);
         queue_.clear();
+        stopping_ = true;
     }
+    queued_.notify_all();
     if (worker_.joinable()) {
-        worker_.request_stop();
         worker_.join();
     }
 }
@@ -38,11 +40,14 @@ void PictureDecoder::start(const std::string& fullPath)
         return;
     }
     // Started with the first picture, so a program that never decodes ahead has no thread to stop.
-    if (!worker_.joinable()) {
-        worker_ = std::jthread([this](std::stop_token stop) { work(stop); });
+    if (HAS_WORKER_THREADS && !worker_.joinable()) {
+        worker_ = std::thread([this] { work(); });
     }
     auto job = std::make_shared<Job>(fullPath);
     jobs_[fullPath] = job;
+    if (!HAS_WORKER_THREADS) {
+        return;
+    }
     std::lock_guard lock(mutex_);
     queue_.push_back(std::move(job));
     queued_.notify_one();
@@ -71,10 +76,14 @@ void PictureDecoder::forgetAll()
     }
 }
 
-void PictureDecoder::work(std::stop_token stop)
+void PictureDecoder::work()
 {
     std::unique_lock lock(mutex_);
-    while (queued_.wait(lock, stop, [this] { return !queue_.empty(); })) {
+    for (;;) {
+        queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) {
+            return;
+        }
         const std::shared_ptr<Job> job = std::move(queue_.front());
         queue_.pop_front();
         lock.unlock();

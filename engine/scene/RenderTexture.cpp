@@ -1,5 +1,6 @@
 #include "engine/scene/RenderTexture.h"
 
+#include "engine/base/Threads.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/render/Renderer.h"
@@ -233,7 +234,7 @@ void RenderTexture::saveToFile(const std::string& path, render::Image::Format fo
         std::lock_guard lock(savesInFlight().mutex);
         ++savesInFlight().count;
     }
-    std::thread worker([image = std::move(image), format, answer, state] {
+    auto save = [image = std::move(image), format, answer, state] {
         state->ok = image.saveToFile(state->path, format);
         if (!state->ok) {
             render::logRender("render texture not saved: " + state->path);
@@ -246,8 +247,12 @@ void RenderTexture::saveToFile(const std::string& path, render::Image::Format fo
             --saves.count;
         }
         saves.finished.notify_all();
-    });
-    saveJobs_.push_back({std::move(worker), std::move(state)});
+    };
+    if (!HAS_WORKER_THREADS) {
+        save(); // the answer still comes in a later frame
+        return;
+    }
+    saveJobs_.push_back({std::thread(std::move(save)), std::move(state)});
 }
 
 void RenderTexture::joinFinishedJobs()

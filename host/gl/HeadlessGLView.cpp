@@ -53,7 +53,9 @@ EGLDisplay openDisplay(bool& surfaceless)
         auto getPlatformDisplay =
             reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
         if (getPlatformDisplay) {
-            EGLDisplay display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+            // The default display is a null pointer here: EGL_DEFAULT_DISPLAY is an integer where the
+            // native display type is one (emscripten's EGL), and this parameter is a pointer.
+            EGLDisplay display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
             if (display != EGL_NO_DISPLAY && eglInitialize(display, nullptr, nullptr)) {
                 surfaceless = true;
                 return display;

@@ -109,6 +109,7 @@ const char* phaseName(TouchPhase phase)
 struct Runner::Window {
     engine::RefPtr<HeadlessGLView> headless;
     engine::RefPtr<SdlGLView> sdl;
+    engine::RefPtr<engine::GLView> driven; // a view the caller drives (the browser's canvas)
 };
 
 Runner::Runner(Options options) : options_(std::move(options)), window_(std::make_unique<Window>())
@@ -295,6 +296,28 @@ int Runner::run(GameHooks hooks)
         status = 128 + signal;
     }
     return status;
+}
+
+bool Runner::startDriven(GameHooks hooks, engine::GLView* view, std::string& error)
+{
+    hooks_ = std::move(hooks);
+    if (!installServices(error)) {
+        return false;
+    }
+    window_->driven = view;
+    engine::Director& director = engine::Director::getInstance();
+    director.setOpenGLView(view);
+    director.setRenderer(std::make_unique<engine::render::Renderer>());
+    if (hooks_.launch) {
+        hooks_.launch();
+    }
+    return true;
+}
+
+void Runner::finishDriven()
+{
+    writeFinalState();
+    shutdown();
 }
 
 void Runner::frame(bool draw)
@@ -639,6 +662,7 @@ void Runner::shutdown()
     director.setOpenGLView(nullptr);
     window_->headless = nullptr;
     window_->sdl = nullptr;
+    window_->driven = nullptr;
     engine::audio::AudioEngine::getInstance().setObserver(nullptr);
     engine::platform::HostMethodRegistry::getInstance().setCallObserver(nullptr);
     engine::platform::Log::setSink(nullptr);

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class GLView;
+}
 namespace engine::audio {
 struct AudioOperation;
 }
@@ -38,6 +41,16 @@ public:
     // Ends the session after the current frame (the program asked to exit), unless --no-quit
     // says the person stays (the monkey plays on).
     void requestQuit();
+    bool isQuitRequested() const { return quitRequested_; }
+
+    // A session whose frames the caller drives (the browser's animation frames): installs the
+    // services, draws into the view (retained until the session ends) and launches the program.
+    // False, with the reason, when it cannot start.
+    bool startDriven(GameHooks hooks, engine::GLView* view, std::string& error);
+    // One fixed step of game time (1/60 s); a frame catching up draws only its last step.
+    void step(bool draw) { frame(draw); }
+    // Ends a driven session: the final state is traced, then the services go.
+    void finishDriven();
 
     const Options& getOptions() const { return options_; }
     TraceWriter& getTrace() { return trace_; }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <locale>
 #include <sstream>
 
 namespace host {
@@ -41,9 +42,14 @@ std::vector<std::string> withoutComment(std::vector<std::string> words)
 
 bool toFloat(const std::string& text, float& out)
 {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc{} && ptr == end && std::isfinite(out);
+    // A stream in the classic locale, not std::from_chars: the web build's libc++ 13 has no
+    // floating from_chars. Like from_chars, no sign '+' and nothing after the number.
+    if (text.empty() || text[0] == '+') {
+        return false;
+    }
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    return in >> out && in.get() == std::char_traits<char>::eof() && std::isfinite(out);
 }
 
 bool toInt(const std::string& text, int& out)

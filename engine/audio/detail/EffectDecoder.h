@@ -49,17 +49,19 @@ private:
         std::optional<Samples> samples;
     };
 
-    void work(std::stop_token stop);
+    void work();
 
     mutable std::mutex mutex_;
-    std::condition_variable_any changed_;
+    std::condition_variable changed_;
     std::map<std::string, Job> jobs_;
     // Keys with the job's id: a key forgotten and started again is a new job.
     std::deque<std::pair<std::string, std::uint64_t>> queue_;
     std::uint64_t nextId_ = 1;
     std::atomic<bool> cancelRunning_ = false;
-    // Last, so that it stops before the state it works on goes.
-    std::jthread worker_;
+    bool stopping_ = false; // under mutex_
+    // Last, so that it stops before the state it works on goes. Without worker threads there is
+    // none, and take decodes.
+    std::thread worker_;
 };
 
 } // namespace engine::audio

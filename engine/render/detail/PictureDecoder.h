@@ -56,14 +56,16 @@ private:
         std::atomic_flag started;
     };
 
-    void work(std::stop_token stop);
+    void work();
 
     std::map<std::string, std::shared_ptr<Job>> jobs_;
     std::mutex mutex_;
-    std::condition_variable_any queued_;
+    std::condition_variable queued_;
     std::deque<std::shared_ptr<Job>> queue_;
+    bool stopping_ = false; // under mutex_
     // Last, so that it stops before the state it works on goes; started with the first picture.
-    std::jthread worker_;
+    // Without worker threads there is none, and take decodes.
+    std::thread worker_;
 };
 
 } // namespace engine::render

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace host {
+
+// The host methods a browser answers in its own way, registered over the desktop host's: a
+// saved photo is offered as a download; the parents' email shares the photo (the browser's share
+// sheet where it shares files, else a download). Install after the desktop host's.
+class WebHostMethods {
+public:
+    static void install();
+};
+
+} // namespace host

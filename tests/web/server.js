@@ -1,0 +1,40 @@
+// A static server for build/web on 127.0.0.1 (a free port), counting the bytes it sends; a test
+// may have it send a file damaged (cut short) or refuse it.
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+
+const TYPES = {
+  '.html': 'text/html', '.js': 'text/javascript', '.json': 'application/json', '.wasm': 'application/wasm',
+  '.png': 'image/png', '.webmanifest': 'application/manifest+json', '.data': 'application/octet-stream',
+};
+
+async function serve(root) {
+  const state = { sent: 0, damaged: new Set(), missing: new Set(), requests: [] };
+  const server = http.createServer((request, response) => {
+    let name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '');
+    if (name === '') name = 'index.html';
+    const file = path.join(root, path.normalize(name));
+    state.requests.push(name);
+    if (!file.startsWith(root) || state.missing.has(name) || !fs.existsSync(file)) {
+      response.writeHead(404).end('not found');
+      return;
+    }
+    let body = fs.readFileSync(file);
+    if (state.damaged.has(name)) {
+      body = Buffer.from(body); // a copy: the file stays whole
+      for (let i = 0; i < body.length; i += 4096) body[i] ^= 0x5a;
+    }
+    state.sent += body.length;
+    response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+                              'Content-Length': body.length, 'Cache-Control': 'no-cache' });
+    response.end(body);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  state.url = `http://127.0.0.1:${server.address().port}/`;
+  state.close = () => new Promise((resolve) => server.close(resolve));
+  return state;
+}
+
+module.exports = { serve };
