@@ -1,6 +1,7 @@
 #include "game/cooking/CutFriut.h"
 
 #include "engine/platform/platform.h"
+#include "game/data/ItemTag.h"
 #include "game/data/Player.h"
 #include "game/data/WindowsPathTbl.h"
 #include "game/decoration/SkHand.h"
@@ -392,7 +393,7 @@ void CutFriut::checkCollisionFruit()
     const engine::Size& size = fruit->getContentSize();
     const engine::Rect fruitRect{
         fruit->convertToWorldSpaceAR(engine::Vec2{}) - engine::Vec2{size.width / 2.0f, size.height / 2.0f}, size};
-    const int type = fruit->getTag() % 100;
+    const int type = ItemTag::numberOf(fruit->getTag());
     if (!fruitRect.intersectsRect(boardRect_) || !isFruitType(type)) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/platform/platform.h"
 #include "game/data/CreamShellTbl.h"
+#include "game/data/ItemTag.h"
 #include "game/data/Player.h"
 #include "game/data/WindowsPathTbl.h"
 #include "game/decoration/DecorativeManager.h"
@@ -29,8 +30,9 @@ constexpr float ITEM_PRESSED_SCALE = 1.2f;
 constexpr float REMINDER_SCALE = 1.3f;
 constexpr float REMINDER_HALF_PULSE = 0.7f;
 constexpr int REMINDER_PULSES = 2;
-constexpr int FIRST_ITEM_TAG = 400;
-constexpr int LAST_ITEM_TAG = 899;
+// The pieces' items, by their kinds: cream coats first, cards last.
+constexpr int FIRST_ITEM_TAG = EDECORATIVE_TYPE_CREAM_SHELL * ItemTag::KIND_STEP;
+constexpr int LAST_ITEM_TAG = (EDECORATIVE_TYPE_CARD + 1) * ItemTag::KIND_STEP - 1;
 constexpr int REMOVE_CREAM_SHELL_FIRST = 9000;
 constexpr int REMOVE_CREAM_SHELL_LAST = 9099;
 constexpr int REMOVE_CARD_FIRST = 9100;
@@ -133,7 +135,7 @@ void DecorativeWindow::initCake()
         saucer->loadTexture(Player::getInstance()->getSelectSaucerName());
     }
     const std::string shadowName =
-        "Image_Cake_Shadow_" + std::to_string(Player::getInstance()->getSelectCakeMoldTag() % 100);
+        "Image_Cake_Shadow_" + std::to_string(ItemTag::numberOf(Player::getInstance()->getSelectCakeMoldTag()));
     engine::ui::Widget* shadow = widget(shadowName.c_str());
     if (shadow == nullptr) {
         engine::platform::log(LOG_TAG, "the layout has no " + shadowName);
@@ -203,7 +205,7 @@ void DecorativeWindow::imgDecorativeCallBack(engine::Ref* sender, TouchEventType
             return;
         }
         const int tag = item->getTag();
-        const int kind = tag / 100;
+        const int kind = ItemTag::kindOf(tag);
         if (kind == EDECORATIVE_TYPE_CREAM_SHELL) {
             removeCurCreamShell();
         } else if (kind == EDECORATIVE_TYPE_CARD) {
@@ -247,7 +249,7 @@ void DecorativeWindow::imgDecorativeCallBack(engine::Ref* sender, TouchEventType
 
 Decorative* DecorativeWindow::createPiece(const std::string& name, int tag)
 {
-    const auto kind = static_cast<EDECORATIVE_TYPE>(tag / 100);
+    const auto kind = static_cast<EDECORATIVE_TYPE>(ItemTag::kindOf(tag));
     const bool creamShell = kind == EDECORATIVE_TYPE_CREAM_SHELL;
     Decorative* piece = creamShell ? Decorative::create(name, kind, tag) : Decorative::create(name, kind);
     if (piece == nullptr) {

@@ -1,6 +1,7 @@
 #include "game/decoration/PickerWindow.h"
 
 #include "engine/armature/armature.h"
+#include "game/data/ItemTag.h"
 #include "game/data/WindowsPathTbl.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
@@ -51,7 +52,7 @@ engine::ui::Widget* PickerWindow::widget(const char* name) const
 
 std::string PickerWindow::choiceFile(const char* stem, int tag)
 {
-    return std::string(stem) + std::to_string(tag % 100) + ".png";
+    return std::string(stem) + std::to_string(ItemTag::numberOf(tag)) + ".png";
 }
 
 void PickerWindow::addPartOnMenuNext()

@@ -2,6 +2,7 @@
 
 #include "engine/platform/platform.h"
 #include "engine/render/render.h"
+#include "game/data/ItemTag.h"
 #include "game/data/Player.h"
 #include "game/decoration/SkHand.h"
 #include "game/platform/QorJni.h"
@@ -16,7 +17,7 @@ constexpr const char* MOULD_DIR = "UI/CakeMold/";
 
 std::string mouldFile(const char* stem, int tag, const char* suffix = "")
 {
-    return std::string(MOULD_DIR) + stem + std::to_string(tag % 100) + suffix + ".png";
+    return std::string(MOULD_DIR) + stem + std::to_string(ItemTag::numberOf(tag)) + suffix + ".png";
 }
 
 } // namespace
