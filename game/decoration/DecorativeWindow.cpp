@@ -255,6 +255,7 @@ Decorative* DecorativeWindow::createPiece(const std::string& name, int tag)
     if (piece == nullptr) {
         return nullptr;
     }
+    DecorativeManager::getInstance()->push(piece);
     cakeImage_->addChild(piece, PIECE_Z_ORDER);
     if (creamShell) {
         renewCreamShellCopy(name, tag);
@@ -283,8 +284,7 @@ void DecorativeWindow::renewCreamShellCopy(const std::string& name, int tag)
     if (creamShellCopy_ == nullptr) {
         return;
     }
-    // Shown nowhere and never recorded: it is the source of the cream coat's picture.
-    DecorativeManager::getInstance()->removeInVecDecByObj(creamShellCopy_);
+    // Shown nowhere and never listed: it is the source of the cream coat's picture.
     root->addChild(creamShellCopy_, CREAM_SHELL_COPY_Z_ORDER);
     const engine::Size cake = cakeImage_->getContentSize();
     creamShellCopy_->setPosition(CreamShellTbl::getInstance()->getCreamShellPosByTag(tag) +

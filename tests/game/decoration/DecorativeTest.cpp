@@ -45,6 +45,7 @@ protected:
         if (!piece) {
             return nullptr;
         }
+        DecorativeManager::getInstance()->push(piece);
         cake->addChild(piece, 100);
         piece->setVecRectCheckCollision({TOP_FACE});
         piece->setPosition(at);
