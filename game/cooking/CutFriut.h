@@ -81,7 +81,6 @@ public:
     const std::vector<engine::ui::Widget*>& getPageFruits() const { return pageFruits_; }
 
 private:
-    engine::ui::Widget* widget(const char* name) const;
     engine::Vec2 widgetPosition(const char* name) const;
     void setPageFruitsTouchEnabled(bool enabled);
     void restartHandHint();

@@ -77,12 +77,6 @@ bool DecorativeWindow::init()
     return true;
 }
 
-engine::ui::Widget* DecorativeWindow::widget(const char* name) const
-{
-    engine::ui::Widget* root = getMLayout();
-    return root != nullptr ? engine::ui::Helper::seekWidgetByName(root, name) : nullptr;
-}
-
 void DecorativeWindow::initUI()
 {
     if (engine::ui::Widget* root = loadRootLayout(EWINDOW_DECORATIVE, LOG_TAG)) {
@@ -98,7 +92,7 @@ void DecorativeWindow::initUI()
 void DecorativeWindow::initBtn()
 {
     auto wire = [this](const char* name, void (DecorativeWindow::*handler)(engine::Ref*, TouchEventType)) {
-        engine::ui::Widget* button = widget(name);
+        engine::ui::Widget* button = seekWidget(name);
         if (button != nullptr) {
             button->addTouchEventListener(
                 [this, handler](engine::Ref* sender, TouchEventType type) { (this->*handler)(sender, type); });
@@ -124,19 +118,19 @@ void DecorativeWindow::initBtn()
             tab->setPositionY(tab->getPositionY() * DZ_SCALE_H);
         }
     }
-    if (engine::ui::Widget* panel = widget("Image_Panel")) {
+    if (engine::ui::Widget* panel = seekWidget("Image_Panel")) {
         panel->setPositionY(panel->getPositionY() * DZ_SCALE_H);
     }
 }
 
 void DecorativeWindow::initCake()
 {
-    if (auto* saucer = dynamic_cast<engine::ui::ImageView*>(widget("Image_Saucer"))) {
+    if (auto* saucer = dynamic_cast<engine::ui::ImageView*>(seekWidget("Image_Saucer"))) {
         saucer->loadTexture(Player::getInstance()->getSelectSaucerName());
     }
     const std::string shadowName =
         "Image_Cake_Shadow_" + std::to_string(ItemTag::numberOf(Player::getInstance()->getSelectCakeMoldTag()));
-    engine::ui::Widget* shadow = widget(shadowName.c_str());
+    engine::ui::Widget* shadow = seekWidget(shadowName.c_str());
     if (shadow == nullptr) {
         engine::platform::log(LOG_TAG, "the layout has no " + shadowName);
         return;
@@ -158,7 +152,7 @@ void DecorativeWindow::initCake()
 void DecorativeWindow::initListView()
 {
     for (int type = 0; type < EICECREAM_DECORATION_TYPE_COUNT; ++type) {
-        auto* list = dynamic_cast<engine::ui::ListView*>(widget(LIST_NAMES[type]));
+        auto* list = dynamic_cast<engine::ui::ListView*>(seekWidget(LIST_NAMES[type]));
         listViews_[static_cast<std::size_t>(type)] = list;
         if (list != nullptr) {
             // The lists move only by the arrows.

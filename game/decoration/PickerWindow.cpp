@@ -32,22 +32,16 @@ bool PickerWindow::initRoot(const char* logTag)
         background->setPosition(background->getPositionX() * DZ_SCALE_W, background->getPositionY() * DZ_SCALE_H);
     }
     using namespace std::placeholders;
-    if ((btnReturn_ = widget("Button_Return")) != nullptr) {
+    if ((btnReturn_ = seekWidget("Button_Return")) != nullptr) {
         btnReturn_->addTouchEventListener(std::bind(&PickerWindow::btnReturnCallBack, this, _1, _2));
         btnReturn_->setPositionY(btnReturn_->getPositionY() * DZ_SCALE_H);
     }
-    if ((btnNext_ = widget("Button_Next")) != nullptr) {
+    if ((btnNext_ = seekWidget("Button_Next")) != nullptr) {
         btnNext_->addTouchEventListener(std::bind(&PickerWindow::btnNextCallBack, this, _1, _2));
         btnNext_->setPositionY(btnNext_->getPositionY() * DZ_SCALE_H);
         btnNext_->setVisible(false);
     }
     return true;
-}
-
-engine::ui::Widget* PickerWindow::widget(const char* name) const
-{
-    engine::ui::Widget* root = getMLayout();
-    return root != nullptr ? engine::ui::Helper::seekWidgetByName(root, name) : nullptr;
 }
 
 std::string PickerWindow::choiceFile(const char* stem, int tag)
