@@ -98,10 +98,7 @@ void CutFriut::initUI()
 {
     using namespace std::placeholders;
     if (engine::ui::Widget* root = loadRootLayout(EWINDOW_CUT_FRUIT, LOG_TAG)) {
-        if (engine::Node* background = root->getChildByName("bg")) {
-            background->setScale(DZ_SCALE_W, DZ_SCALE_H);
-            background->setPosition(background->getPositionX() * DZ_SCALE_W, background->getPositionY() * DZ_SCALE_H);
-        }
+        stretchToScreen(root->getChildByName("bg"));
     }
     auto raise = [](engine::Node* node) {
         if (node != nullptr) {

@@ -103,10 +103,7 @@ void MakeWindow::initUI()
     if (root == nullptr) {
         return;
     }
-    if (engine::Node* background = root->getChildByName("bg")) {
-        background->setScale(DZ_SCALE_W, DZ_SCALE_H);
-        background->setPosition(background->getPositionX() * DZ_SCALE_W, background->getPositionY() * DZ_SCALE_H);
-    }
+    stretchToScreen(root->getChildByName("bg"));
     using namespace std::placeholders;
     auto wire = [this](const char* name, void (MakeWindow::*handler)(engine::Ref*, engine::ui::TouchEventType)) {
         engine::ui::Widget* found = seekWidget(name);

@@ -58,10 +58,7 @@ bool SelectMaterial::init()
 void SelectMaterial::initUI()
 {
     if (engine::ui::Widget* root = loadRootLayout(EWINDOW_SELECT_MATERIAL, LOG_TAG)) {
-        if (engine::Node* background = root->getChildByName("bg")) {
-            background->setScale(DZ_SCALE_W, DZ_SCALE_H);
-            background->setPosition(background->getPositionX() * DZ_SCALE_W, background->getPositionY() * DZ_SCALE_H);
-        }
+        stretchToScreen(root->getChildByName("bg"));
     }
     using namespace std::placeholders;
     if ((btnReturn_ = seekWidget("Button_Return")) != nullptr) {

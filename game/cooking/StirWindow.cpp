@@ -77,10 +77,7 @@ void StirWindow::initUI()
 {
     using namespace std::placeholders;
     if (engine::ui::Widget* root = loadRootLayout(EWINDOW_STIR, LOG_TAG)) {
-        if (engine::Node* background = root->getChildByName("bg")) {
-            background->setScale(DZ_SCALE_W, DZ_SCALE_H);
-            background->setPosition(background->getPositionX() * DZ_SCALE_W, background->getPositionY() * DZ_SCALE_H);
-        }
+        stretchToScreen(root->getChildByName("bg"));
     }
     // The top buttons stay at the top of a tall screen, as at every station.
     if ((btnNext_ = seekWidget("Button_Next")) != nullptr) {

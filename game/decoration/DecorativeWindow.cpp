@@ -80,10 +80,7 @@ bool DecorativeWindow::init()
 void DecorativeWindow::initUI()
 {
     if (engine::ui::Widget* root = loadRootLayout(EWINDOW_DECORATIVE, LOG_TAG)) {
-        if (engine::Node* background = root->getChildByName("bg")) {
-            background->setScale(DZ_SCALE_W, DZ_SCALE_H);
-            background->setPosition(background->getPositionX() * DZ_SCALE_W, background->getPositionY() * DZ_SCALE_H);
-        }
+        stretchToScreen(root->getChildByName("bg"));
     }
     QorJni::getInstance()->showBannerAD();
     showPlayPopAD();

@@ -27,10 +27,7 @@ bool PickerWindow::initRoot(const char* logTag)
     if (root == nullptr) {
         return false;
     }
-    if (engine::Node* background = root->getChildByName("bg")) {
-        background->setScale(DZ_SCALE_W, DZ_SCALE_H);
-        background->setPosition(background->getPositionX() * DZ_SCALE_W, background->getPositionY() * DZ_SCALE_H);
-    }
+    stretchToScreen(root->getChildByName("bg"));
     using namespace std::placeholders;
     if ((btnReturn_ = seekWidget("Button_Return")) != nullptr) {
         btnReturn_->addTouchEventListener(std::bind(&PickerWindow::btnReturnCallBack, this, _1, _2));
