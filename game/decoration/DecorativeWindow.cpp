@@ -633,32 +633,5 @@ void DecorativeWindow::onKeyReleased(engine::KeyCode key, engine::Event*)
 
 engine::RenderTexture* DecorativeWindow::getPictureRender()
 {
-    engine::ui::Widget* root = getMLayout();
-    if (root == nullptr) {
-        return nullptr;
-    }
-    const engine::Size& size = getContentSize();
-    engine::RenderTexture* picture =
-        engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
-    if (picture == nullptr) {
-        return nullptr;
-    }
-    picture->setPosition(size.width / 2.0f, size.height / 2.0f);
-    engine::ui::Widget* buttons[] = {btnReturn_, btnNext_, btnRefresh_};
-    bool shown[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        shown[i] = buttons[i] != nullptr && buttons[i]->isVisible();
-        if (buttons[i] != nullptr) {
-            buttons[i]->setVisible(false);
-        }
-    }
-    picture->begin();
-    picture->visitNode(*root);
-    picture->end();
-    for (int i = 0; i < 3; ++i) {
-        if (buttons[i] != nullptr) {
-            buttons[i]->setVisible(shown[i]);
-        }
-    }
-    return picture;
+    return renderRootLayoutWithout({btnReturn_, btnNext_, btnRefresh_});
 }
