@@ -80,13 +80,7 @@ GraphicsBoard* GraphicsBoard::Create(const std::string& displayFrameName, const 
 
 GraphicsBoard* GraphicsBoard::createWith(const std::function<bool(GraphicsBoard&)>& initialise)
 {
-    auto* board = new GraphicsBoard();
-    if (!initialise(*board)) {
-        delete board;
-        return nullptr;
-    }
-    board->autorelease();
-    return board;
+    return engine::createAutoreleased<GraphicsBoard>(initialise);
 }
 
 GraphicsBoard::~GraphicsBoard()

@@ -38,6 +38,9 @@ public:
 
     GraphicsBoard() = default;
     ~GraphicsBoard() override;
+    using engine::Node::init;
+    // The engine's two-phase creation runs one of the InitWithFile forms through this.
+    bool init(const std::function<bool(GraphicsBoard&)>& initialise) { return initialise(*this); }
 
     bool InitWithFile(const engine::Rect& rect, const std::string& brushFrameName, const engine::Color4B& colour);
     bool InitWithFile(const std::string& displayFrameName, const std::string& brushFrameName, EGraphicsBoardMode mode,

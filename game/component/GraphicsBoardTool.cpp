@@ -4,13 +4,7 @@
 
 GraphicsBoardTool* GraphicsBoardTool::Create(GraphicsBoard* board)
 {
-    auto* tool = new GraphicsBoardTool();
-    if (!tool->Init(board)) {
-        delete tool;
-        return nullptr;
-    }
-    tool->autorelease();
-    return tool;
+    return engine::createAutoreleased<GraphicsBoardTool>(board);
 }
 
 bool GraphicsBoardTool::Init(GraphicsBoard* board)

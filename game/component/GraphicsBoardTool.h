@@ -15,6 +15,8 @@ public:
     GraphicsBoardTool() = default;
     // board: retained for the tool's life.
     bool Init(GraphicsBoard* board);
+    // The engine's two-phase creation calls this.
+    bool init(GraphicsBoard* board) { return Init(board); }
 
     // Keeps a copy of the paint as it is now.
     void PushRender();

@@ -1,6 +1,7 @@
 #include "game/cooking/CutFriut.h"
 
 #include "engine/platform/platform.h"
+#include "game/data/ItemTag.h"
 #include "game/data/Player.h"
 #include "game/data/WindowsPathTbl.h"
 #include "game/decoration/SkHand.h"
@@ -87,15 +88,9 @@ bool CutFriut::init()
     return true;
 }
 
-engine::ui::Widget* CutFriut::widget(const char* name) const
-{
-    engine::ui::Widget* root = getMLayout();
-    return root != nullptr ? engine::ui::Helper::seekWidgetByName(root, name) : nullptr;
-}
-
 engine::Vec2 CutFriut::widgetPosition(const char* name) const
 {
-    engine::ui::Widget* found = widget(name);
+    engine::ui::Widget* found = seekWidget(name);
     return found != nullptr ? found->getPosition() : engine::Vec2{};
 }
 
@@ -103,10 +98,7 @@ void CutFriut::initUI()
 {
     using namespace std::placeholders;
     if (engine::ui::Widget* root = loadRootLayout(EWINDOW_CUT_FRUIT, LOG_TAG)) {
-        if (engine::Node* background = root->getChildByName("bg")) {
-            background->setScale(DZ_SCALE_W, DZ_SCALE_H);
-            background->setPosition(background->getPositionX() * DZ_SCALE_W, background->getPositionY() * DZ_SCALE_H);
-        }
+        stretchToScreen(root->getChildByName("bg"));
     }
     auto raise = [](engine::Node* node) {
         if (node != nullptr) {
@@ -115,59 +107,59 @@ void CutFriut::initUI()
     };
     // The top buttons are raised with the shelves below them, or a tall screen would lift the
     // shelves' page view over them and the pages would take their taps.
-    if ((btnReturn_ = widget("Button_Return")) != nullptr) {
+    if ((btnReturn_ = seekWidget("Button_Return")) != nullptr) {
         btnReturn_->addTouchEventListener(std::bind(&CutFriut::btnReturnCallBack, this, _1, _2));
         raise(btnReturn_);
     }
-    if ((btnNext_ = widget("Button_Next")) != nullptr) {
+    if ((btnNext_ = seekWidget("Button_Next")) != nullptr) {
         btnNext_->addTouchEventListener(std::bind(&CutFriut::btnNextCallBack, this, _1, _2));
         raise(btnNext_);
         btnNext_->setVisible(false);
     }
-    if ((btnLeft_ = widget("Button_Left")) != nullptr) {
+    if ((btnLeft_ = seekWidget("Button_Left")) != nullptr) {
         btnLeft_->addTouchEventListener(std::bind(&CutFriut::btnLeftCallBack, this, _1, _2));
         raise(btnLeft_);
         btnLeft_->setTouchEnabled(false);
         btnLeft_->setBright(false);
     }
-    if ((btnRight_ = widget("Button_Right")) != nullptr) {
+    if ((btnRight_ = seekWidget("Button_Right")) != nullptr) {
         btnRight_->addTouchEventListener(std::bind(&CutFriut::btnRightCallBack, this, _1, _2));
         raise(btnRight_);
         btnRight_->setTouchEnabled(false);
     }
-    if ((knife_ = widget("Image_Knife")) != nullptr) {
+    if ((knife_ = seekWidget("Image_Knife")) != nullptr) {
         knife_->addTouchEventListener(std::bind(&CutFriut::ImgKnifCallBack, this, _1, _2));
         for (engine::Node* blade : knife_->getChildren()) {
             blade->setVisible(false);
         }
     }
-    if ((pageView_ = dynamic_cast<engine::ui::PageView*>(widget("PageView"))) != nullptr) {
+    if ((pageView_ = dynamic_cast<engine::ui::PageView*>(seekWidget("PageView"))) != nullptr) {
         pageView_->setPositionX(PAGE_VIEW_START_X);
         raise(pageView_);
         pageView_->addEventListener(std::bind(&CutFriut::pageViewCallBack, this, _1, _2));
         pageView_->setTouchEnabled(false);
     }
-    if ((boardFruit_ = dynamic_cast<engine::ui::ImageView*>(widget("Image_Fruit"))) != nullptr) {
+    if ((boardFruit_ = dynamic_cast<engine::ui::ImageView*>(seekWidget("Image_Fruit"))) != nullptr) {
         boardFruit_->setOpacity(0);
     }
-    leftPiece_ = dynamic_cast<engine::ui::ImageView*>(widget("Image_Fruit_Left"));
-    middlePiece_ = dynamic_cast<engine::ui::ImageView*>(widget("Image_Fruit_Middle"));
-    rightPiece_ = dynamic_cast<engine::ui::ImageView*>(widget("Image_Fruit_Right"));
+    leftPiece_ = dynamic_cast<engine::ui::ImageView*>(seekWidget("Image_Fruit_Left"));
+    middlePiece_ = dynamic_cast<engine::ui::ImageView*>(seekWidget("Image_Fruit_Middle"));
+    rightPiece_ = dynamic_cast<engine::ui::ImageView*>(seekWidget("Image_Fruit_Right"));
     for (engine::Node* piece : {static_cast<engine::Node*>(leftPiece_), static_cast<engine::Node*>(middlePiece_),
                                 static_cast<engine::Node*>(rightPiece_)}) {
         if (piece != nullptr) {
             piece->setVisible(false);
         }
     }
-    if ((leftLine_ = widget("Image_Line_Left")) != nullptr) {
+    if ((leftLine_ = seekWidget("Image_Line_Left")) != nullptr) {
         leftLine_->setOpacity(0);
         leftLineRect_ = centredRect(*leftLine_);
     }
-    if ((rightLine_ = widget("Image_Line_Right")) != nullptr) {
+    if ((rightLine_ = seekWidget("Image_Line_Right")) != nullptr) {
         rightLine_->setOpacity(0);
         rightLineRect_ = centredRect(*rightLine_);
     }
-    if ((boardPanel_ = widget("Panel_Select_Fruit")) != nullptr) {
+    if ((boardPanel_ = seekWidget("Panel_Select_Fruit")) != nullptr) {
         raise(boardPanel_);
         boardRect_ = engine::Rect{boardPanel_->getPosition(), boardPanel_->getContentSize()};
     }
@@ -177,7 +169,7 @@ void CutFriut::initUI()
     rightBottomPoint_ = widgetPosition("Panel_Rigth_Bottom_Point");
     leftKnifePos_ = widgetPosition("Panel_Left_Knife_Pos");
     rightKnifePos_ = widgetPosition("Panel_Right_Knife_Pos");
-    if (engine::ui::Widget* dots = widget("PanelDots")) {
+    if (engine::ui::Widget* dots = seekWidget("PanelDots")) {
         raise(dots);
         for (engine::Node* dot : dots->getChildren()) {
             if (dot->getTag() <= LAST_DOT_TAG) {
@@ -206,7 +198,7 @@ void CutFriut::initFruit()
     using namespace std::placeholders;
     for (int page = 1; page <= PAGE_COUNT; ++page) {
         const std::string name = "Panel_Page_" + std::to_string(page);
-        engine::ui::Widget* panel = widget(name.c_str());
+        engine::ui::Widget* panel = seekWidget(name.c_str());
         if (panel == nullptr) {
             continue;
         }
@@ -392,7 +384,7 @@ void CutFriut::checkCollisionFruit()
     const engine::Size& size = fruit->getContentSize();
     const engine::Rect fruitRect{
         fruit->convertToWorldSpaceAR(engine::Vec2{}) - engine::Vec2{size.width / 2.0f, size.height / 2.0f}, size};
-    const int type = fruit->getTag() % 100;
+    const int type = ItemTag::numberOf(fruit->getTag());
     if (!fruitRect.intersectsRect(boardRect_) || !isFruitType(type)) {
         return;
     }

@@ -15,7 +15,7 @@ class SkHand;
 class CutFriut : public WindowBase {
 public:
     static constexpr int PAGE_COUNT = 3;
-    // Page children with a tag up to this are fruits (tag % 100 is the fruit type); page dots
+    // Page children with a tag up to this are fruits (ItemTag::numberOf gives the fruit type); page dots
     // carry their page's index up to LAST_DOT_TAG.
     static constexpr int LAST_FRUIT_TAG = 1000;
     static constexpr int LAST_DOT_TAG = 3;
@@ -81,7 +81,6 @@ public:
     const std::vector<engine::ui::Widget*>& getPageFruits() const { return pageFruits_; }
 
 private:
-    engine::ui::Widget* widget(const char* name) const;
     engine::Vec2 widgetPosition(const char* name) const;
     void setPageFruitsTouchEnabled(bool enabled);
     void restartHandHint();

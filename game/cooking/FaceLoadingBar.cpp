@@ -2,6 +2,7 @@
 
 #include "engine/events/events.h"
 #include "engine/particles/particles.h"
+#include "game/data/ItemTag.h"
 #include "game/data/Player.h"
 #include "game/platform/SoundManage.h"
 
@@ -30,7 +31,7 @@ bool FaceLoadingBar::init()
 
 std::string FaceLoadingBar::batterFile(const char* suffix)
 {
-    const int mould = Player::getInstance()->getSelectCakeMoldTag() % 100;
+    const int mould = ItemTag::numberOf(Player::getInstance()->getSelectCakeMoldTag());
     return "UI/CakeMold/ani_item_muju_" + std::to_string(mould) + suffix + ".png";
 }
 

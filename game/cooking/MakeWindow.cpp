@@ -97,25 +97,16 @@ void MakeWindow::revertToPreviousState()
     stateMachine_->revertToPreviousState();
 }
 
-engine::ui::Widget* MakeWindow::widget(const char* name) const
-{
-    engine::ui::Widget* root = getMLayout();
-    return root != nullptr ? engine::ui::Helper::seekWidgetByName(root, name) : nullptr;
-}
-
 void MakeWindow::initUI()
 {
     engine::ui::Widget* root = loadRootLayout(EWINDOW_MAKE, LOG_TAG);
     if (root == nullptr) {
         return;
     }
-    if (engine::Node* background = root->getChildByName("bg")) {
-        background->setScale(DZ_SCALE_W, DZ_SCALE_H);
-        background->setPosition(background->getPositionX() * DZ_SCALE_W, background->getPositionY() * DZ_SCALE_H);
-    }
+    stretchToScreen(root->getChildByName("bg"));
     using namespace std::placeholders;
     auto wire = [this](const char* name, void (MakeWindow::*handler)(engine::Ref*, engine::ui::TouchEventType)) {
-        engine::ui::Widget* found = widget(name);
+        engine::ui::Widget* found = seekWidget(name);
         if (found != nullptr) {
             found->addTouchEventListener(std::bind(handler, this, _1, _2));
         }
@@ -123,7 +114,7 @@ void MakeWindow::initUI()
     };
     // The top buttons stay at the top of a tall screen, clear of the menu overlay's buttons.
     for (const char* name : {"Button_Return", "Button_Next"}) {
-        if (engine::ui::Widget* button = widget(name)) {
+        if (engine::ui::Widget* button = seekWidget(name)) {
             button->setPositionY(button->getPositionY() * DZ_SCALE_H);
         }
     }
@@ -131,12 +122,12 @@ void MakeWindow::initUI()
         btnNext_->setVisible(false);
     }
     btnReturn_ = wire("Button_Return", &MakeWindow::btnReturnCallBack);
-    if ((btnOK_ = widget("Button_OK")) != nullptr) {
+    if ((btnOK_ = seekWidget("Button_OK")) != nullptr) {
         btnOK_->addTouchEventListener(std::bind(&WindowBase::btnOKCallBack, this, _1, _2));
         btnOK_->setVisible(false);
         btnOK_->setTouchEnabled(true);
     }
-    if ((panelAd_ = widget("Panel_bg")) != nullptr) {
+    if ((panelAd_ = seekWidget("Panel_bg")) != nullptr) {
         panelAd_->setVisible(false);
     }
     if ((btnOn_ = wire("Button_On", &MakeWindow::btnOnCallBack)) != nullptr) {
@@ -164,7 +155,7 @@ void MakeWindow::initUI()
     }
     Player* player = Player::getInstance();
     auto loadFile = [this](const char* name, const std::string& file) {
-        auto* image = dynamic_cast<engine::ui::ImageView*>(widget(name));
+        auto* image = dynamic_cast<engine::ui::ImageView*>(seekWidget(name));
         if (image != nullptr) {
             image->loadTexture(file);
         }
@@ -176,17 +167,17 @@ void MakeWindow::initUI()
         cake_->setVisible(true);
         cake_->setOpacity(0);
     }
-    oven_ = widget("Image_Oven");
-    if ((bowl_ = widget("Image_Bowl")) != nullptr) {
+    oven_ = seekWidget("Image_Oven");
+    if ((bowl_ = seekWidget("Image_Bowl")) != nullptr) {
         bowl_->setPosition(CreamShellTbl::getInstance()->getBowlPosBySelectCakeTag(player->getSelectCakeMoldTag()));
     }
-    if ((heaterRed_ = widget("Image_Heater_Red")) != nullptr) {
+    if ((heaterRed_ = seekWidget("Image_Heater_Red")) != nullptr) {
         heaterRed_->setOpacity(0);
     }
-    lampLeft_ = dynamic_cast<engine::ui::ImageView*>(widget("Image_Heater_Left"));
-    lampRight_ = dynamic_cast<engine::ui::ImageView*>(widget("Image_Heater_Right"));
+    lampLeft_ = dynamic_cast<engine::ui::ImageView*>(seekWidget("Image_Heater_Left"));
+    lampRight_ = dynamic_cast<engine::ui::ImageView*>(seekWidget("Image_Heater_Right"));
     for (auto [name, point] : {std::pair{"Image_Begin", &dragHintBegin_}, std::pair{"Image_End", &dragHintEnd_}}) {
-        if (engine::ui::Widget* marker = widget(name)) {
+        if (engine::ui::Widget* marker = seekWidget(name)) {
             marker->setVisible(false);
             *point = marker->getPosition();
         }

@@ -98,7 +98,6 @@ public:
     virtual void setOvenWareCollision(bool collision) { ovenWareCollision_ = collision; }
 
 private:
-    engine::ui::Widget* widget(const char* name) const;
     // The switch, the door or the mould the touch was on; sends it to the current state.
     void forwardToState(engine::Ref* sender, engine::ui::TouchEventType type, RES_SOUND_ID sound);
     void onWarmUpStart();

@@ -55,37 +55,28 @@ bool SelectMaterial::init()
     return true;
 }
 
-engine::ui::Widget* SelectMaterial::widget(const char* name) const
-{
-    engine::ui::Widget* root = getMLayout();
-    return root != nullptr ? engine::ui::Helper::seekWidgetByName(root, name) : nullptr;
-}
-
 void SelectMaterial::initUI()
 {
     if (engine::ui::Widget* root = loadRootLayout(EWINDOW_SELECT_MATERIAL, LOG_TAG)) {
-        if (engine::Node* background = root->getChildByName("bg")) {
-            background->setScale(DZ_SCALE_W, DZ_SCALE_H);
-            background->setPosition(background->getPositionX() * DZ_SCALE_W, background->getPositionY() * DZ_SCALE_H);
-        }
+        stretchToScreen(root->getChildByName("bg"));
     }
     using namespace std::placeholders;
-    if ((btnReturn_ = widget("Button_Return")) != nullptr) {
+    if ((btnReturn_ = seekWidget("Button_Return")) != nullptr) {
         btnReturn_->addTouchEventListener(std::bind(&SelectMaterial::btnReturnCallBack, this, _1, _2));
     }
-    if ((btnNext_ = widget("Button_Next")) != nullptr) {
+    if ((btnNext_ = seekWidget("Button_Next")) != nullptr) {
         btnNext_->addTouchEventListener(std::bind(&SelectMaterial::btnNextCallBack, this, _1, _2));
         btnNext_->setVisible(false);
     }
-    if (engine::ui::Widget* wellDone = widget("Image_WellDone")) {
+    if (engine::ui::Widget* wellDone = seekWidget("Image_WellDone")) {
         wellDone->setPositionY(wellDone->getPositionY() * DZ_SCALE_H);
         wellDone->setVisible(false);
     }
-    if (engine::ui::Widget* collision = widget("Panel_Collision")) {
+    if (engine::ui::Widget* collision = seekWidget("Panel_Collision")) {
         collisionPos_ = collision->convertToWorldSpaceAR(engine::Vec2{});
         collisionSize_ = collision->getContentSize();
     }
-    if ((fruitButton_ = widget("Image_CurFruit")) != nullptr) {
+    if ((fruitButton_ = seekWidget("Image_CurFruit")) != nullptr) {
         fruitButton_->addTouchEventListener(std::bind(&SelectMaterial::imgCurFruitCallBack, this, _1, _2));
         fruitButton_->setTouchEnabled(true);
         fruitButton_->setVisible(false);
@@ -97,7 +88,7 @@ void SelectMaterial::initUI()
 void SelectMaterial::initSkMaterial()
 {
     engine::ui::Widget* root = getMLayout();
-    engine::ui::Widget* panel = widget("Panel_Material_Panel");
+    engine::ui::Widget* panel = seekWidget("Panel_Material_Panel");
     if (root == nullptr || panel == nullptr) {
         return;
     }
@@ -144,7 +135,7 @@ void SelectMaterial::remindMoveSkMaterial()
 
 engine::Vec2 SelectMaterial::markerPosition(const char* name) const
 {
-    engine::ui::Widget* marker = widget(name);
+    engine::ui::Widget* marker = seekWidget(name);
     return marker != nullptr ? marker->getPosition() : engine::Vec2{};
 }
 
@@ -153,7 +144,7 @@ void SelectMaterial::initSkHand()
     hand_ = SkHand::create();
     engine::Node* parent = getMLayout() != nullptr ? static_cast<engine::Node*>(getMLayout()) : this;
     parent->addChild(hand_, HAND_Z_ORDER);
-    if (engine::ui::Widget* marker = widget(HAND_BEGIN_MARKER)) {
+    if (engine::ui::Widget* marker = seekWidget(HAND_BEGIN_MARKER)) {
         marker->setVisible(false);
     }
     hand_->setPosition(markerPosition(HAND_BEGIN_MARKER));
@@ -295,7 +286,7 @@ void SelectMaterial::checkSkCollision()
 void SelectMaterial::fadeInMaterialByCurType(ESKMATERIAL_TYPE type)
 {
     auto fadeIn = [this](const char* name, float seconds) {
-        if (engine::ui::Widget* layer = widget(name)) {
+        if (engine::ui::Widget* layer = seekWidget(name)) {
             layer->setVisible(true);
             layer->setOpacity(0);
             layer->runAction(engine::FadeIn::create(seconds));
@@ -313,7 +304,7 @@ void SelectMaterial::fadeInMaterialByCurType(ESKMATERIAL_TYPE type)
         break;
     case ESKMATERIAL_WATER:
         // Water thins the yoghourt: its layer swells and rises.
-        if (engine::ui::Widget* milk = widget("Image_Drop_Milk")) {
+        if (engine::ui::Widget* milk = seekWidget("Image_Drop_Milk")) {
             milk->runAction(engine::Sequence::create(
                 {engine::ScaleTo::create(1.0f, 1.1f), engine::MoveBy::create(1.0f, engine::Vec2{0.0f, 10.0f})}));
         }

@@ -82,7 +82,6 @@ private:
     // The hand shows the current ingredient's step: drag it to the bowl, tap it, or watch it pour.
     void showCurrentStep();
     engine::Vec2 markerPosition(const char* name) const;
-    engine::ui::Widget* widget(const char* name) const;
     // The poured actor has left the screen: the next kind becomes current.
     void onMaterialLeft(int type);
 

@@ -73,54 +73,45 @@ bool StirWindow::init()
     return true;
 }
 
-engine::ui::Widget* StirWindow::widget(const char* name) const
-{
-    engine::ui::Widget* root = getMLayout();
-    return root != nullptr ? engine::ui::Helper::seekWidgetByName(root, name) : nullptr;
-}
-
 void StirWindow::initUI()
 {
     using namespace std::placeholders;
     if (engine::ui::Widget* root = loadRootLayout(EWINDOW_STIR, LOG_TAG)) {
-        if (engine::Node* background = root->getChildByName("bg")) {
-            background->setScale(DZ_SCALE_W, DZ_SCALE_H);
-            background->setPosition(background->getPositionX() * DZ_SCALE_W, background->getPositionY() * DZ_SCALE_H);
-        }
+        stretchToScreen(root->getChildByName("bg"));
     }
     // The top buttons stay at the top of a tall screen, as at every station.
-    if ((btnNext_ = widget("Button_Next")) != nullptr) {
+    if ((btnNext_ = seekWidget("Button_Next")) != nullptr) {
         btnNext_->addTouchEventListener(std::bind(&StirWindow::btnNextCallBack, this, _1, _2));
         btnNext_->setPositionY(btnNext_->getPositionY() * DZ_SCALE_H);
         btnNext_->setVisible(false);
     }
-    if ((btnReturn_ = widget("Button_Return")) != nullptr) {
+    if ((btnReturn_ = seekWidget("Button_Return")) != nullptr) {
         btnReturn_->addTouchEventListener(std::bind(&StirWindow::btnReturnCallBack, this, _1, _2));
         btnReturn_->setPositionY(btnReturn_->getPositionY() * DZ_SCALE_H);
     }
-    if ((btnOK_ = widget("Button_OK")) != nullptr) {
+    if ((btnOK_ = seekWidget("Button_OK")) != nullptr) {
         btnOK_->addTouchEventListener(std::bind(&StirWindow::btnOKCallBack, this, _1, _2));
         btnOK_->setVisible(false);
         btnOK_->setTouchEnabled(true);
     }
-    if ((panelAd_ = widget("Panel_bg")) != nullptr) {
+    if ((panelAd_ = seekWidget("Panel_bg")) != nullptr) {
         panelAd_->setVisible(false);
     }
-    if (engine::ui::Widget* wellDone = widget("Image_WellDone")) {
+    if (engine::ui::Widget* wellDone = seekWidget("Image_WellDone")) {
         wellDone->setPositionY(wellDone->getPositionY() * DZ_SCALE_H);
         wellDone->setVisible(false);
     }
-    if ((collisionPanel_ = widget("Panel_Collision")) != nullptr) {
+    if ((collisionPanel_ = seekWidget("Panel_Collision")) != nullptr) {
         collisionRect_ = engine::Rect{collisionPanel_->getPosition(), collisionPanel_->getContentSize()};
     }
-    if ((fruitPicture_ = dynamic_cast<engine::ui::ImageView*>(widget("Image_Friut"))) != nullptr) {
+    if ((fruitPicture_ = dynamic_cast<engine::ui::ImageView*>(seekWidget("Image_Friut"))) != nullptr) {
         fruitPicture_->setVisible(true);
         fruitPicture_->setOpacity(0);
     }
-    coverPicture_ = widget("Image_StirSomething");
-    bowl_ = widget("Image_bowl_back");
-    mixerHome_ = widget("ani_item_jiaobanqi.png");
-    whiskHome_ = widget("ani_item_jiaobanshao.png");
+    coverPicture_ = seekWidget("Image_StirSomething");
+    bowl_ = seekWidget("Image_bowl_back");
+    mixerHome_ = seekWidget("ani_item_jiaobanqi.png");
+    whiskHome_ = seekWidget("ani_item_jiaobanshao.png");
     for (engine::ui::Widget* home : {mixerHome_, whiskHome_}) {
         if (home != nullptr) {
             home->setVisible(false);
@@ -140,7 +131,7 @@ void StirWindow::initSkeletonAni()
 
 void StirWindow::initDropImgFruit()
 {
-    engine::ui::Widget* panel = widget("Panel_Fruit");
+    engine::ui::Widget* panel = seekWidget("Panel_Fruit");
     if (panel == nullptr) {
         return;
     }

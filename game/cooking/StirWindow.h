@@ -99,7 +99,6 @@ public:
     const std::vector<engine::ui::ImageView*>& getFallingPieces() const { return fallingPieces_; }
 
 private:
-    engine::ui::Widget* widget(const char* name) const;
     bool isCurrentWhisk() const;
     bool isCurrentMixer() const;
     bool isToolInBowl() const;

@@ -1,5 +1,7 @@
 #include "game/data/CandleTbl.h"
 
+#include "game/data/ItemTag.h"
+
 void CandleTbl::loadTbl()
 {
     table_.loadRows(FILE_PATH, "ID");
@@ -17,8 +19,7 @@ const CandleInfo* CandleTbl::getCandleInfoByID(int id) const
 
 engine::Vec2 CandleTbl::getFirePosByCandleTag(int candleTag) const
 {
-    // A tag numbers its item in its last two digits.
-    const CandleInfo* info = getCandleInfoByID(candleTag % 100);
+    const CandleInfo* info = getCandleInfoByID(ItemTag::numberOf(candleTag));
     if (info == nullptr) {
         return engine::Vec2::zero();
     }

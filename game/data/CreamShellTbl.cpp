@@ -1,5 +1,7 @@
 #include "game/data/CreamShellTbl.h"
 
+#include "game/data/ItemTag.h"
+
 namespace {
 
 engine::Vec2 toPoint(int x, int y)
@@ -26,7 +28,7 @@ const CreamShellInfo* CreamShellTbl::getCreamShellInfoByID(int id) const
 
 const CreamShellInfo* CreamShellTbl::getInfoByTag(int tag) const
 {
-    return getCreamShellInfoByID(tag % 100);
+    return getCreamShellInfoByID(ItemTag::numberOf(tag));
 }
 
 engine::Vec2 CreamShellTbl::getCreamShellPosByTag(int creamShellTag) const

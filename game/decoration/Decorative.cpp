@@ -6,13 +6,13 @@
 #include "engine/render/render.h"
 #include "game/data/DecorativeInfo.h"
 #include "game/data/Player.h"
-#include "game/decoration/DecorativeManager.h"
 #include "game/decoration/RefusedTouch.h"
 #include "game/platform/SoundManage.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -60,18 +60,17 @@ Decorative* Decorative::create(const std::string& fileName, EDECORATIVE_TYPE typ
         engine::platform::logf(LOG_TAG, "no piece of kind %d", static_cast<int>(type));
         return nullptr;
     }
-    auto* piece = new Decorative();
-    // The kind decides how the widgets are built, so it is known before init.
-    piece->decorativeType_ = type;
-    piece->strFileName_ = fileName;
-    piece->colorTag_ = colorTag;
-    piece->creamShellPath_ = getCreamShellPath();
-    if (!piece->init()) {
-        delete piece;
-        return nullptr;
-    }
-    piece->autorelease();
-    return piece;
+    return engine::createAutoreleased<Decorative>(fileName, type, colorTag);
+}
+
+bool Decorative::init(const std::string& fileName, EDECORATIVE_TYPE type, int colorTag)
+{
+    // The kind decides how the widgets are built, so it is known before they are.
+    decorativeType_ = type;
+    strFileName_ = fileName;
+    colorTag_ = colorTag;
+    creamShellPath_ = getCreamShellPath();
+    return init();
 }
 
 std::string Decorative::getCreamShellPath()
@@ -84,7 +83,6 @@ engine::Node* Decorative::showRecordOnCake(engine::Node& cake, const DecorativeI
     engine::Node* piece = nullptr;
     if (info.getDecorativeType() == EDECORATIVE_TYPE_CREAM_SHELL) {
         if (Decorative* shell = create(info.getImgName(), EDECORATIVE_TYPE_CREAM_SHELL, info.getnColorTag())) {
-            DecorativeManager::getInstance()->removeInVecDecByObj(shell);
             cake.addChild(shell, SHOWN_CREAM_SHELL_Z_ORDER);
             piece = shell;
         }
@@ -107,7 +105,26 @@ engine::Sprite* Decorative::createCreamShellImg()
 
 Decorative::~Decorative()
 {
-    DecorativeManager::getInstance()->removeInVecDecByObj(this);
+    leaveListing();
+}
+
+void Decorative::setListing(Listing listing)
+{
+    listing_ = std::move(listing);
+}
+
+void Decorative::hideListedRings() const
+{
+    if (listing_.hideRings) {
+        listing_.hideRings();
+    }
+}
+
+void Decorative::leaveListing()
+{
+    if (listing_.leave) {
+        listing_.leave(*this);
+    }
 }
 
 bool Decorative::init()
@@ -132,8 +149,6 @@ bool Decorative::init()
     imgDec_->setSwallowTouches(true);
     addHandle();
 
-    DecorativeManager::getInstance()->hideAllDecChange();
-    DecorativeManager::getInstance()->push(this);
     setDecorativeType(decorativeType_);
     if (decorativeType_ == EDECORATIVE_TYPE_CREAM_SHELL) {
         ring_->setVisible(false);
@@ -165,7 +180,7 @@ bool Decorative::reachesForHiddenHandle(const Vec2& worldPoint) const
         return false;
     }
     // A picture under the finger, this one's or another piece's, takes the touch itself.
-    const std::vector<Decorative*> pieces = DecorativeManager::getInstance()->getVecDec();
+    const std::vector<Decorative*> pieces = listing_.pieces ? listing_.pieces() : std::vector<Decorative*>{};
     return std::none_of(pieces.begin(), pieces.end(), [&worldPoint](const Decorative* piece) {
         return piece->canTouch_ && RefusedTouch::covers(piece->imgDec_, worldPoint);
     });
@@ -213,7 +228,7 @@ void Decorative::imgDecCallBack(engine::Ref*, TouchEventType type)
         SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
         isTouching_ = true;
         lastDragPoint_ = imgDec_->getTouchBeganPosition();
-        DecorativeManager::getInstance()->hideAllDecChange();
+        hideListedRings();
         ring_->loadTexture(RING_HELD_FRAME, engine::ui::TextureResType::PLIST);
         ring_->setVisible(true);
         break;
@@ -227,7 +242,7 @@ void Decorative::imgDecCallBack(engine::Ref*, TouchEventType type)
     case TouchEventType::ENDED:
     case TouchEventType::CANCELED:
         isTouching_ = false;
-        DecorativeManager::getInstance()->hideAllDecChange();
+        hideListedRings();
         showImgChange();
         break;
     }
@@ -333,7 +348,7 @@ void Decorative::fallDown()
     falling_ = true;
     isTouching_ = false;
     // A falling piece is no longer on the cake: it is neither recorded nor counted as touched.
-    DecorativeManager::getInstance()->removeInVecDecByObj(this);
+    leaveListing();
     if (decorativeType_ == EDECORATIVE_TYPE_CARD) {
         engine::NotificationCenter::getInstance().postNotification(CARD_FALL_NOTIFICATION, this);
     }

@@ -18,7 +18,8 @@ class DecorativeInfo;
 // cream shell is never dragged, turned or resized.
 //
 // The piece's origin is its centre (it has no size of its own); positions are in its parent's
-// space. Pieces register themselves with DecorativeManager, which lists but does not own them.
+// space. The list of the pieces on the cake (DecorativeManager) lists but does not own them; the
+// piece reaches it only through the Listing the list gives it.
 class Decorative : public engine::Sprite {
 public:
     static constexpr const char* TOUCH_END_NOTIFICATION = "WindowDecorativeTouchEnd";
@@ -47,13 +48,23 @@ public:
     // The writable folder's "CreamShell.png".
     static std::string getCreamShellPath();
     // Puts a recorded piece back on `cake` (the cake picture) as it was left, to be looked at: a
-    // cream shell as a piece with its colour, under the others and out of DecorativeManager's
-    // list; any other piece as its picture. Null (and nothing added) when it cannot be made.
+    // cream shell as a piece with its colour, under the others and in no list; any other piece as
+    // its picture. Null (and nothing added) when it cannot be made.
     static engine::Node* showRecordOnCake(engine::Node& cake, const DecorativeInfo& info);
+
+    // What a piece asks of the list it is on: every listed ring hidden (when the piece is touched),
+    // itself out of the list (when it falls or is destroyed), the listed pieces (a hidden handle
+    // under another picture is not reached for). Given by the list when it takes the piece in.
+    struct Listing {
+        std::function<void()> hideRings;
+        std::function<void(Decorative&)> leave;
+        std::function<std::vector<Decorative*>()> pieces;
+    };
 
     Decorative() = default;
     ~Decorative() override;
     bool init() override;
+    bool init(const std::string& fileName, EDECORATIVE_TYPE type, int colorTag);
 
     virtual std::string getStrFileName() const { return strFileName_; }
     virtual void setStrFileName(const std::string& name) { strFileName_ = name; }
@@ -73,6 +84,7 @@ public:
     engine::Color3B getColor3BByTag() const;
     void setDecorativeType(EDECORATIVE_TYPE type);
     void setCanTouch(bool canTouch) { canTouch_ = canTouch; }
+    void setListing(Listing listing);
     bool isFalling() const { return falling_; }
 
     void imgDecCallBack(engine::Ref* sender, engine::ui::TouchEventType type);
@@ -120,6 +132,8 @@ private:
     // The ring is hidden and the finger lands where its handle was, on no piece's picture.
     bool reachesForHiddenHandle(const engine::Vec2& worldPoint) const;
     void scheduleIdleTimer();
+    void hideListedRings() const;
+    void leaveListing();
 
     float idleTime_ = 0.0f;
     bool canTouch_ = true;
@@ -138,4 +152,5 @@ private:
     int quadrant_ = 0;
     int rotateDirection_ = 0;
     bool falling_ = false;
+    Listing listing_;
 };

@@ -12,9 +12,13 @@ DecorativeManager::~DecorativeManager()
 
 void DecorativeManager::push(Decorative* piece)
 {
-    if (piece) {
-        vecDec_.push_back(piece);
+    if (!piece) {
+        return;
     }
+    hideAllDecChange();
+    vecDec_.push_back(piece);
+    piece->setListing({[this] { hideAllDecChange(); }, [this](Decorative& leaving) { removeInVecDecByObj(&leaving); },
+                       [this] { return getVecDec(); }});
 }
 
 void DecorativeManager::removeByObj(Decorative* piece)

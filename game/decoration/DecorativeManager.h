@@ -13,6 +13,7 @@ public:
     DecorativeManager() = default;
     ~DecorativeManager() override;
 
+    // Hides the listed pieces' rings, then lists the piece and gives it its Listing.
     void push(Decorative* piece);
     // Takes the piece out of the list (if listed) and out of its parent.
     void removeByObj(Decorative* piece);

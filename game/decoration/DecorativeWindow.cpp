@@ -2,6 +2,7 @@
 
 #include "engine/platform/platform.h"
 #include "game/data/CreamShellTbl.h"
+#include "game/data/ItemTag.h"
 #include "game/data/Player.h"
 #include "game/data/WindowsPathTbl.h"
 #include "game/decoration/DecorativeManager.h"
@@ -29,8 +30,9 @@ constexpr float ITEM_PRESSED_SCALE = 1.2f;
 constexpr float REMINDER_SCALE = 1.3f;
 constexpr float REMINDER_HALF_PULSE = 0.7f;
 constexpr int REMINDER_PULSES = 2;
-constexpr int FIRST_ITEM_TAG = 400;
-constexpr int LAST_ITEM_TAG = 899;
+// The pieces' items, by their kinds: cream coats first, cards last.
+constexpr int FIRST_ITEM_TAG = EDECORATIVE_TYPE_CREAM_SHELL * ItemTag::KIND_STEP;
+constexpr int LAST_ITEM_TAG = (EDECORATIVE_TYPE_CARD + 1) * ItemTag::KIND_STEP - 1;
 constexpr int REMOVE_CREAM_SHELL_FIRST = 9000;
 constexpr int REMOVE_CREAM_SHELL_LAST = 9099;
 constexpr int REMOVE_CARD_FIRST = 9100;
@@ -75,19 +77,10 @@ bool DecorativeWindow::init()
     return true;
 }
 
-engine::ui::Widget* DecorativeWindow::widget(const char* name) const
-{
-    engine::ui::Widget* root = getMLayout();
-    return root != nullptr ? engine::ui::Helper::seekWidgetByName(root, name) : nullptr;
-}
-
 void DecorativeWindow::initUI()
 {
     if (engine::ui::Widget* root = loadRootLayout(EWINDOW_DECORATIVE, LOG_TAG)) {
-        if (engine::Node* background = root->getChildByName("bg")) {
-            background->setScale(DZ_SCALE_W, DZ_SCALE_H);
-            background->setPosition(background->getPositionX() * DZ_SCALE_W, background->getPositionY() * DZ_SCALE_H);
-        }
+        stretchToScreen(root->getChildByName("bg"));
     }
     QorJni::getInstance()->showBannerAD();
     showPlayPopAD();
@@ -96,7 +89,7 @@ void DecorativeWindow::initUI()
 void DecorativeWindow::initBtn()
 {
     auto wire = [this](const char* name, void (DecorativeWindow::*handler)(engine::Ref*, TouchEventType)) {
-        engine::ui::Widget* button = widget(name);
+        engine::ui::Widget* button = seekWidget(name);
         if (button != nullptr) {
             button->addTouchEventListener(
                 [this, handler](engine::Ref* sender, TouchEventType type) { (this->*handler)(sender, type); });
@@ -122,19 +115,19 @@ void DecorativeWindow::initBtn()
             tab->setPositionY(tab->getPositionY() * DZ_SCALE_H);
         }
     }
-    if (engine::ui::Widget* panel = widget("Image_Panel")) {
+    if (engine::ui::Widget* panel = seekWidget("Image_Panel")) {
         panel->setPositionY(panel->getPositionY() * DZ_SCALE_H);
     }
 }
 
 void DecorativeWindow::initCake()
 {
-    if (auto* saucer = dynamic_cast<engine::ui::ImageView*>(widget("Image_Saucer"))) {
+    if (auto* saucer = dynamic_cast<engine::ui::ImageView*>(seekWidget("Image_Saucer"))) {
         saucer->loadTexture(Player::getInstance()->getSelectSaucerName());
     }
     const std::string shadowName =
-        "Image_Cake_Shadow_" + std::to_string(Player::getInstance()->getSelectCakeMoldTag() % 100);
-    engine::ui::Widget* shadow = widget(shadowName.c_str());
+        "Image_Cake_Shadow_" + std::to_string(ItemTag::numberOf(Player::getInstance()->getSelectCakeMoldTag()));
+    engine::ui::Widget* shadow = seekWidget(shadowName.c_str());
     if (shadow == nullptr) {
         engine::platform::log(LOG_TAG, "the layout has no " + shadowName);
         return;
@@ -156,7 +149,7 @@ void DecorativeWindow::initCake()
 void DecorativeWindow::initListView()
 {
     for (int type = 0; type < EICECREAM_DECORATION_TYPE_COUNT; ++type) {
-        auto* list = dynamic_cast<engine::ui::ListView*>(widget(LIST_NAMES[type]));
+        auto* list = dynamic_cast<engine::ui::ListView*>(seekWidget(LIST_NAMES[type]));
         listViews_[static_cast<std::size_t>(type)] = list;
         if (list != nullptr) {
             // The lists move only by the arrows.
@@ -203,7 +196,7 @@ void DecorativeWindow::imgDecorativeCallBack(engine::Ref* sender, TouchEventType
             return;
         }
         const int tag = item->getTag();
-        const int kind = tag / 100;
+        const int kind = ItemTag::kindOf(tag);
         if (kind == EDECORATIVE_TYPE_CREAM_SHELL) {
             removeCurCreamShell();
         } else if (kind == EDECORATIVE_TYPE_CARD) {
@@ -247,12 +240,13 @@ void DecorativeWindow::imgDecorativeCallBack(engine::Ref* sender, TouchEventType
 
 Decorative* DecorativeWindow::createPiece(const std::string& name, int tag)
 {
-    const auto kind = static_cast<EDECORATIVE_TYPE>(tag / 100);
+    const auto kind = static_cast<EDECORATIVE_TYPE>(ItemTag::kindOf(tag));
     const bool creamShell = kind == EDECORATIVE_TYPE_CREAM_SHELL;
     Decorative* piece = creamShell ? Decorative::create(name, kind, tag) : Decorative::create(name, kind);
     if (piece == nullptr) {
         return nullptr;
     }
+    DecorativeManager::getInstance()->push(piece);
     cakeImage_->addChild(piece, PIECE_Z_ORDER);
     if (creamShell) {
         renewCreamShellCopy(name, tag);
@@ -281,8 +275,7 @@ void DecorativeWindow::renewCreamShellCopy(const std::string& name, int tag)
     if (creamShellCopy_ == nullptr) {
         return;
     }
-    // Shown nowhere and never recorded: it is the source of the cream coat's picture.
-    DecorativeManager::getInstance()->removeInVecDecByObj(creamShellCopy_);
+    // Shown nowhere and never listed: it is the source of the cream coat's picture.
     root->addChild(creamShellCopy_, CREAM_SHELL_COPY_Z_ORDER);
     const engine::Size cake = cakeImage_->getContentSize();
     creamShellCopy_->setPosition(CreamShellTbl::getInstance()->getCreamShellPosByTag(tag) +
@@ -640,32 +633,5 @@ void DecorativeWindow::onKeyReleased(engine::KeyCode key, engine::Event*)
 
 engine::RenderTexture* DecorativeWindow::getPictureRender()
 {
-    engine::ui::Widget* root = getMLayout();
-    if (root == nullptr) {
-        return nullptr;
-    }
-    const engine::Size& size = getContentSize();
-    engine::RenderTexture* picture =
-        engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
-    if (picture == nullptr) {
-        return nullptr;
-    }
-    picture->setPosition(size.width / 2.0f, size.height / 2.0f);
-    engine::ui::Widget* buttons[] = {btnReturn_, btnNext_, btnRefresh_};
-    bool shown[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        shown[i] = buttons[i] != nullptr && buttons[i]->isVisible();
-        if (buttons[i] != nullptr) {
-            buttons[i]->setVisible(false);
-        }
-    }
-    picture->begin();
-    picture->visitNode(*root);
-    picture->end();
-    for (int i = 0; i < 3; ++i) {
-        if (buttons[i] != nullptr) {
-            buttons[i]->setVisible(shown[i]);
-        }
-    }
-    return picture;
+    return renderRootLayoutWithout({btnReturn_, btnNext_, btnRefresh_});
 }

@@ -84,7 +84,6 @@ private:
     static constexpr const char* SCROLL_KEY = "DecorativeWindow.scroll";
     static constexpr int REMINDER_TAG = 1010;
 
-    engine::ui::Widget* widget(const char* name) const;
     void onTab(engine::ui::TouchEventType type, int listType);
     void onArrow(engine::ui::TouchEventType type, void (DecorativeWindow::*scroll)(float));
     // Moves the current list to `percent`; at an end its arrow dims and the scroll stops.

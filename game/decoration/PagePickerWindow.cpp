@@ -36,7 +36,7 @@ void PagePickerWindow::initUI()
     }
     using namespace std::placeholders;
     auto arrow = [this](const char* name, void (PagePickerWindow::*handler)(engine::Ref*, engine::ui::TouchEventType)) {
-        engine::ui::Widget* button = widget(name);
+        engine::ui::Widget* button = seekWidget(name);
         if (button != nullptr) {
             button->addTouchEventListener(std::bind(handler, this, _1, _2));
             button->setPositionY(button->getPositionY() * DZ_SCALE_H);
@@ -48,17 +48,17 @@ void PagePickerWindow::initUI()
         btnLeft_->setBright(false);
     }
     btnRight_ = arrow("Button_Right", &PagePickerWindow::btnRightCallBack);
-    if ((pageView_ = dynamic_cast<engine::ui::PageView*>(widget("PageView"))) != nullptr) {
+    if ((pageView_ = dynamic_cast<engine::ui::PageView*>(seekWidget("PageView"))) != nullptr) {
         pageView_->setPosition(PAGE_VIEW_START_X, pageView_->getPositionY() * DZ_SCALE_H);
         pageView_->addEventListener(std::bind(&PagePickerWindow::pageViewCallBack, this, _1, _2));
         pageView_->setTouchEnabled(false);
     }
-    if (engine::ui::Widget* target = widget(targetName_)) {
+    if (engine::ui::Widget* target = seekWidget(targetName_)) {
         targetRect_ = readTarget(target);
     }
-    bench_ = dynamic_cast<engine::ui::ImageView*>(widget(benchName_));
+    bench_ = dynamic_cast<engine::ui::ImageView*>(seekWidget(benchName_));
     showCake();
-    if (engine::ui::Widget* dots = widget("PanelDots")) {
+    if (engine::ui::Widget* dots = seekWidget("PanelDots")) {
         dots->setPositionY(dots->getPositionY() * DZ_SCALE_H);
         for (engine::Node* child : dots->getChildren()) {
             auto* dot = dynamic_cast<engine::ui::Widget*>(child);
@@ -76,7 +76,7 @@ void PagePickerWindow::initItems()
 {
     using namespace std::placeholders;
     for (const char* name : {"Panel_Page_1", "Panel_Page_2", "Panel_Page_3"}) {
-        engine::ui::Widget* page = widget(name);
+        engine::ui::Widget* page = seekWidget(name);
         if (page == nullptr) {
             continue;
         }
@@ -110,7 +110,7 @@ void PagePickerWindow::palyStartAction()
         engine::DelayTime::create(START_WAIT),
         engine::CallFunc::create([this] {
             for (const char* name : {"Panel_Page_1", "Panel_Page_2", "Panel_Page_3"}) {
-                if (engine::ui::Widget* page = widget(name)) {
+                if (engine::ui::Widget* page = seekWidget(name)) {
                     page->setTouchEnabled(true);
                 }
             }

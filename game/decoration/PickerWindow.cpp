@@ -1,6 +1,7 @@
 #include "game/decoration/PickerWindow.h"
 
 #include "engine/armature/armature.h"
+#include "game/data/ItemTag.h"
 #include "game/data/WindowsPathTbl.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
@@ -26,16 +27,13 @@ bool PickerWindow::initRoot(const char* logTag)
     if (root == nullptr) {
         return false;
     }
-    if (engine::Node* background = root->getChildByName("bg")) {
-        background->setScale(DZ_SCALE_W, DZ_SCALE_H);
-        background->setPosition(background->getPositionX() * DZ_SCALE_W, background->getPositionY() * DZ_SCALE_H);
-    }
+    stretchToScreen(root->getChildByName("bg"));
     using namespace std::placeholders;
-    if ((btnReturn_ = widget("Button_Return")) != nullptr) {
+    if ((btnReturn_ = seekWidget("Button_Return")) != nullptr) {
         btnReturn_->addTouchEventListener(std::bind(&PickerWindow::btnReturnCallBack, this, _1, _2));
         btnReturn_->setPositionY(btnReturn_->getPositionY() * DZ_SCALE_H);
     }
-    if ((btnNext_ = widget("Button_Next")) != nullptr) {
+    if ((btnNext_ = seekWidget("Button_Next")) != nullptr) {
         btnNext_->addTouchEventListener(std::bind(&PickerWindow::btnNextCallBack, this, _1, _2));
         btnNext_->setPositionY(btnNext_->getPositionY() * DZ_SCALE_H);
         btnNext_->setVisible(false);
@@ -43,15 +41,9 @@ bool PickerWindow::initRoot(const char* logTag)
     return true;
 }
 
-engine::ui::Widget* PickerWindow::widget(const char* name) const
-{
-    engine::ui::Widget* root = getMLayout();
-    return root != nullptr ? engine::ui::Helper::seekWidgetByName(root, name) : nullptr;
-}
-
 std::string PickerWindow::choiceFile(const char* stem, int tag)
 {
-    return std::string(stem) + std::to_string(tag % 100) + ".png";
+    return std::string(stem) + std::to_string(ItemTag::numberOf(tag)) + ".png";
 }
 
 void PickerWindow::addPartOnMenuNext()

@@ -37,8 +37,7 @@ protected:
     // Loads the layout as the root, stretches "bg", wires Return and Next (hidden); both stay at the
     // top of a tall screen. False without a layout.
     bool initRoot(const char* logTag);
-    engine::ui::Widget* widget(const char* name) const;
-    // "<folder><stem><n>.png" with n the tag modulo 100.
+    // "<folder><stem><n>.png" with n the item number of the tag (ItemTag::numberOf).
     static std::string choiceFile(const char* stem, int tag);
 
 private:

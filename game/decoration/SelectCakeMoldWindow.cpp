@@ -2,6 +2,7 @@
 
 #include "engine/platform/platform.h"
 #include "engine/render/render.h"
+#include "game/data/ItemTag.h"
 #include "game/data/Player.h"
 #include "game/decoration/SkHand.h"
 #include "game/platform/QorJni.h"
@@ -16,7 +17,7 @@ constexpr const char* MOULD_DIR = "UI/CakeMold/";
 
 std::string mouldFile(const char* stem, int tag, const char* suffix = "")
 {
-    return std::string(MOULD_DIR) + stem + std::to_string(tag % 100) + suffix + ".png";
+    return std::string(MOULD_DIR) + stem + std::to_string(ItemTag::numberOf(tag)) + suffix + ".png";
 }
 
 } // namespace
@@ -44,12 +45,12 @@ void SelectCakeMoldWindow::initUI()
     }
     for (auto [name, image] :
          {std::pair{"Image_Cake_Mold", &mould_}, std::pair{"Image_Cake_Mold_Shadow", &mouldShadow_}}) {
-        *image = dynamic_cast<engine::ui::ImageView*>(widget(name));
+        *image = dynamic_cast<engine::ui::ImageView*>(seekWidget(name));
         if (*image != nullptr) {
             (*image)->setVisible(false);
         }
     }
-    if (engine::ui::Widget* target = widget("Panel_Collision")) {
+    if (engine::ui::Widget* target = seekWidget("Panel_Collision")) {
         target->setVisible(false);
         targetRect_ = engine::Rect{target->getPositionX(), target->getPositionY(), target->getContentSize().width,
                                    target->getContentSize().height};
@@ -62,7 +63,7 @@ void SelectCakeMoldWindow::initCakeMold()
 {
     using namespace std::placeholders;
     for (const char* name : {"Image_Panel_1", "Image_Panel_2", "Image_Panel_3"}) {
-        engine::ui::Widget* panel = widget(name);
+        engine::ui::Widget* panel = seekWidget(name);
         if (panel == nullptr) {
             continue;
         }
@@ -82,7 +83,7 @@ void SelectCakeMoldWindow::initSkHand()
     parent->addChild(hand_, HAND_Z_ORDER);
     hand_->setVisible(false);
     for (auto [name, point] : {std::pair{"Image_Hand_Begin", &handBegin_}, std::pair{"Image_Hand_End", &handEnd_}}) {
-        if (engine::ui::Widget* marker = widget(name)) {
+        if (engine::ui::Widget* marker = seekWidget(name)) {
             marker->setVisible(false);
             *point = marker->getPosition();
         }

@@ -31,7 +31,7 @@ void SelectCandleWindow::showCake()
     for (auto [name, file] : {std::pair{"Image_Saucer", player->getSelectSaucerName()},
                               std::pair{"Image_Cake", player->getSelectCakeName()},
                               std::pair{"Image_Cake_Shadow", player->getSelectCakeShadowName()}}) {
-        if (auto* image = dynamic_cast<engine::ui::ImageView*>(widget(name))) {
+        if (auto* image = dynamic_cast<engine::ui::ImageView*>(seekWidget(name))) {
             image->loadTexture(file);
         }
     }
@@ -40,7 +40,7 @@ void SelectCandleWindow::showCake()
 
 void SelectCandleWindow::initDecorative()
 {
-    engine::ui::Widget* cake = widget("Image_Cake");
+    engine::ui::Widget* cake = seekWidget("Image_Cake");
     if (cake == nullptr) {
         return;
     }

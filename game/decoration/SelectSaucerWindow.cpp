@@ -18,7 +18,7 @@ void SelectSaucerWindow::showCake()
     Player* player = Player::getInstance();
     for (auto [name, file] : {std::pair{"Image_Cake", player->getSelectCakeName()},
                               std::pair{"Image_Cake_Shadow", player->getSelectCakeShadowName()}}) {
-        if (auto* image = dynamic_cast<engine::ui::ImageView*>(widget(name))) {
+        if (auto* image = dynamic_cast<engine::ui::ImageView*>(seekWidget(name))) {
             image->loadTexture(file);
         }
     }

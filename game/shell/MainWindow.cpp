@@ -160,8 +160,7 @@ void MainWindow::initUI()
     engine::ui::Widget* root = loadRootLayout(EWINDOW_MAIN, LOG_TAG);
     if (root != nullptr) {
         if (engine::ui::Widget* background = engine::ui::Helper::seekWidgetByName(root, "bg")) {
-            background->setScale(DZ_SCALE_W, DZ_SCALE_H);
-            background->setPosition(background->getPositionX() * DZ_SCALE_W, background->getPositionY() * DZ_SCALE_H);
+            stretchToScreen(background);
             listenToHeartTiles(background);
         }
     }

@@ -5,6 +5,8 @@ host -> game -> engine, and inside game/ the folders below, each of which may in
 and the folders it lists (docs/ARCHITECTURE.md draws the same graph). A lower folder that needs a
 higher one offers a callback that game/app installs. The game never includes an engine folder's
 internals (engine/<folder>/detail/); the host may, for the backends it installs (GL contexts).
+Inside a game folder no units (a header with its source file) include one another in a loop, except
+the loops KNOWN_LOOPS still lists while they are being taken apart.
 
 Usage: check_includes.py [SOURCE_ROOT]   (default: the repository this file is in)
 """
@@ -39,6 +41,22 @@ ENGINE_FOLDERS = {
     "audio": {"base", "platform"},
 }
 
+# The include loops among game units not yet taken apart; a loop inside one of these passes, any
+# other loop fails. Remove a loop here once it is gone.
+KNOWN_LOOPS = [
+    {"game/shell/" + name for name in ("AlbumWindow", "GrownUpsPage", "MenuWindow", "MessageBoxWindow",
+                                        "OverlayWindow", "ParentsGate", "RestScreen", "SceneManager",
+                                        "WindowBase", "WindowsManager")},
+    {"game/minigames/" + name for name in ("MiniBaseLayer", "MiniFindCatScene", "MiniFishingScene", "MiniGame",
+                                            "MiniGamePreview", "MiniHitMouseScene", "MiniLoadingLayer")},
+    {"game/cooking/" + name for name in ("SkCandy", "SkEgg", "SkFlour", "SkIcecream", "SkJam", "SkMango",
+                                          "SkMaterialBase", "SkMaterialManager", "SkMilk", "SkSugar", "SkWater",
+                                          "SkYoghourt")},
+    {"game/cooking/" + name for name in ("MakeWindow", "FromBakeCakeToStopFaceloadingBar", "FromIdleToPourBatter",
+                                          "FromOpenGlassToPutBatter", "FromPourBatterToWaitClickBtnOn",
+                                          "FromPutBatterToBakeCake", "FromWarmUpToOpenGlass")},
+]
+
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SOURCES = ("*.h", "*.hpp", "*.cpp")
 
@@ -70,6 +88,59 @@ def problems_of(path, relative, target):
     return None
 
 
+def unit_includes(root):
+    """game unit (its path without the suffix) -> the game units its header and source include."""
+    includes = {}
+    for pattern in SOURCES:
+        for path in sorted((root / "game").rglob(pattern)):
+            unit = path.relative_to(root).with_suffix("").as_posix()
+            for line in path.read_text(encoding="utf-8", errors="replace").splitlines():
+                match = INCLUDE.match(line)
+                target = pathlib.PurePosixPath(match.group(1)).with_suffix("").as_posix() if match else None
+                if target and target.startswith("game/") and target != unit:
+                    includes.setdefault(unit, set()).add(target)
+    return includes
+
+
+def unit_loops(includes):
+    """The sets of two or more units that reach one another through includes (Tarjan)."""
+    index, low, stack, on_stack, loops = {}, {}, [], set(), []
+
+    def visit(unit):
+        index[unit] = low[unit] = len(index)
+        stack.append(unit)
+        on_stack.add(unit)
+        for target in sorted(includes.get(unit, ())):
+            if target not in index:
+                visit(target)
+                low[unit] = min(low[unit], low[target])
+            elif target in on_stack:
+                low[unit] = min(low[unit], index[target])
+        if low[unit] == index[unit]:
+            loop = set()
+            while True:
+                member = stack.pop()
+                on_stack.discard(member)
+                loop.add(member)
+                if member == unit:
+                    break
+            if len(loop) > 1:
+                loops.append(loop)
+
+    for unit in sorted(includes):
+        if unit not in index:
+            visit(unit)
+    return loops
+
+
+def loop_problems(root):
+    return [
+        "include loop among " + ", ".join(sorted(loop))
+        for loop in unit_loops(unit_includes(root))
+        if not any(loop <= known for known in KNOWN_LOOPS)
+    ]
+
+
 def check(root):
     failures = []
     for layer in LAYERS:
@@ -83,7 +154,7 @@ def check(root):
                     reason = problems_of(path, relative, match.group(1))
                     if reason:
                         failures.append(f"{relative}:{number}: {match.group(1)}: {reason}")
-    return failures
+    return failures + loop_problems(root)
 
 
 def main():

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The include-direction check: the repository passes, and a small tree with each kind of wrong
-include fails on exactly that line."""
+include fails on exactly that line; units including one another in a loop fail unless the loop
+is one still listed as known."""
 import pathlib
 import sys
 import tempfile
@@ -32,8 +33,37 @@ CASES = [
 ]
 
 
-def main():
+LOOP_CASES = [
+    # (files and the game headers they include, refused)
+    ({"game/decoration/Piece.cpp": ["game/decoration/PieceList.h"],
+      "game/decoration/PieceList.h": ["game/decoration/Piece.h"]}, True),
+    ({"game/decoration/Piece.cpp": ["game/decoration/Piece.h"],
+      "game/decoration/PieceList.h": ["game/decoration/Piece.h"],
+      "game/decoration/PieceList.cpp": ["game/decoration/PieceList.h", "game/decoration/Piece.h"]}, False),
+    ({"game/shell/WindowBase.cpp": ["game/shell/SceneManager.h"],
+      "game/shell/SceneManager.cpp": ["game/shell/WindowBase.h"]}, False),
+]
+
+
+def loop_failures():
     failures = []
+    for files, refused in LOOP_CASES:
+        with tempfile.TemporaryDirectory() as folder:
+            root = pathlib.Path(folder)
+            for layer in check_includes.LAYERS:
+                (root / layer).mkdir()
+            for file, includes in files.items():
+                path = root / file
+                path.parent.mkdir(parents=True, exist_ok=True)
+                path.write_text("".join(f'#include "{include}"\n' for include in includes))
+            found = check_includes.check(root)
+            if bool(found) != refused or (refused and not found[0].startswith("include loop among")):
+                failures.append(f"{sorted(files)}: expected {'a loop' if refused else 'nothing'}, got {found}")
+    return failures
+
+
+def main():
+    failures = loop_failures()
     repository_problems = check_includes.check(REPOSITORY)
     if repository_problems:
         failures.append("the repository itself: " + "; ".join(repository_problems))

@@ -45,6 +45,7 @@ protected:
         if (!piece) {
             return nullptr;
         }
+        DecorativeManager::getInstance()->push(piece);
         cake->addChild(piece, 100);
         piece->setVecRectCheckCollision({TOP_FACE});
         piece->setPosition(at);
@@ -294,6 +295,21 @@ TEST_F(DecorativeTest, RecordListsCreamShellsFirstThenThePiecesInTheOrderTheyCam
     EXPECT_FLOAT_EQ(records[1]->getfRotate(), 30);
     EXPECT_EQ(records[2]->getImgName(), STRAWBERRY);
     EXPECT_FLOAT_EQ(records[2]->getfScale(), 1.5f);
+}
+
+TEST_F(DecorativeTest, PieceMadeOutsideTheListStaysOutAndItsEndLeavesTheListAlone)
+{
+    Decorative* fruit = put(STRAWBERRY, EDECORATIVE_TYPE_FRUIT);
+    {
+        // Like the cream coat's copy that only feeds the coat's picture.
+        engine::RefPtr<Decorative> copy(Decorative::create("", EDECORATIVE_TYPE_CREAM_SHELL, 402));
+        ASSERT_NE(copy.get(), nullptr);
+        EXPECT_FALSE(listed(copy.get()));
+    }
+    frames(1);
+    const auto pieces = DecorativeManager::getInstance()->getVecDec();
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0], fruit);
 }
 
 TEST_F(DecorativeTest, PieceDestroyedWithItsParentLeavesTheRegistry)

@@ -162,7 +162,7 @@ def remove_mark(picture):
     ]}
 
 
-# The lists' kinds, as their item tags say: tag = kind * 100 + n.
+# The lists' kinds, as their item tags say: tag = kind * 100 + n (game/data/ItemTag.h reads them so).
 KINDS = {"cream": 5, "fruit": 6, "chocolate": 7, "card": 8}
 MAKERS = {"cream": swirl, "fruit": fruit, "chocolate": chocolate, "card": card}
 
