@@ -28,6 +28,16 @@ void toLog(const char* file, int line, const char* function, int, const char* fo
                    text);
 }
 
+// A browser has no ALSA, and a web build without dynamic linking aborts on any dlopen.
+void* openLibrary()
+{
+#ifdef __EMSCRIPTEN__
+    return nullptr;
+#else
+    return dlopen(LIBRARY, RTLD_LAZY);
+#endif
+}
+
 SetHandler setHandlerOf(void* library)
 {
     return library != nullptr ? reinterpret_cast<SetHandler>(dlsym(library, SET_HANDLER)) : nullptr;
@@ -35,7 +45,7 @@ SetHandler setHandlerOf(void* library)
 
 } // namespace
 
-AlsaMessages::AlsaMessages() : library_(dlopen(LIBRARY, RTLD_LAZY))
+AlsaMessages::AlsaMessages() : library_(openLibrary())
 {
     if (SetHandler set = setHandlerOf(library_)) {
         set(&toLog);
