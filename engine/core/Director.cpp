@@ -248,6 +248,15 @@ void Director::finishFrame(double cpuStartedMs, double driverCpuMs)
     ++totalFrames_;
     // The frame's own work: all but the GL calls and presenting.
     lastFrameCpuMs_ = std::max(0.0, platform::threadCpuMilliseconds() - cpuStartedMs - driverCpuMs);
+    lastFrameDriverCpuMs_ = driverCpuMs;
+}
+
+void Director::setTimingFrames(bool on)
+{
+    platform::setThreadCpuTiming(on);
+    if (!on) {
+        lastFrameCpuMs_ = lastFrameDriverCpuMs_ = 0;
+    }
 }
 
 void Director::drawScene()

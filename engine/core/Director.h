@@ -64,8 +64,12 @@ public:
     // window's screenshot at the frame size).
     void drawScene();
     // Milliseconds of the main thread's CPU the last frame spent in the game and the engine
-    // (callbacks, actions, the scene walk), the GL driver's work left out.
+    // (callbacks, actions, the scene walk), the GL driver's work left out; and the driver's share
+    // (its GL calls and presenting). Both 0 unless frames are timed.
     double getLastFrameCpuMs() const { return lastFrameCpuMs_; }
+    double getLastFrameDriverCpuMs() const { return lastFrameDriverCpuMs_; }
+    // Frames are timed only while this is on: reading the thread's clock is a system call a time.
+    void setTimingFrames(bool on);
     // Background: no frames, no callbacks until startAnimation.
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
@@ -135,6 +139,7 @@ private:
     float animationInterval_ = 1.0f / 60.0f;
     std::uint64_t totalFrames_ = 0;
     double lastFrameCpuMs_ = 0;
+    double lastFrameDriverCpuMs_ = 0;
     std::string statsText_;
     // Made when the stats are first shown.
     RefPtr<Node> statsPlate_;
