@@ -6,6 +6,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/detail/CpuTime.h"
+#include "engine/platform/detail/FreedMemory.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
@@ -245,6 +246,9 @@ void Director::advance(float dt)
 void Director::finishFrame(double cpuStartedMs, double driverCpuMs)
 {
     AutoreleasePool::instance().drain();
+    if (framesToFreedMemoryReturn_ > 0 && --framesToFreedMemoryReturn_ == 0) {
+        platform::returnFreedMemory();
+    }
     ++totalFrames_;
     // The frame's own work: all but the GL calls and presenting.
     lastFrameCpuMs_ = std::max(0.0, platform::threadCpuMilliseconds() - cpuStartedMs - driverCpuMs);

@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 #include "tests/support/FrameFixture.h"
 
+#include <ctime>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -10,6 +11,13 @@ namespace engine::testing {
 namespace {
 
 using Log = std::vector<std::string>;
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) * 1e-6;
+}
 
 // Writes "<name> enter", "<name> exit" and "<name> cleanup" into a shared log.
 class LoggingScene : public Scene {
@@ -205,6 +213,32 @@ TEST_F(DirectorTest, ViewGivesTheCanvasAndIsSwappedAfterTheHookEveryFrame)
     frames(2);
     EXPECT_EQ(swapsSeenByHook, (std::vector<int>{0, 1}));
     EXPECT_EQ(view->swaps, 2);
+}
+
+// A frame's CPU is read only while frames are timed (the host's --stats): off, the clock is not
+// read and the frame reports 0 however long it ran.
+TEST_F(DirectorTest, FramesAreTimedOnlyWhileAsked)
+{
+    director().runWithScene(Scene::create());
+    frame();
+    // A callback that keeps the main thread busy for 3 ms of its own CPU time.
+    const auto busyFrame = [] {
+        director().getScheduler().schedule(
+            [](float) {
+                const double until = threadCpuMs() + 3.0;
+                while (threadCpuMs() < until) {
+                }
+            },
+            &director(), 0, 0, 0, false, "busy");
+        frame();
+    };
+    busyFrame();
+    EXPECT_EQ(director().getLastFrameCpuMs(), 0.0);
+    director().setTimingFrames(true);
+    busyFrame();
+    EXPECT_GE(director().getLastFrameCpuMs(), 2.0);
+    director().setTimingFrames(false);
+    EXPECT_EQ(director().getLastFrameCpuMs(), 0.0);
 }
 
 } // namespace

@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""An afternoon of play in one process: the whole route (as route_check plays it, without its
+shots) ten times over at 1080x1920, each from the title where the last one ended.
+
+Memory stays flat: the memory held on the title after each route (the resident size of the last
+`--stats` event before the next Play) is within 10 MB of that after the second (the first route
+fills the caches every route keeps: sounds, shared pictures, the driver's programs), and the run's
+peak stays under 230 MB. Every step change of the
+route has its `stepChange` event. Under the sanitizers (their own memory, ten times slower) three
+routes, and only the flatness is checked.
+
+usage: soak_check.py CAKESHOP
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+import route_check
+from cakeshop_run import Checks, sanitized
+
+SIZE = "1080x1920"
+ROUTES = 10
+SANITIZED_ROUTES = 3
+GROWTH_ALLOWED_MB = 10
+PEAK_ALLOWED_KB = 230 * 1024
+# After the route's last step the title waits 1 s, and the next route 1.5 s more before its Play.
+TITLE_FRAMES = 150
+TIMEOUT = 600
+
+
+def route():
+    return "".join(line + "\n" for line in route_check.script(route_check.SIZES[SIZE]).splitlines()
+                   if not line.startswith("shot"))
+
+
+def play(cakeshop, routes, work):
+    """(events of the trace, peak resident KB, exit status) of the routes played in one run."""
+    script = os.path.join(work, "soak.script")
+    with open(script, "w") as f:
+        f.write(route() * routes)
+    trace = os.path.join(work, "trace.jsonl")
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy", ASAN_OPTIONS="detect_leaks=0:quarantine_size_mb=0",
+               XDG_PICTURES_DIR=os.path.join(work, "Pictures"))
+    process = subprocess.Popen([cakeshop, "--headless", "--size", SIZE, "--script", script, "--stats",
+                                "--trace", trace, "--data-dir", os.path.join(work, "data"),
+                                "--host", "isNativeLoaded=0"],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+    try:
+        _, status, usage = os.wait4(process.pid, 0)
+    except BaseException:
+        process.kill()
+        raise
+    with open(trace) as f:
+        events = [json.loads(line) for line in f if line.strip()]
+    return events, usage.ru_maxrss, os.waitstatus_to_exitcode(status)
+
+
+def held_on_title(events):
+    """MB held on the title after each route: the last stats event before the next route's Play."""
+    stats = [e for e in events if e["event"] == "stats"]
+    # The title is entered once at the start, then once at the end of each route.
+    ends = [e["frame"] for e in events if e["event"] == "scene" and e.get("current") == 0][1:]
+    held = []
+    for end in ends:
+        before = [e for e in stats if end < e["frame"] <= end + TITLE_FRAMES]
+        held.append(before[-1]["rssMB"] if before else None)
+    return held
+
+
+def main(argv):
+    if len(argv) != 1:
+        print(__doc__)
+        return 2
+    check = Checks()
+    plain = not sanitized(argv[0])
+    routes = ROUTES if plain else SANITIZED_ROUTES
+    with tempfile.TemporaryDirectory(prefix="soak-") as work:
+        events, peak_kb, status = play(argv[0], routes, work)
+    check(status == 0, f"exit status {status}")
+    held = held_on_title(events)
+    print(f"{routes} routes: {held} MB on the title after each, peak {peak_kb // 1024} MB")
+    if check(len(held) == routes and None not in held, f"the title reached after each route: {held}"):
+        for i, mb in enumerate(held[2:], start=3):
+            check(mb - held[1] <= GROWTH_ALLOWED_MB, f"route {i}: {mb} MB on the title, {held[1]} MB after route 2")
+    if plain:
+        check(peak_kb <= PEAK_ALLOWED_KB, f"peak {peak_kb // 1024} MB")
+    scenes = [e for e in events if e["event"] == "scene"]
+    changes = [e for e in events if e["event"] == "stepChange"]
+    # The first scene of the run is entered from none: a change too.
+    check(len(changes) == len(scenes), f"{len(changes)} stepChange events for {len(scenes)} scenes entered")
+    check([c["scene"] for c in changes] == [s.get("current") for s in scenes],
+          "each stepChange names the scene entered, in order")
+    return check.finish("soak")
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
