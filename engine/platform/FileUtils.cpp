@@ -230,15 +230,20 @@ std::string FileUtils::getWritablePath() const
 
 bool FileUtils::writeStringToFile(const std::string& content, const std::string& path) const
 {
-    return writeBytes(content.data(), content.size(), path);
+    return writeBytes(content.data(), content.size(), path, Durability::ON_DISK);
+}
+
+bool FileUtils::writeReportToFile(const std::string& content, const std::string& path) const
+{
+    return writeBytes(content.data(), content.size(), path, Durability::CACHED);
 }
 
 bool FileUtils::writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const
 {
-    return writeBytes(data.data(), data.size(), path);
+    return writeBytes(data.data(), data.size(), path, Durability::ON_DISK);
 }
 
-bool FileUtils::writeBytes(const void* bytes, std::size_t size, const std::string& path) const
+bool FileUtils::writeBytes(const void* bytes, std::size_t size, const std::string& path, Durability durability) const
 {
     if (path.empty()) {
         return false;
@@ -256,7 +261,8 @@ bool FileUtils::writeBytes(const void* bytes, std::size_t size, const std::strin
         warn(TAG, "cannot write " + target + ": " + std::strerror(errno));
         return false;
     }
-    const bool written = writeAll(fd, bytes, size) && ::fsync(fd) == 0;
+    const bool onDisk = durability == Durability::ON_DISK;
+    const bool written = writeAll(fd, bytes, size) && (!onDisk || ::fsync(fd) == 0);
     const int savedErrno = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
@@ -264,7 +270,9 @@ bool FileUtils::writeBytes(const void* bytes, std::size_t size, const std::strin
         ::unlink(temporary.c_str());
         return false;
     }
-    syncFolder(folder);
+    if (onDisk) {
+        syncFolder(folder);
+    }
     return true;
 }
 
