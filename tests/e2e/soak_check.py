@@ -6,8 +6,8 @@ Memory stays flat: the memory held on the title after each route (the resident s
 `--stats` event before the next Play) is within 10 MB of that after the second (the first route
 fills the caches every route keeps: sounds, shared pictures, the driver's programs), and the run's
 peak stays under 230 MB. Every step change of the
-route has its `stepChange` event. Under the sanitizers (their own memory, ten times slower) three
-routes, and only the flatness is checked.
+route has its `stepChange` event. Under the sanitizers (their own memory) only the flatness is
+checked.
 
 usage: soak_check.py CAKESHOP
 """
@@ -22,7 +22,6 @@ from cakeshop_run import Checks, sanitized
 
 SIZE = "1080x1920"
 ROUTES = 10
-SANITIZED_ROUTES = 3
 GROWTH_ALLOWED_MB = 10
 PEAK_ALLOWED_KB = 230 * 1024
 # After the route's last step the title waits 1 s, and the next route 1.5 s more before its Play.
@@ -75,13 +74,12 @@ def main(argv):
         return 2
     check = Checks()
     plain = not sanitized(argv[0])
-    routes = ROUTES if plain else SANITIZED_ROUTES
     with tempfile.TemporaryDirectory(prefix="soak-") as work:
-        events, peak_kb, status = play(argv[0], routes, work)
+        events, peak_kb, status = play(argv[0], ROUTES, work)
     check(status == 0, f"exit status {status}")
     held = held_on_title(events)
-    print(f"{routes} routes: {held} MB on the title after each, peak {peak_kb // 1024} MB")
-    if check(len(held) == routes and None not in held, f"the title reached after each route: {held}"):
+    print(f"{ROUTES} routes: {held} MB on the title after each, peak {peak_kb // 1024} MB")
+    if check(len(held) == ROUTES and None not in held, f"the title reached after each route: {held}"):
         for i, mb in enumerate(held[2:], start=3):
             check(mb - held[1] <= GROWTH_ALLOWED_MB, f"route {i}: {mb} MB on the title, {held[1]} MB after route 2")
     if plain:
