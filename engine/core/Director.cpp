@@ -8,6 +8,7 @@
 #include "engine/platform/detail/CpuTime.h"
 #include "engine/platform/detail/FreedMemory.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -246,7 +247,8 @@ void Director::advance(float dt)
 void Director::finishFrame(double cpuStartedMs, double driverCpuMs)
 {
     AutoreleasePool::instance().drain();
-    if (framesToFreedMemoryReturn_ > 0 && --framesToFreedMemoryReturn_ == 0) {
+    if (framesToRelease_ > 0 && --framesToRelease_ == 0) {
+        render::TextureCache::getInstance().removeUnusedTextures();
         platform::returnFreedMemory();
     }
     ++totalFrames_;

@@ -71,9 +71,9 @@ public:
     // Frames are timed only while this is on: reading the thread's clock is a system call a time.
     void setTimingFrames(bool on);
     // At the end of the next frame, once its release pool has drained (a scene replaced now goes in
-    // that frame), the memory freed meanwhile goes back to the system: at a step change, the
-    // pictures of the step left behind.
-    void returnFreedMemorySoon() { framesToFreedMemoryReturn_ = 2; }
+    // that frame): the textures nothing uses any more leave the cache, and the memory freed
+    // meanwhile goes back to the system. At a step change, what the step left behind held.
+    void releaseUnusedSoon() { framesToRelease_ = 2; }
     // Background: no frames, no callbacks until startAnimation.
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
@@ -140,7 +140,7 @@ private:
 
     bool animating_ = true;
     bool displayStats_ = false;
-    int framesToFreedMemoryReturn_ = 0; // 0: none asked for
+    int framesToRelease_ = 0; // 0: nothing asked for
     float animationInterval_ = 1.0f / 60.0f;
     std::uint64_t totalFrames_ = 0;
     double lastFrameCpuMs_ = 0;

@@ -4,10 +4,10 @@ shots) ten times over at 1080x1920, each from the title where the last one ended
 
 Memory stays flat: the memory held on the title after each route (the resident size of the last
 `--stats` event before the next Play) is within 10 MB of that after the second (the first route
-fills the caches every route keeps: sounds, shared pictures, the driver's programs), and the run's
-peak stays under 230 MB. Every step change of the
-route has its `stepChange` event. Under the sanitizers (their own memory) only the flatness is
-checked.
+leaves the process holding about 16 MB more that every later route reuses, while the heap's
+blocks in use are the same after each), and the run's peak stays under 200 MB. Every step change
+of the route has its `stepChange` event. Under the sanitizers (their own memory) only the flatness
+is checked.
 
 usage: soak_check.py CAKESHOP
 """
@@ -23,7 +23,7 @@ from cakeshop_run import Checks, sanitized
 SIZE = "1080x1920"
 ROUTES = 10
 GROWTH_ALLOWED_MB = 10
-PEAK_ALLOWED_KB = 230 * 1024
+PEAK_ALLOWED_KB = 200 * 1024
 # After the route's last step the title waits 1 s, and the next route 1.5 s more before its Play.
 TITLE_FRAMES = 150
 TIMEOUT = 600

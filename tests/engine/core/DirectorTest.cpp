@@ -1,7 +1,10 @@
 #include "engine/core/core.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/FrameFixture.h"
 
+#include <cstdint>
 #include <ctime>
 #include <gtest/gtest.h>
 #include <string>
@@ -239,6 +242,29 @@ TEST_F(DirectorTest, FramesAreTimedOnlyWhileAsked)
     EXPECT_GE(director().getLastFrameCpuMs(), 2.0);
     director().setTimingFrames(false);
     EXPECT_EQ(director().getLastFrameCpuMs(), 0.0);
+}
+
+// At a step change the game asks for what the step left behind to go: the textures only the
+// cache holds leave it once the next frame is over (the old step's nodes are gone by then);
+// those still drawn stay.
+TEST_F(DirectorTest, UnusedTexturesLeaveTheCacheAtTheEndOfTheNextFrame)
+{
+    render::TextureCache& cache = render::TextureCache::getInstance();
+    const auto picture = [] {
+        render::Image image;
+        image.initWithRawData(2, 2, std::vector<std::uint8_t>(16, 255), true);
+        return image;
+    };
+    RefPtr<render::Texture2D> drawn(cache.addImage(picture(), "drawn"));
+    cache.addImage(picture(), "left behind");
+    director().runWithScene(Scene::create());
+    director().releaseUnusedSoon();
+    frame();
+    EXPECT_NE(cache.getTextureForKey("left behind"), nullptr) << "not in the frame that asked";
+    frame();
+    EXPECT_EQ(cache.getTextureForKey("left behind"), nullptr);
+    EXPECT_EQ(cache.getTextureForKey("drawn"), drawn.get());
+    cache.removeTextureForKey("drawn");
 }
 
 } // namespace
