@@ -327,13 +327,15 @@ void Runner::frame(bool draw)
 void Runner::addFrameStats(bool drawn)
 {
     const engine::Director& director = engine::Director::getInstance();
-    const double cpuMs = std::max(0.0, engine::platform::threadCpuMilliseconds() - frameCpuMark_ -
-                                           director.getLastFrameDriverCpuMs() - hostOnlyCpuMs_);
+    const double mainThreadMs =
+        std::max(0.0, engine::platform::threadCpuMilliseconds() - frameCpuMark_ - hostOnlyCpuMs_);
+    const double cpuMs = std::max(0.0, mainThreadMs - director.getLastFrameDriverCpuMs());
     hostOnlyCpuMs_ = 0;
     const engine::render::Renderer* renderer = director.getRenderer();
     stats_.add(cpuMs, drawn && renderer ? renderer->getFrameStats() : engine::render::FrameStats{}, drawn);
     if (hooks_.currentScene) {
-        if (std::optional<TraceEvent> change = stepChanges_.add(cpuMs, hooks_.currentScene(), getFrame())) {
+        if (std::optional<TraceEvent> change =
+                stepChanges_.add(cpuMs, mainThreadMs, hooks_.currentScene(), getFrame())) {
             trace_.write(*change);
         }
     }

@@ -4,7 +4,16 @@
 
 namespace host {
 
-std::optional<TraceEvent> StepChangeReport::add(double cpuMs, int scene, std::uint64_t frame)
+namespace {
+
+double rounded(double ms)
+{
+    return std::round(ms * 1000.0) / 1000.0;
+}
+
+} // namespace
+
+std::optional<TraceEvent> StepChangeReport::add(double cpuMs, double mainThreadMs, int scene, std::uint64_t frame)
 {
     std::optional<TraceEvent> done;
     const bool changed = scene_ && *scene_ != scene;
@@ -12,12 +21,16 @@ std::optional<TraceEvent> StepChangeReport::add(double cpuMs, int scene, std::ui
         done = finish();
     }
     if (changed) {
-        watch_ = Watch{*scene_, scene, frame, frame, -1};
+        watch_ = Watch{*scene_, scene, frame, frame, -1, -1, frame};
     }
     scene_ = scene;
     if (watch_ && cpuMs > watch_->worstMs) {
         watch_->worstMs = cpuMs;
         watch_->worstFrame = frame;
+    }
+    if (watch_ && mainThreadMs > watch_->worstMainThreadMs) {
+        watch_->worstMainThreadMs = mainThreadMs;
+        watch_->worstMainThreadFrame = frame;
     }
     return done;
 }
@@ -31,8 +44,10 @@ std::optional<TraceEvent> StepChangeReport::finish()
     event.set("scene", watch_->scene)
         .set("from", watch_->from)
         .set("startFrame", std::int64_t(watch_->startFrame))
-        .set("cpuMsMax", std::round(watch_->worstMs * 1000.0) / 1000.0)
-        .set("worstFrame", std::int64_t(watch_->worstFrame));
+        .set("cpuMsMax", rounded(watch_->worstMs))
+        .set("worstFrame", std::int64_t(watch_->worstFrame))
+        .set("mainThreadMsMax", rounded(watch_->worstMainThreadMs))
+        .set("worstMainThreadFrame", std::int64_t(watch_->worstMainThreadFrame));
     watch_.reset();
     return event;
 }
