@@ -26,9 +26,4 @@ void setThreadCpuTiming(bool on)
     timing.store(on, std::memory_order_relaxed);
 }
 
-bool isThreadCpuTiming()
-{
-    return timing.load(std::memory_order_relaxed);
-}
-
 } // namespace engine::platform

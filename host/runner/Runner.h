@@ -65,7 +65,8 @@ private:
     bool saveScreenshot(const std::string& path);
     void rasteriseCurrentFrame();
     // With --stats: the frame's main-thread CPU since the last one ended (its input included, the
-    // GL driver's work and the host's screenshots left out) into the reports.
+    // host's screenshots left out) into the reports: without the GL driver's work for the stats,
+    // with it too for the step changes.
     void addFrameStats(bool drawn);
     void reportStats(bool periodOver);
     // With --stats, once: the "startup" event at the end of the first frame of scene 0.

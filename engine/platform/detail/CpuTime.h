@@ -7,6 +7,5 @@ namespace engine::platform {
 // call, so it is read only while timing is on (the host's --stats); off, it reads 0.
 double threadCpuMilliseconds();
 void setThreadCpuTiming(bool on);
-bool isThreadCpuTiming();
 
 } // namespace engine::platform

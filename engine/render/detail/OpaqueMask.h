@@ -19,17 +19,18 @@ public:
     bool isOpaque(int x0, int y0, int x1, int y1) const;
 
 private:
-    int width_ = 0;
-    int height_ = 0;
-    int wordsPerRow_ = 0;
-    std::vector<std::uint64_t> bits_;
     struct Answer {
         int x0, y0, x1, y1;
         bool opaque;
     };
-    mutable std::optional<Answer> lastAnswer_;
 
     bool scan(int x0, int y0, int x1, int y1) const;
+
+    int width_ = 0;
+    int height_ = 0;
+    int wordsPerRow_ = 0;
+    std::vector<std::uint64_t> bits_;
+    mutable std::optional<Answer> lastAnswer_;
 };
 
 } // namespace engine::render
