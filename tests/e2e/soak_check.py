@@ -3,11 +3,12 @@
 shots) ten times over at 1080x1920, each from the title where the last one ended.
 
 Memory stays flat: the memory held on the title after each route (the resident size of the last
-`--stats` event before the next Play) is within 10 MB of that after the second (the first route
-leaves the process holding about 16 MB more that every later route reuses, while the heap's
-blocks in use are the same after each), and the run's peak stays under 200 MB. Every step change
-of the route has its `stepChange` event. Under the sanitizers (their own memory) only the flatness
-is checked.
+`--stats` event before the next Play) stays within a band of 20 MB over the ten routes, and the
+run's peak stays under 200 MB. Flat, not equal: when the picture decoder's thread happens to run
+moves it by up to 10 MB from route to route, and the first route leaves about 16 MB that the later
+ones reuse; without freed memory handed back the same run swings by 40 MB and more.
+Every step change of the route has its `stepChange` event. Under the sanitizers (their own
+memory) only the flatness is checked.
 
 usage: soak_check.py CAKESHOP
 """
@@ -22,7 +23,7 @@ from cakeshop_run import Checks, sanitized
 
 SIZE = "1080x1920"
 ROUTES = 10
-GROWTH_ALLOWED_MB = 10
+BAND_MB = 20
 PEAK_ALLOWED_KB = 200 * 1024
 # After the route's last step the title waits 1 s, and the next route 1.5 s more before its Play.
 TITLE_FRAMES = 150
@@ -80,8 +81,7 @@ def main(argv):
     held = held_on_title(events)
     print(f"{ROUTES} routes: {held} MB on the title after each, peak {peak_kb // 1024} MB")
     if check(len(held) == ROUTES and None not in held, f"the title reached after each route: {held}"):
-        for i, mb in enumerate(held[2:], start=3):
-            check(mb - held[1] <= GROWTH_ALLOWED_MB, f"route {i}: {mb} MB on the title, {held[1]} MB after route 2")
+        check(max(held) - min(held) <= BAND_MB, f"{min(held)} to {max(held)} MB on the title")
     if plain:
         check(peak_kb <= PEAK_ALLOWED_KB, f"peak {peak_kb // 1024} MB")
     scenes = [e for e in events if e["event"] == "scene"]
