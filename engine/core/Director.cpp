@@ -247,14 +247,23 @@ void Director::advance(float dt)
 void Director::finishFrame(double cpuStartedMs, double driverCpuMs)
 {
     AutoreleasePool::instance().drain();
+    ++framesSinceRelease_;
     if (framesToRelease_ > 0 && --framesToRelease_ == 0) {
         render::TextureCache::getInstance().removeUnusedTextures();
         platform::returnFreedMemory();
+        framesSinceRelease_ = 0;
     }
     ++totalFrames_;
     // The frame's own work: all but the GL calls and presenting.
     lastFrameCpuMs_ = std::max(0.0, platform::threadCpuMilliseconds() - cpuStartedMs - driverCpuMs);
     lastFrameDriverCpuMs_ = driverCpuMs;
+}
+
+void Director::releaseUnusedSoon()
+{
+    if (framesToRelease_ == 0) {
+        framesToRelease_ = std::max(2, MIN_FRAMES_BETWEEN_RELEASES - framesSinceRelease_);
+    }
 }
 
 void Director::setTimingFrames(bool on)

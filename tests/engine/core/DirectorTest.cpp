@@ -264,6 +264,14 @@ TEST_F(DirectorTest, UnusedTexturesLeaveTheCacheAtTheEndOfTheNextFrame)
     frame();
     EXPECT_EQ(cache.getTextureForKey("left behind"), nullptr);
     EXPECT_EQ(cache.getTextureForKey("drawn"), drawn.get());
+
+    // Asked again at once (steps changed in quick succession), it waits two seconds from the last.
+    cache.addImage(picture(), "left behind");
+    director().releaseUnusedSoon();
+    frames(60);
+    EXPECT_NE(cache.getTextureForKey("left behind"), nullptr) << "a second after the last";
+    frames(60);
+    EXPECT_EQ(cache.getTextureForKey("left behind"), nullptr);
     cache.removeTextureForKey("drawn");
 }
 
