@@ -80,6 +80,7 @@ private:
         engine::Director& director = engine::Director::getInstance();
         director.setOpenGLView(view_.get());
         director.setRenderer(std::make_unique<engine::render::Renderer>());
+        director.setTimingFrames(true);
         GameApp::nativeAppInit()->applicationDidFinishLaunching();
         for (int i = 0; i < 600 && SceneManager::getInstance()->getCurScene() != SCENE_MANAGER_SHOW_MAIN; ++i) {
             frame();

@@ -6,7 +6,9 @@
 #include "engine/core/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/detail/CpuTime.h"
+#include "engine/platform/detail/FreedMemory.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -245,9 +247,31 @@ void Director::advance(float dt)
 void Director::finishFrame(double cpuStartedMs, double driverCpuMs)
 {
     AutoreleasePool::instance().drain();
+    ++framesSinceRelease_;
+    if (framesToRelease_ > 0 && --framesToRelease_ == 0) {
+        render::TextureCache::getInstance().removeUnusedTextures();
+        platform::returnFreedMemory();
+        framesSinceRelease_ = 0;
+    }
     ++totalFrames_;
     // The frame's own work: all but the GL calls and presenting.
     lastFrameCpuMs_ = std::max(0.0, platform::threadCpuMilliseconds() - cpuStartedMs - driverCpuMs);
+    lastFrameDriverCpuMs_ = driverCpuMs;
+}
+
+void Director::releaseUnusedSoon()
+{
+    if (framesToRelease_ == 0) {
+        framesToRelease_ = std::max(2, MIN_FRAMES_BETWEEN_RELEASES - framesSinceRelease_);
+    }
+}
+
+void Director::setTimingFrames(bool on)
+{
+    platform::setThreadCpuTiming(on);
+    if (!on) {
+        lastFrameCpuMs_ = lastFrameDriverCpuMs_ = 0;
+    }
 }
 
 void Director::drawScene()

@@ -64,8 +64,18 @@ public:
     // window's screenshot at the frame size).
     void drawScene();
     // Milliseconds of the main thread's CPU the last frame spent in the game and the engine
-    // (callbacks, actions, the scene walk), the GL driver's work left out.
+    // (callbacks, actions, the scene walk), the GL driver's work left out; and the driver's share
+    // (its GL calls and presenting). Both 0 unless frames are timed.
     double getLastFrameCpuMs() const { return lastFrameCpuMs_; }
+    double getLastFrameDriverCpuMs() const { return lastFrameDriverCpuMs_; }
+    // Frames are timed only while this is on: reading the thread's clock is a system call a time.
+    void setTimingFrames(bool on);
+    // At the end of the next frame, once its release pool has drained (a scene replaced now goes in
+    // that frame): the textures nothing uses any more leave the cache, and the memory freed
+    // meanwhile goes back to the system. At a step change, what the step left behind held. Two
+    // seconds apart at most often, so that steps changed in quick succession (the back key held,
+    // random play) do not decode their pictures again at each change.
+    void releaseUnusedSoon();
     // Background: no frames, no callbacks until startAnimation.
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
@@ -101,6 +111,8 @@ public:
     void setRenderer(std::unique_ptr<render::Renderer> renderer);
 
 private:
+    static constexpr int MIN_FRAMES_BETWEEN_RELEASES = 120;
+
     struct FrozenScene {
         RefPtr<Scene> scene;
         // The nodes the freeze paused (not those the game had paused).
@@ -132,9 +144,12 @@ private:
 
     bool animating_ = true;
     bool displayStats_ = false;
+    int framesToRelease_ = 0; // 0: nothing asked for
+    int framesSinceRelease_ = MIN_FRAMES_BETWEEN_RELEASES;
     float animationInterval_ = 1.0f / 60.0f;
     std::uint64_t totalFrames_ = 0;
     double lastFrameCpuMs_ = 0;
+    double lastFrameDriverCpuMs_ = 0;
     std::string statsText_;
     // Made when the stats are first shown.
     RefPtr<Node> statsPlate_;

@@ -88,7 +88,7 @@ bool writeAll(int fd, const void* bytes, std::size_t size)
 // renaming a name given to the whole file. false with an empty failure when the system has no
 // unnamed files (or no /proc to link them through).
 bool writeUnnamed(const void* bytes, std::size_t size, const fs::path& folder, const std::string& target,
-                  const std::string& temporary, std::string& failure)
+                  const std::string& temporary, bool onDisk, std::string& failure)
 {
 #ifdef O_TMPFILE
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
@@ -96,7 +96,7 @@ bool writeUnnamed(const void* bytes, std::size_t size, const fs::path& folder, c
         return false;
     }
     bool named = false;
-    if (!writeAll(fd, bytes, size) || ::fsync(fd) != 0) {
+    if (!writeAll(fd, bytes, size) || (onDisk && ::fsync(fd) != 0)) {
         failure = std::strerror(errno);
     } else {
         const std::string self = "/proc/self/fd/" + std::to_string(fd);
@@ -118,21 +118,21 @@ bool writeUnnamed(const void* bytes, std::size_t size, const fs::path& folder, c
     ::close(fd);
     return named;
 #else
-    (void)bytes, (void)size, (void)folder, (void)target, (void)temporary, (void)failure;
+    (void)bytes, (void)size, (void)folder, (void)target, (void)temporary, (void)onDisk, (void)failure;
     return false;
 #endif
 }
 
 // The file written to "<target>.tmp" beside it, then renamed over it.
 bool writeNamed(const void* bytes, std::size_t size, const std::string& target, const std::string& temporary,
-                std::string& failure)
+                bool onDisk, std::string& failure)
 {
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         failure = std::strerror(errno);
         return false;
     }
-    const bool written = writeAll(fd, bytes, size) && ::fsync(fd) == 0;
+    const bool written = writeAll(fd, bytes, size) && (!onDisk || ::fsync(fd) == 0);
     const int savedErrno = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
@@ -370,15 +370,20 @@ std::string FileUtils::getWritablePath() const
 
 bool FileUtils::writeStringToFile(const std::string& content, const std::string& path) const
 {
-    return writeBytes(content.data(), content.size(), path);
+    return writeBytes(content.data(), content.size(), path, Durability::ON_DISK);
+}
+
+bool FileUtils::writeReportToFile(const std::string& content, const std::string& path) const
+{
+    return writeBytes(content.data(), content.size(), path, Durability::CACHED);
 }
 
 bool FileUtils::writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const
 {
-    return writeBytes(data.data(), data.size(), path);
+    return writeBytes(data.data(), data.size(), path, Durability::ON_DISK);
 }
 
-bool FileUtils::writeBytes(const void* bytes, std::size_t size, const std::string& path) const
+bool FileUtils::writeBytes(const void* bytes, std::size_t size, const std::string& path, Durability durability) const
 {
     if (path.empty()) {
         return false;
@@ -391,13 +396,16 @@ bool FileUtils::writeBytes(const void* bytes, std::size_t size, const std::strin
     }
     std::lock_guard lock(writeMutex());
     const std::string temporary = target + TEMPORARY_SUFFIX;
+    const bool onDisk = durability == Durability::ON_DISK;
     std::string failure;
-    if (!writeUnnamed(bytes, size, folder, target, temporary, failure) &&
-        (!failure.empty() || !writeNamed(bytes, size, target, temporary, failure))) {
+    if (!writeUnnamed(bytes, size, folder, target, temporary, onDisk, failure) &&
+        (!failure.empty() || !writeNamed(bytes, size, target, temporary, onDisk, failure))) {
         warn(TAG, "cannot write " + target + ": " + failure);
         return false;
     }
-    syncFolder(folder);
+    if (onDisk) {
+        syncFolder(folder);
+    }
     return true;
 }
 

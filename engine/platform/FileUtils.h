@@ -64,6 +64,10 @@ public:
     // written; the old file is then intact.
     bool writeStringToFile(const std::string& content, const std::string& path) const;
     bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const;
+    // The same, the file still replaced whole, but without waiting for the disk to hold it: for a
+    // report written often that a power cut may take back (two waits for the disk each time are
+    // milliseconds of the caller's frame).
+    bool writeReportToFile(const std::string& content, const std::string& path) const;
     bool removeFile(const std::string& path) const;
     // Creates the folder and its missing parents; true when it exists afterwards.
     bool createDirectory(const std::string& path) const;
@@ -74,7 +78,8 @@ public:
 
 private:
     FileUtils();
-    bool writeBytes(const void* bytes, std::size_t size, const std::string& path) const;
+    enum class Durability { ON_DISK, CACHED };
+    bool writeBytes(const void* bytes, std::size_t size, const std::string& path, Durability durability) const;
 
     mutable std::mutex mutex_;
     std::string resourceRoot_;

@@ -115,6 +115,56 @@ std::vector<PixelRect> coverDisjoint(const std::vector<PixelRect>& rects, std::s
     return cover;
 }
 
+std::vector<PixelRect> exactCover(const std::vector<PixelRect>& rects)
+{
+    std::vector<int> edges;
+    for (const PixelRect& r : rects) {
+        if (!r.isEmpty()) {
+            edges.push_back(r.y);
+            edges.push_back(r.y + r.height);
+        }
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<PixelRect> pieces;
+    // The pieces that reach the band's bottom edge, by their left and right edges.
+    std::vector<std::size_t> open;
+    for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+        const int y0 = edges[band];
+        const int y1 = edges[band + 1];
+        std::vector<std::pair<int, int>> spans;
+        for (const PixelRect& r : rects) {
+            if (!r.isEmpty() && r.y <= y0 && r.y + r.height >= y1) {
+                spans.emplace_back(r.x, r.x + r.width);
+            }
+        }
+        std::sort(spans.begin(), spans.end());
+        std::vector<std::pair<int, int>> merged;
+        for (const auto& span : spans) {
+            if (!merged.empty() && span.first <= merged.back().second) {
+                merged.back().second = std::max(merged.back().second, span.second);
+            } else {
+                merged.push_back(span);
+            }
+        }
+        std::vector<std::size_t> stillOpen;
+        for (const auto& [x0, x1] : merged) {
+            const auto below = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
+                return pieces[i].x == x0 && pieces[i].x + pieces[i].width == x1 && pieces[i].y + pieces[i].height == y0;
+            });
+            if (below != open.end()) {
+                pieces[*below].height = y1 - pieces[*below].y;
+                stillOpen.push_back(*below);
+            } else {
+                pieces.push_back({x0, y0, x1 - x0, y1 - y0});
+                stillOpen.push_back(pieces.size() - 1);
+            }
+        }
+        open = std::move(stillOpen);
+    }
+    return pieces;
+}
+
 void FrameDamage::begin(const FrameSetting& setting)
 {
     current_.valid = true;
@@ -210,7 +260,7 @@ std::vector<PixelRect> FrameDamage::finish(bool cleared)
         for (PixelRect& rect : changed) {
             rect = intersect(rect, surface);
         }
-        rects = coverDisjoint(changed, MAX_RECTS);
+        rects = coverDisjoint(exactCover(changed), MAX_RECTS);
     }
     std::swap(last_, current_);
     return rects;

@@ -46,6 +46,15 @@ bool OpaqueMask::isOpaque(int x0, int y0, int x1, int y1) const
     if (x0 < 0 || y0 < 0 || x1 > width_ || y1 > height_ || x0 >= x1 || y0 >= y1) {
         return false;
     }
+    if (!lastAnswer_ || lastAnswer_->x0 != x0 || lastAnswer_->y0 != y0 || lastAnswer_->x1 != x1 ||
+        lastAnswer_->y1 != y1) {
+        lastAnswer_ = Answer{x0, y0, x1, y1, scan(x0, y0, x1, y1)};
+    }
+    return lastAnswer_->opaque;
+}
+
+bool OpaqueMask::scan(int x0, int y0, int x1, int y1) const
+{
     const int firstWord = x0 / BITS;
     const int lastWord = (x1 - 1) / BITS;
     for (int y = y0; y < y1; ++y) {

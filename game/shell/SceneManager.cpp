@@ -170,6 +170,7 @@ void SceneManager::showScene(int index)
     }
     curScene_ = index;
     prefetchSheetOfNextScene();
+    engine::Director::getInstance().releaseUnusedSoon();
 }
 
 // The next step's sheet decodes while the child plays this one, so the step change does not stall

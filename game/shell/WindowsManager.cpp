@@ -190,7 +190,7 @@ void WindowsManager::saveLog()
     const std::string path = files.getWritablePath() + LOG_FILE_NAME;
     engine::platform::logf(LOG_TAG, "save file path = %s", path.c_str());
     const std::string report = engine::render::TextureCache::getInstance().getCachedTextureInfo();
-    if (!files.writeStringToFile(report, path)) {
+    if (!files.writeReportToFile(report, path)) {
         engine::platform::warn(LOG_TAG, "save file error.");
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/particles/particles.h"
+#include "engine/platform/detail/CpuTime.h"
 #include "engine/platform/platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/RenderTexture.h"
@@ -185,6 +186,7 @@ bool Runner::installServices(std::string& error)
     } else {
         platform::Clock::setBackend(nullptr);
     }
+    engine::Director::getInstance().setTimingFrames(options_.stats);
     std::srand(options_.seed);
     engine::particles::ParticleRandom::setGlobalSeed(options_.seed);
     return true;
@@ -342,16 +344,32 @@ void Runner::frame(bool draw)
         hooks_.afterFrame(trace_);
     }
     if (options_.stats && animating) {
-        const engine::render::Renderer* renderer = director.getRenderer();
-        const engine::render::FrameStats drawn =
-            draw && renderer ? renderer->getFrameStats() : engine::render::FrameStats{};
-        stats_.add(director.getLastFrameCpuMs(), drawn, draw);
+        addFrameStats(draw);
         const bool periodOver = options_.headless ? director.getTotalFrames() % HEADLESS_FRAMES_PER_STATS == 0
                                                   : wallSeconds() - statsPeriodStart_ >= WINDOW_SECONDS_PER_STATS;
         if (periodOver) {
             reportStats(true);
         }
         reportStartupOnce();
+    }
+    // The stats' own work is not the next frame's.
+    frameCpuMark_ = engine::platform::threadCpuMilliseconds();
+}
+
+void Runner::addFrameStats(bool drawn)
+{
+    const engine::Director& director = engine::Director::getInstance();
+    const double mainThreadMs =
+        std::max(0.0, engine::platform::threadCpuMilliseconds() - frameCpuMark_ - hostOnlyCpuMs_);
+    const double cpuMs = std::max(0.0, mainThreadMs - director.getLastFrameDriverCpuMs());
+    hostOnlyCpuMs_ = 0;
+    const engine::render::Renderer* renderer = director.getRenderer();
+    stats_.add(cpuMs, drawn && renderer ? renderer->getFrameStats() : engine::render::FrameStats{}, drawn);
+    if (hooks_.currentScene) {
+        if (std::optional<TraceEvent> change =
+                stepChanges_.add(cpuMs, mainThreadMs, hooks_.currentScene(), getFrame())) {
+            trace_.write(*change);
+        }
     }
 }
 
@@ -392,6 +410,7 @@ int Runner::runHeadless(const std::vector<ScriptCommand>& commands)
     if (hooks_.launch) {
         hooks_.launch();
     }
+    frameCpuMark_ = engine::platform::threadCpuMilliseconds(); // start-up is the startup event's
     std::unique_ptr<MonkeyPlayer> monkey;
     if (options_.monkeyEvents > 0) {
         monkey = makeMonkey();
@@ -457,6 +476,7 @@ int Runner::runWindow(const std::vector<ScriptCommand>& commands)
     if (hooks_.launch) {
         hooks_.launch();
     }
+    frameCpuMark_ = engine::platform::threadCpuMilliseconds(); // start-up is the startup event's
     director.setDisplayStats(options_.stats);
     ScriptPlayer player(commands, *this, director.getAnimationInterval());
     bool scripted = !commands.empty();
@@ -591,6 +611,14 @@ void Runner::foreground()
 
 bool Runner::screenshot(const std::string& path)
 {
+    const double started = engine::platform::threadCpuMilliseconds();
+    const bool saved = saveScreenshot(path);
+    hostOnlyCpuMs_ += engine::platform::threadCpuMilliseconds() - started;
+    return saved;
+}
+
+bool Runner::saveScreenshot(const std::string& path)
+{
     if (window_->headless) {
         rasteriseCurrentFrame();
         if (window_->headless->getFrameSize().width == float(options_.frameWidth)) {
@@ -646,6 +674,9 @@ std::optional<int> Runner::currentScene()
 void Runner::writeFinalState()
 {
     if (options_.stats) {
+        if (std::optional<TraceEvent> change = stepChanges_.finish()) {
+            trace_.write(*change);
+        }
         reportStats(false);
     }
     if (hooks_.finalState) {

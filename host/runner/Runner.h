@@ -5,6 +5,7 @@
 #include "host/runner/Options.h"
 #include "host/runner/Recorder.h"
 #include "host/runner/ScriptWorld.h"
+#include "host/runner/StepChangeReport.h"
 #include "host/runner/TraceWriter.h"
 
 #include <memory>
@@ -74,7 +75,12 @@ private:
     bool loadScript(std::vector<ScriptCommand>& commands, std::string& error);
     // One frame of game time; a window catching up draws only the last of a few.
     void frame(bool draw = true);
+    bool saveScreenshot(const std::string& path);
     void rasteriseCurrentFrame();
+    // With --stats: the frame's main-thread CPU since the last one ended (its input included, the
+    // host's screenshots left out) into the reports: without the GL driver's work for the stats,
+    // with it too for the step changes.
+    void addFrameStats(bool drawn);
     void reportStats(bool periodOver);
     // With --stats, once: the "startup" event at the end of the first frame of scene 0.
     void reportStartupOnce();
@@ -94,6 +100,9 @@ private:
     bool startupReported_ = false;
     bool touchDown_ = false;
     FrameStatsReport stats_;
+    StepChangeReport stepChanges_;
+    double frameCpuMark_ = 0;     // the thread's CPU milliseconds when the last frame's work ended
+    double hostOnlyCpuMs_ = 0;    // spent since then on the host's own work (screenshots)
     double statsPeriodStart_ = 0; // seconds of the wall clock, in a window
 
     struct Window;

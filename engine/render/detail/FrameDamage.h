@@ -57,7 +57,7 @@ struct DrawKey {
 class FrameDamage {
 public:
     // Past this many rectangles the nearest are merged: each costs one more pass over the draws.
-    static constexpr std::size_t MAX_RECTS = 4;
+    static constexpr std::size_t MAX_RECTS = 12;
 
     void begin(const FrameSetting& setting);
     void add(const DrawKey& key, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices);
@@ -92,5 +92,8 @@ private:
 // Disjoint rectangles covering every given one: overlapping ones are merged, and past maxRects
 // the pair whose merge adds the least area.
 std::vector<PixelRect> coverDisjoint(const std::vector<PixelRect>& rects, std::size_t maxRects);
+// Disjoint rectangles whose union is exactly that of the given ones: bands cut at every top and
+// bottom edge, the spans each band covers, a span carried on down while the next band has it too.
+std::vector<PixelRect> exactCover(const std::vector<PixelRect>& rects);
 
 } // namespace engine::render

@@ -1,7 +1,11 @@
 #include "engine/core/core.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/FrameFixture.h"
 
+#include <cstdint>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -10,6 +14,13 @@ namespace engine::testing {
 namespace {
 
 using Log = std::vector<std::string>;
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) * 1e-6;
+}
 
 // Writes "<name> enter", "<name> exit" and "<name> cleanup" into a shared log.
 class LoggingScene : public Scene {
@@ -205,6 +216,63 @@ TEST_F(DirectorTest, ViewGivesTheCanvasAndIsSwappedAfterTheHookEveryFrame)
     frames(2);
     EXPECT_EQ(swapsSeenByHook, (std::vector<int>{0, 1}));
     EXPECT_EQ(view->swaps, 2);
+}
+
+// A frame's CPU is read only while frames are timed (the host's --stats): off, the clock is not
+// read and the frame reports 0 however long it ran.
+TEST_F(DirectorTest, FramesAreTimedOnlyWhileAsked)
+{
+    director().runWithScene(Scene::create());
+    frame();
+    // A callback that keeps the main thread busy for 3 ms of its own CPU time.
+    const auto busyFrame = [] {
+        director().getScheduler().schedule(
+            [](float) {
+                const double until = threadCpuMs() + 3.0;
+                while (threadCpuMs() < until) {
+                }
+            },
+            &director(), 0, 0, 0, false, "busy");
+        frame();
+    };
+    busyFrame();
+    EXPECT_EQ(director().getLastFrameCpuMs(), 0.0);
+    director().setTimingFrames(true);
+    busyFrame();
+    EXPECT_GE(director().getLastFrameCpuMs(), 2.0);
+    director().setTimingFrames(false);
+    EXPECT_EQ(director().getLastFrameCpuMs(), 0.0);
+}
+
+// At a step change the game asks for what the step left behind to go: the textures only the
+// cache holds leave it once the next frame is over (the old step's nodes are gone by then);
+// those still drawn stay.
+TEST_F(DirectorTest, UnusedTexturesLeaveTheCacheAtTheEndOfTheNextFrame)
+{
+    render::TextureCache& cache = render::TextureCache::getInstance();
+    const auto picture = [] {
+        render::Image image;
+        image.initWithRawData(2, 2, std::vector<std::uint8_t>(16, 255), true);
+        return image;
+    };
+    RefPtr<render::Texture2D> drawn(cache.addImage(picture(), "drawn"));
+    cache.addImage(picture(), "left behind");
+    director().runWithScene(Scene::create());
+    director().releaseUnusedSoon();
+    frame();
+    EXPECT_NE(cache.getTextureForKey("left behind"), nullptr) << "not in the frame that asked";
+    frame();
+    EXPECT_EQ(cache.getTextureForKey("left behind"), nullptr);
+    EXPECT_EQ(cache.getTextureForKey("drawn"), drawn.get());
+
+    // Asked again at once (steps changed in quick succession), it waits two seconds from the last.
+    cache.addImage(picture(), "left behind");
+    director().releaseUnusedSoon();
+    frames(60);
+    EXPECT_NE(cache.getTextureForKey("left behind"), nullptr) << "a second after the last";
+    frames(60);
+    EXPECT_EQ(cache.getTextureForKey("left behind"), nullptr);
+    cache.removeTextureForKey("drawn");
 }
 
 } // namespace

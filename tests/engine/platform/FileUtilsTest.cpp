@@ -113,6 +113,10 @@ TEST_F(FileUtilsTest, WritesReplaceWholeFilesAndCreateTheirFolders)
     ASSERT_TRUE(files().writeStringToFile("second", photo));
     EXPECT_EQ(writable_.read("photos/p.txt"), "second");
     EXPECT_FALSE(writable_.exists(std::string("photos/p.txt") + FileUtils::TEMPORARY_SUFFIX));
+    // A report, not waited for on the disk, replaces the file whole all the same.
+    ASSERT_TRUE(files().writeReportToFile("report", photo));
+    EXPECT_EQ(writable_.read("photos/p.txt"), "report");
+    EXPECT_FALSE(writable_.exists(std::string("photos/p.txt") + FileUtils::TEMPORARY_SUFFIX));
 
     ASSERT_TRUE(files().writeDataToFile({1, 2, 3}, writable_ / "abs.bin"));
     EXPECT_EQ(writable_.read("abs.bin"), "\x01\x02\x03");
@@ -166,6 +170,7 @@ TEST_F(FileUtilsTest, AFailedWriteReportsFalseAndLeavesTheOldFile)
     std::filesystem::create_directories(writable_ / (std::string("keep.txt") + FileUtils::TEMPORARY_SUFFIX));
     testing::LogCapture capture;
     EXPECT_FALSE(files().writeStringToFile("new", writable_ / "keep.txt"));
+    EXPECT_FALSE(files().writeReportToFile("new", writable_ / "keep.txt"));
     EXPECT_EQ(writable_.read("keep.txt"), "old");
     EXPECT_TRUE(capture.contains("cannot write"));
 

@@ -50,6 +50,24 @@ bool disjoint(const std::vector<PixelRect>& cover)
     return true;
 }
 
+// Pixels inside any of the rectangles, counted one by one.
+long long unionArea(const std::vector<PixelRect>& rects)
+{
+    constexpr int SIDE = 1100;
+    std::vector<bool> inside(std::size_t(SIDE) * SIDE, false);
+    long long count = 0;
+    for (const PixelRect& r : rects) {
+        for (int y = r.y; y < r.y + r.height; ++y) {
+            for (int x = r.x; x < r.x + r.width; ++x) {
+                const std::size_t at = std::size_t(y) * SIDE + std::size_t(x);
+                count += inside[at] ? 0 : 1;
+                inside[at] = true;
+            }
+        }
+    }
+    return count;
+}
+
 struct CoverCase {
     const char* name;
     std::vector<PixelRect> rects;
@@ -74,7 +92,24 @@ TEST(CoverDisjoint, MergesWhatOverlapsAndPastTheLimitWhatLiesNearest)
          {{0, 0, 10, 10}, {200, 0, 10, 10}, {300, 0, 10, 10}, {100, 0, 22, 10}}},
     };
     for (const CoverCase& c : cases) {
-        EXPECT_EQ(render::coverDisjoint(c.rects, render::FrameDamage::MAX_RECTS), c.cover) << c.name;
+        EXPECT_EQ(render::coverDisjoint(c.rects, 4), c.cover) << c.name;
+    }
+}
+
+TEST(ExactCover, OverlapsAreCutIntoDisjointPiecesOfTheSameUnion)
+{
+    const CoverCase cases[] = {
+        {"nothing", {}, {}},
+        {"empty rectangles are dropped", {{5, 5, 0, 9}, {1, 1, 3, -2}}, {}},
+        {"one", {{10, 20, 30, 40}}, {{10, 20, 30, 40}}},
+        {"side by side join", {{0, 0, 10, 10}, {10, 0, 10, 10}}, {{0, 0, 20, 10}}},
+        {"one inside another is the outer", {{0, 0, 30, 30}, {10, 10, 5, 5}}, {{0, 0, 30, 30}}},
+        // The bottom band of the first, the band both cover, the top band of the second.
+        {"overlapping corners", {{0, 0, 10, 10}, {5, 5, 10, 10}}, {{0, 0, 10, 5}, {0, 5, 15, 5}, {5, 10, 10, 5}}},
+        {"a cross", {{10, 0, 10, 30}, {0, 10, 30, 10}}, {{10, 0, 10, 10}, {0, 10, 30, 10}, {10, 20, 10, 10}}},
+    };
+    for (const CoverCase& c : cases) {
+        EXPECT_EQ(render::exactCover(c.rects), c.cover) << c.name;
     }
 }
 
@@ -93,6 +128,17 @@ TEST(CoverDisjoint, ManyScatteredRectanglesAreCoveredByFewDisjointOnes)
         ASSERT_TRUE(disjoint(cover)) << "round " << round;
         for (const PixelRect& r : rects) {
             ASSERT_TRUE(covers(cover, r)) << "round " << round;
+        }
+        // The exact cover covers each too, disjointly, and no pixel that none of them has.
+        const std::vector<PixelRect> exact = render::exactCover(rects);
+        ASSERT_TRUE(disjoint(exact)) << "round " << round;
+        long long exactArea = 0;
+        for (const PixelRect& piece : exact) {
+            exactArea += piece.area();
+        }
+        ASSERT_EQ(exactArea, unionArea(rects)) << "round " << round;
+        for (const PixelRect& r : rects) {
+            ASSERT_TRUE(covers(exact, r)) << "round " << round;
         }
     }
 }

@@ -39,8 +39,11 @@ TEST(OpaqueMask, ARectangleIsOpaqueOnlyWhenEveryTexelIs)
         {"empty", 5, 0, 5, 3, false},
         {"past the picture", 120, 0, 131, 1, false},
     };
+    // Each asked twice in a row, as a background asks every frame: the kept answer is the
+    // rectangle's own, never the last one asked about.
     for (const MaskCase& c : cases) {
         EXPECT_EQ(mask.isOpaque(c.x0, c.y0, c.x1, c.y1), c.opaque) << c.name;
+        EXPECT_EQ(mask.isOpaque(c.x0, c.y0, c.x1, c.y1), c.opaque) << c.name << ", again";
     }
 }
 
