@@ -147,11 +147,9 @@ TEST_P(EveryButtonTest, EveryButtonOfEveryStationAnswersATap)
     engine::AutoreleasePool::instance().drain();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EveryButtonTest,
-                         ::testing::Values(engine::Size{640, 960}, engine::Size{1080, 1920}, engine::Size{1536, 2048}),
+INSTANTIATE_TEST_SUITE_P(Screens, EveryButtonTest, ::testing::ValuesIn(shell_test::SCREENS),
                          [](const ::testing::TestParamInfo<engine::Size>& info) {
-                             return std::to_string(int(info.param.width)) + "x" +
-                                    std::to_string(int(info.param.height));
+                             return shell_test::screenName(info.param);
                          });
 
 } // namespace

@@ -19,6 +19,15 @@
 
 namespace shell_test {
 
+// The screens the game is played on: a small phone, a tall phone and a tablet (device pixels).
+inline const std::vector<engine::Size> SCREENS{{640, 960}, {1080, 1920}, {1536, 2048}};
+
+// A screen as a test name: "1080x1920".
+inline std::string screenName(const engine::Size& screen)
+{
+    return std::to_string(int(screen.width)) + "x" + std::to_string(int(screen.height));
+}
+
 struct Touchable {
     int window;
     std::string name;
