@@ -148,7 +148,10 @@ std::vector<PixelRect> exactCover(const std::vector<PixelRect>& rects)
             }
         }
         std::vector<std::size_t> stillOpen;
-        for (const auto& [x0, x1] : merged) {
+        for (const auto& span : merged) {
+            // Named copies: the web build's clang does not let a lambda capture structured bindings.
+            const int x0 = span.first;
+            const int x1 = span.second;
             const auto below = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
                 return pieces[i].x == x0 && pieces[i].x + pieces[i].width == x1 && pieces[i].y + pieces[i].height == y0;
             });
