@@ -12,6 +12,17 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 SIZE = "640x960"
 TIMEOUT = 300  # seconds a run may take
+# From the title into a mini-game: the game-pad button, the game's item in the list ({item}, e.g.
+# "Item_1": the list follows the game table), its Start; then the game is under way.
+ENTER_MINI_GAME = """wait-scene 0 30
+wait 1
+tap-node Button_MiniGame
+wait 3.3
+tap-node {item}
+wait 0.5
+tap-node Button_Start
+wait 3
+"""
 
 
 class Checks:

@@ -13,20 +13,10 @@ from its preview's Start to a loss and to a win, then Quit back to the title wit
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
-from cakeshop_run import Checks, Run
+from cakeshop_run import ENTER_MINI_GAME, Checks, Run
 
 # Item_2 is find-the-cat, Item_3 fishing (the list follows the game table).
-ENTER = """
-wait-scene 0 30
-wait 1
-tap-node Button_MiniGame
-wait 3.3
-tap-node {item}
-wait 0.5
-tap-node Button_Start
-wait 3
-shot {{out}}/game.png
-"""
+ENTER = ENTER_MINI_GAME + "shot {{out}}/game.png\n"
 LEAVE = "shot {out}/over.png\ntap-node Button_Quit\nwait 1\n"
 BACK_TO_TITLE = "wait 3.5\ntap-node Button_Close\nwait 1\n"
 

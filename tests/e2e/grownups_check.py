@@ -13,7 +13,7 @@ import sys
 import tempfile
 
 import minigame_players
-from cakeshop_run import Checks, Run, difference
+from cakeshop_run import ENTER_MINI_GAME, Checks, Run, difference
 
 SEED = "7"
 OPEN_GATE = """wait-scene 0
@@ -42,7 +42,7 @@ def hit_the_mouse(cakeshop, name, data, work):
     "won" or "lost" as the game-over panel's sound says."""
     rng = random.Random("grownups")
     taps = minigame_players.taps("hitmouse", "careful", rng, seconds=115)
-    result = run(cakeshop, name, minigame_players.ENTER.format(item="Item_1") + taps, data, work)
+    result = run(cakeshop, name, ENTER_MINI_GAME.format(item="Item_1") + taps, data, work)
     over = [e["text"] for e in result.of("log", tag="MiniBaseLayer") if " over: " in e["text"]]
     won = bool(result.of("sound", op="play", file="Minigames/Sound/gamewin.ogg"))
     lost = bool(result.of("sound", op="play", file="Minigames/Sound/gameover.ogg"))

@@ -14,17 +14,8 @@ import re
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
-from cakeshop_run import Run
+from cakeshop_run import ENTER_MINI_GAME, Run
 
-ENTER = """wait-scene 0 30
-wait 1
-tap-node Button_MiniGame
-wait 3.3
-tap-node {item}
-wait 0.5
-tap-node Button_Start
-wait 3
-"""
 GAMES = {"hitmouse": "Item_1", "findcat": "Item_2", "fishing": "Item_3"}
 PACE = {"toddler": (0.7, 1.6), "careful": (0.3, 0.6)}
 CAT_FOLLOWED = {"toddler": 1 / 3, "careful": 0.8}
@@ -50,7 +41,7 @@ def taps(game, player, rng, seconds=PLAY_SECONDS):
 
 def score(cakeshop, game, player, seed):
     rng = random.Random(f"{game}-{player}-{seed}")
-    script = ENTER.format(item=GAMES[game]) + taps(game, player, rng)
+    script = ENTER_MINI_GAME.format(item=GAMES[game]) + taps(game, player, rng)
     run = Run(cakeshop, script, "--seed", str(seed))
     for event in run.of("log", tag="MiniBaseLayer"):
         found = re.match(r"game \d over: score (\d+)", event["text"])

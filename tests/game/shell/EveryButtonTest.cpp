@@ -5,8 +5,6 @@
 // a window opening or closing.
 #include "engine/audio/audio.h"
 #include "engine/core/core.h"
-#include "game/data/ConfigManager.h"
-#include "game/data/WindowsPathTbl.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
@@ -106,12 +104,7 @@ TEST_P(EveryButtonTest, EveryButtonOfEveryStationAnswersATap)
     if (!gl.isReady()) {
         CAKESHOP_WITHOUT_GL("no headless GL ES 2.0 context");
     }
-    ConfigManager::getInstance()->loadConfig();
-    WindowsPathTbl* paths = WindowsPathTbl::getInstance();
-    for (EWINDOW_INDEX index : {EWINDOW_MENU, EWINDOW_MESSAGE_BOX}) {
-        paths->loadImgByWindowIndex(index);
-    }
-    engine::Director::getInstance().runWithScene(engine::Scene::create());
+    shell_test::startAsTheGameDoes();
     gl.renderFrames(1);
 
     int tapped = 0;

@@ -6,8 +6,6 @@
 #include "engine/scene/scene.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/ui.h"
-#include "game/data/ConfigManager.h"
-#include "game/data/WindowsPathTbl.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowBase.h"
 #include "game/shell/WindowsManager.h"
@@ -158,13 +156,7 @@ TEST_P(TouchOverlapTest, NoTwoTappableThingsOverlapInAnyScene)
     if (!gl.isReady()) {
         CAKESHOP_WITHOUT_GL("no headless GL ES 2.0 context");
     }
-    // As at start-up: every table, then the sheets the overlay and the message box keep loaded.
-    ConfigManager::getInstance()->loadConfig();
-    WindowsPathTbl* paths = WindowsPathTbl::getInstance();
-    for (EWINDOW_INDEX index : {EWINDOW_MENU, EWINDOW_MESSAGE_BOX}) {
-        paths->loadImgByWindowIndex(index);
-    }
-    engine::Director::getInstance().runWithScene(engine::Scene::create());
+    shell_test::startAsTheGameDoes();
     gl.renderFrames(1);
 
     SceneManager* scenes = SceneManager::getInstance();

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/ui.h"
+#include "game/data/ConfigManager.h"
 #include "game/data/WindowsPathTbl.h"
 #include "game/shell/WindowBase.h"
 #include "game/shell/WindowsManager.h"
@@ -26,6 +27,18 @@ inline const std::vector<engine::Size> SCREENS{{640, 960}, {1080, 1920}, {1536, 
 inline std::string screenName(const engine::Size& screen)
 {
     return std::to_string(int(screen.width)) + "x" + std::to_string(int(screen.height));
+}
+
+// As at start-up: every table, the sheets the menu overlay and the message box keep loaded, and
+// an empty running scene for the scene sequence to show its steps in.
+inline void startAsTheGameDoes()
+{
+    ConfigManager::getInstance()->loadConfig();
+    WindowsPathTbl* paths = WindowsPathTbl::getInstance();
+    for (EWINDOW_INDEX index : {EWINDOW_MENU, EWINDOW_MESSAGE_BOX}) {
+        paths->loadImgByWindowIndex(index);
+    }
+    engine::Director::getInstance().runWithScene(engine::Scene::create());
 }
 
 struct Touchable {
