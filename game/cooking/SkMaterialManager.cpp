@@ -12,6 +12,13 @@
 #include "game/cooking/SkWater.h"
 #include "game/cooking/SkYoghourt.h"
 
+SkMaterialManager::~SkMaterialManager()
+{
+    for (auto& [type, material] : materials_) {
+        material->setDestroyedListener(nullptr);
+    }
+}
+
 SkMaterialBase* SkMaterialManager::createMaterialOfType(int type)
 {
     switch (type) {
@@ -48,6 +55,7 @@ SkMaterialBase* SkMaterialManager::getMaterial(int type)
     SkMaterialBase* material = createMaterialOfType(type);
     if (material != nullptr) {
         materials_[type] = material;
+        material->setDestroyedListener([this](const SkMaterialBase* gone) { forgetMaterial(gone); });
     }
     return material;
 }

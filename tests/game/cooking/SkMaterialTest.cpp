@@ -101,6 +101,21 @@ TEST_F(SkMaterialActorTest, AnActorDestroyedWithItsParentLeavesTheRegistry)
     EXPECT_EQ(registry()->checkTouchSkMaterial({0, 40}), nullptr);
 }
 
+// A registry that goes before the actors it made (the game torn down first) is not reached by
+// their destructors.
+TEST_F(SkMaterialActorTest, AnActorOutlivingItsRegistryDiesWithoutReachingIt)
+{
+    auto* own = new SkMaterialManager(); // its one reference is released below
+    SkMaterialBase* water = own->getMaterial(ESKMATERIAL_WATER);
+    ASSERT_NE(water, nullptr);
+    scene->addChild(water);
+    own->release();
+    scene->removeChild(water);
+    frames(1);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(registry()->findMaterial(ESKMATERIAL_WATER), nullptr);
+}
+
 TEST_F(SkMaterialActorTest, ClearAllPausesAndRemovesEveryActorAtTheNextStep)
 {
     SkMaterialBase* flour = placeActor(scene, ESKMATERIAL_FLOUR, {100, 500});
