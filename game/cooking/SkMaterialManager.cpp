@@ -74,6 +74,7 @@ void SkMaterialManager::clearMaterial(int type)
     }
     SkMaterialBase* material = found->second;
     materials_.erase(found);
+    material->setDestroyedListener(nullptr);
     material->removeFromParentAndCleanup(true);
 }
 
@@ -83,6 +84,8 @@ void SkMaterialManager::clearAllMaterial()
     std::map<int, SkMaterialBase*> leaving;
     leaving.swap(materials_);
     for (auto& [type, material] : leaving) {
+        // It may die after the registry does.
+        material->setDestroyedListener(nullptr);
         if (material->getAni() != nullptr) {
             material->getAni()->pause();
         }

@@ -15,7 +15,7 @@ class SkMaterialBase;
 class SkMaterialManager : public qor::Singleton<SkMaterialManager, engine::Ref> {
 public:
     SkMaterialManager() = default;
-    // The actors still registered no longer report to it.
+    // Its actors may outlive it: they no longer report to it.
     ~SkMaterialManager() override;
 
     // The registered actor of `type`, or a new one registered. Null for a kind outside 1..10 or
