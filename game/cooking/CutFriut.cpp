@@ -10,6 +10,7 @@
 #include "game/shell/SceneManager.h"
 #include "game/util/DesignMetrics.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -25,9 +26,38 @@ constexpr float CUT_WAIT_SECONDS = 0.5f;
 constexpr float CUT_ANGLE = -45.0f;
 constexpr float KNIFE_UNTILT_SECONDS = 0.3f;
 constexpr float PIECE_SECONDS = 0.2f;
-constexpr float PIECE_ANGLE = 24.0f;
-const engine::Vec2 LEFT_PIECE_SHIFT{-50.0f, 21.0f};
-const engine::Vec2 RIGHT_PIECE_SHIFT{50.0f, 20.0f};
+
+// The two cuts, left then right: the layout's names of the line, of its ends, of where the knife
+// starts and of the piece cut off; the knife's z-order while it cuts, and how the piece is pushed
+// aside.
+struct CutLayout {
+    const char* line;
+    const char* top;
+    const char* bottom;
+    const char* knifePosition;
+    const char* piece;
+    int knifeZOrder;
+    float pieceAngle;
+    engine::Vec2 pieceShift;
+};
+const CutLayout CUT_LAYOUTS[] = {
+    {"Image_Line_Left",
+     "Panel_Left_Top_Point",
+     "Panel_Left_Bottom_Point",
+     "Panel_Left_Knife_Pos",
+     "Image_Fruit_Left",
+     CutFriut::KNIFE_LEFT_CUT_Z_ORDER,
+     -24.0f,
+     {-50.0f, 21.0f}},
+    {"Image_Line_Right",
+     "Panel_Rigth_Top_Point",
+     "Panel_Rigth_Bottom_Point",
+     "Panel_Right_Knife_Pos",
+     "Image_Fruit_Right",
+     CutFriut::KNIFE_RIGHT_CUT_Z_ORDER,
+     24.0f,
+     {50.0f, 20.0f}},
+};
 const engine::Vec2 HAND_END_OFFSET{50.0f, -50.0f};
 constexpr float HAND_START_X = 162.0f;
 constexpr float HAND_START_Y = 750.0f;
@@ -142,33 +172,31 @@ void CutFriut::initUI()
     if ((boardFruit_ = dynamic_cast<engine::ui::ImageView*>(seekWidget("Image_Fruit"))) != nullptr) {
         boardFruit_->setOpacity(0);
     }
-    leftPiece_ = dynamic_cast<engine::ui::ImageView*>(seekWidget("Image_Fruit_Left"));
+    for (std::size_t side = 0; side < cuts_.size(); ++side) {
+        const CutLayout& layout = CUT_LAYOUTS[side];
+        Cut& cut = cuts_[side];
+        if ((cut.line = seekWidget(layout.line)) != nullptr) {
+            cut.line->setOpacity(0);
+            cut.lineRect = centredRect(*cut.line);
+        }
+        cut.top = widgetPosition(layout.top);
+        cut.bottom = widgetPosition(layout.bottom);
+        cut.knifePosition = widgetPosition(layout.knifePosition);
+        cut.knifeZOrder = layout.knifeZOrder;
+        cut.piece = dynamic_cast<engine::ui::ImageView*>(seekWidget(layout.piece));
+        cut.pieceAngle = layout.pieceAngle;
+        cut.pieceShift = layout.pieceShift;
+    }
     middlePiece_ = dynamic_cast<engine::ui::ImageView*>(seekWidget("Image_Fruit_Middle"));
-    rightPiece_ = dynamic_cast<engine::ui::ImageView*>(seekWidget("Image_Fruit_Right"));
-    for (engine::Node* piece : {static_cast<engine::Node*>(leftPiece_), static_cast<engine::Node*>(middlePiece_),
-                                static_cast<engine::Node*>(rightPiece_)}) {
+    for (engine::ui::ImageView* piece : pieces()) {
         if (piece != nullptr) {
             piece->setVisible(false);
         }
-    }
-    if ((leftLine_ = seekWidget("Image_Line_Left")) != nullptr) {
-        leftLine_->setOpacity(0);
-        leftLineRect_ = centredRect(*leftLine_);
-    }
-    if ((rightLine_ = seekWidget("Image_Line_Right")) != nullptr) {
-        rightLine_->setOpacity(0);
-        rightLineRect_ = centredRect(*rightLine_);
     }
     if ((boardPanel_ = seekWidget("Panel_Select_Fruit")) != nullptr) {
         raise(boardPanel_);
         boardRect_ = engine::Rect{boardPanel_->getPosition(), boardPanel_->getContentSize()};
     }
-    leftTopPoint_ = widgetPosition("Panel_Left_Top_Point");
-    leftBottomPoint_ = widgetPosition("Panel_Left_Bottom_Point");
-    rightTopPoint_ = widgetPosition("Panel_Rigth_Top_Point");
-    rightBottomPoint_ = widgetPosition("Panel_Rigth_Bottom_Point");
-    leftKnifePos_ = widgetPosition("Panel_Left_Knife_Pos");
-    rightKnifePos_ = widgetPosition("Panel_Right_Knife_Pos");
     if (engine::ui::Widget* dots = seekWidget("PanelDots")) {
         raise(dots);
         for (engine::Node* dot : dots->getChildren()) {
@@ -327,10 +355,10 @@ void CutFriut::ImgFruitCallBack(engine::Ref* sender, engine::ui::TouchEventType 
         SoundManage* sound = SoundManage::getInstance();
         sound->playSound(RES_SOUND_ID_EFFECT_BUTTON);
         sound->playSound(RES_SOUND_ID_EFFECT_TAKEPROPS);
-        if (!first_) {
+        if (!isFirst()) {
             stopKnifeHint();
         }
-        if (first_) {
+        if (isFirst()) {
             hand_->stopReminderAniAndHide();
             for (engine::ui::Widget* button : {btnReturn_, btnNext_}) {
                 if (button != nullptr) {
@@ -352,7 +380,7 @@ void CutFriut::ImgFruitCallBack(engine::Ref* sender, engine::ui::TouchEventType 
         fruit->setPosition(fruit->getPosition() + (at - lastTouchPos_));
         checkCollisionFruit();
         lastTouchPos_ = at;
-    } else if (isReleased(type) && !busy_ && fruit == draggedFruit_) {
+    } else if (isReleased(type) && !isBusy() && fruit == draggedFruit_) {
         moveFruitToInitPos();
     }
 }
@@ -367,9 +395,9 @@ void CutFriut::moveFruitToInitPos()
     fruit->runAction(
         engine::Sequence::create({glideTo(*fruit, dragStartPos_, GLIDE_SPEED), engine::CallFunc::create([this] {
                                       demonstrating_ = true;
-                                      if (!hand_->isVisible() && first_) {
+                                      if (!hand_->isVisible() && isFirst()) {
                                           restartHandHint();
-                                      } else if (!first_) {
+                                      } else if (!isFirst()) {
                                           armKnifeHint();
                                       }
                                   })}));
@@ -393,9 +421,10 @@ void CutFriut::checkCollisionFruit()
     if (knife_ != nullptr) {
         knife_->setTouchEnabled(false);
     }
-    leftCut_ = false;
-    rightCut_ = false;
-    busy_ = true;
+    for (Cut& cut : cuts_) {
+        cut.done = false;
+    }
+    phase_ = isFirst() ? Phase::FIRST_FRUIT_LANDING : Phase::FRUIT_LANDING;
     Player::getInstance()->refreshFruitInfoByIndex(type);
     fadeOutSelectedFruitAndFadeInToInitPos();
     fadeInSelectedFruitOnChoppingBoard();
@@ -414,10 +443,10 @@ void CutFriut::fadeOutSelectedFruitAndFadeInToInitPos()
         engine::Sequence::create({engine::FadeOut::create(FRUIT_FADE_SECONDS),
                                   engine::CallFunc::create([fruit, home] { fruit->setPosition(home); }),
                                   engine::FadeIn::create(FRUIT_FADE_SECONDS), engine::CallFunc::create([this] {
-                                      busy_ = false;
+                                      const bool first = isFirst();
+                                      phase_ = Phase::READY_TO_CUT;
                                       setPageFruitsTouchEnabled(true);
-                                      if (first_) {
-                                          first_ = false;
+                                      if (first) {
                                           pulseKnife();
                                       } else {
                                           armKnifeHint();
@@ -430,10 +459,10 @@ void CutFriut::fadeInSelectedFruitOnChoppingBoard()
     if (boardFruit_ == nullptr) {
         return;
     }
-    if (first_) {
+    if (isFirst()) {
         boardFruit_->setOpacity(255);
     }
-    for (engine::ui::ImageView* piece : {leftPiece_, middlePiece_, rightPiece_}) {
+    for (engine::ui::ImageView* piece : pieces()) {
         if (piece != nullptr) {
             piece->setVisible(false);
         }
@@ -443,25 +472,25 @@ void CutFriut::fadeInSelectedFruitOnChoppingBoard()
                                       const FruitInfo* fruit = Player::getInstance()->getFruitInfo();
                                       boardFruit_->loadTexture(fruit->getFruitImgName());
                                       const std::pair<engine::ui::ImageView*, std::string> pieces[] = {
-                                          {leftPiece_, fruit->getFruitLeftImgName()},
+                                          {cuts_[LEFT].piece, fruit->getFruitLeftImgName()},
                                           {middlePiece_, fruit->getFruitMiddleImgName()},
-                                          {rightPiece_, fruit->getFruitRightImgName()}};
+                                          {cuts_[RIGHT].piece, fruit->getFruitRightImgName()}};
                                       for (const auto& [piece, picture] : pieces) {
                                           if (piece != nullptr) {
                                               piece->loadTexture(picture);
                                           }
                                       }
                                       // The cut-off pieces are stacked back onto the middle one: the whole fruit again.
-                                      for (engine::ui::ImageView* piece : {leftPiece_, rightPiece_}) {
-                                          if (piece != nullptr && middlePiece_ != nullptr) {
-                                              piece->setRotation(0.0f);
-                                              piece->setPosition(middlePiece_->getPosition());
+                                      for (const Cut& cut : cuts_) {
+                                          if (cut.piece != nullptr && middlePiece_ != nullptr) {
+                                              cut.piece->setRotation(0.0f);
+                                              cut.piece->setPosition(middlePiece_->getPosition());
                                           }
                                       }
                                   }),
                                   engine::FadeIn::create(FRUIT_FADE_SECONDS), engine::CallFunc::create([this] {
                                       boardFruit_->setOpacity(0);
-                                      for (engine::ui::ImageView* piece : {leftPiece_, middlePiece_, rightPiece_}) {
+                                      for (engine::ui::ImageView* piece : pieces()) {
                                           if (piece != nullptr) {
                                               piece->setVisible(true);
                                           }
@@ -492,9 +521,10 @@ void CutFriut::armKnifeHint()
 
 void CutFriut::showKnifeHint()
 {
-    engine::ui::Widget* line = !leftCut_ ? leftLine_ : (!rightCut_ ? rightLine_ : nullptr);
+    const auto uncut = std::find_if(cuts_.begin(), cuts_.end(), [](const Cut& cut) { return !cut.done; });
+    engine::ui::Widget* line = uncut != cuts_.end() ? uncut->line : nullptr;
     engine::Node* parent = hand_->getParent();
-    if (line == nullptr || parent == nullptr || busy_) {
+    if (line == nullptr || parent == nullptr || isBusy()) {
         return;
     }
     hand_->showDragHint(parent->convertToNodeSpace(knife_->convertToWorldSpaceAR(engine::Vec2{})),
@@ -515,11 +545,17 @@ void CutFriut::playLineTipAction()
                 {engine::FadeIn::create(LINE_TIP_SECONDS), engine::FadeOut::create(LINE_TIP_SECONDS)})));
         }
     };
-    if (!leftCut_) {
-        blink(leftLine_);
+    for (const Cut& cut : cuts_) {
+        if (!cut.done) {
+            blink(cut.line);
+        }
     }
-    if (!rightCut_) {
-        blink(rightLine_);
+}
+
+void CutFriut::stopLineTips()
+{
+    for (const Cut& cut : cuts_) {
+        stopLineTip(cut.line);
     }
 }
 
@@ -533,7 +569,7 @@ void CutFriut::stopLineTip(engine::ui::Widget* line)
 
 void CutFriut::ImgKnifCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (first_ || busy_ || knife_ == nullptr) {
+    if (isFirst() || isBusy() || knife_ == nullptr) {
         return;
     }
     if (isBegan(type)) {
@@ -553,8 +589,7 @@ void CutFriut::ImgKnifCallBack(engine::Ref*, engine::ui::TouchEventType type)
         checkCollisionKnife();
         lastTouchPos_ = at;
     } else if (isReleased(type)) {
-        stopLineTip(leftLine_);
-        stopLineTip(rightLine_);
+        stopLineTips();
         stopAllActions();
         setPageFruitsTouchEnabled(true);
         moveKnifeToInitPos();
@@ -585,22 +620,19 @@ void CutFriut::checkCollisionKnife()
     for (engine::Node* blade : knife_->getChildren()) {
         const engine::Vec2 origin = boardPanel_->convertToNodeSpaceAR(blade->convertToWorldSpaceAR(engine::Vec2{}));
         const engine::Rect bladeRect{origin, blade->getContentSize()};
-        if (!leftCut_ && bladeRect.intersectsRect(leftLineRect_)) {
-            knife_->setLocalZOrder(KNIFE_LEFT_CUT_Z_ORDER);
-            leftCut_ = true;
-            if (!rightCut_) {
-                stopLineTip(rightLine_);
+        for (Cut& cut : cuts_) {
+            if (cut.done || !bladeRect.intersectsRect(cut.lineRect)) {
+                continue;
             }
-            playCutDownAction(leftTopPoint_, leftBottomPoint_, leftKnifePos_);
-            return;
-        }
-        if (!rightCut_ && bladeRect.intersectsRect(rightLineRect_)) {
-            knife_->setLocalZOrder(KNIFE_RIGHT_CUT_Z_ORDER);
-            rightCut_ = true;
-            if (!leftCut_) {
-                stopLineTip(leftLine_);
+            knife_->setLocalZOrder(cut.knifeZOrder);
+            cut.done = true;
+            for (const Cut& other : cuts_) {
+                if (!other.done) {
+                    stopLineTip(other.line);
+                }
             }
-            playCutDownAction(rightTopPoint_, rightBottomPoint_, rightKnifePos_);
+            cutting_ = &cut;
+            playCutDownAction(cut.top, cut.bottom, cut.knifePosition);
             return;
         }
     }
@@ -608,7 +640,7 @@ void CutFriut::checkCollisionKnife()
 
 void CutFriut::playCutDownAction(const engine::Vec2& top, const engine::Vec2& bottom, const engine::Vec2& knifePosition)
 {
-    busy_ = true;
+    phase_ = Phase::CUTTING;
     knife_->setTouchEnabled(false);
     SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_CUTFRUIT, true, true);
     const engine::Vec2 down = bottom - top;
@@ -620,8 +652,7 @@ void CutFriut::playCutDownAction(const engine::Vec2& top, const engine::Vec2& bo
             {engine::MoveBy::create(cutSeconds, down), engine::RotateBy::create(cutSeconds, CUT_ANGLE)}),
         engine::CallFunc::create([this] {
             SoundManage::getInstance()->stopSound();
-            stopLineTip(leftLine_);
-            stopLineTip(rightLine_);
+            stopLineTips();
             knife_->runAction(engine::Sequence::create({glideTo(*knife_, dragStartPos_, GLIDE_SPEED),
                                                         engine::RotateBy::create(KNIFE_UNTILT_SECONDS, -CUT_ANGLE),
                                                         engine::CallFunc::create([this] { onKnifeBackAfterCut(); })}));
@@ -631,19 +662,14 @@ void CutFriut::playCutDownAction(const engine::Vec2& top, const engine::Vec2& bo
 
 void CutFriut::onKnifeBackAfterCut()
 {
-    auto pushAside = [](engine::ui::Widget* piece, float angle, const engine::Vec2& shift) {
-        if (piece != nullptr) {
-            piece->runAction(engine::Spawn::create(
-                {engine::RotateTo::create(PIECE_SECONDS, angle), engine::MoveBy::create(PIECE_SECONDS, shift)}));
-        }
-    };
-    if (knife_->getLocalZOrder() == KNIFE_LEFT_CUT_Z_ORDER) {
-        pushAside(leftPiece_, -PIECE_ANGLE, LEFT_PIECE_SHIFT);
-    } else if (knife_->getLocalZOrder() == KNIFE_RIGHT_CUT_Z_ORDER) {
-        pushAside(rightPiece_, PIECE_ANGLE, RIGHT_PIECE_SHIFT);
+    if (cutting_ != nullptr && cutting_->piece != nullptr) {
+        cutting_->piece->runAction(
+            engine::Spawn::create({engine::RotateTo::create(PIECE_SECONDS, cutting_->pieceAngle),
+                                   engine::MoveBy::create(PIECE_SECONDS, cutting_->pieceShift)}));
     }
+    cutting_ = nullptr;
     knife_->setLocalZOrder(KNIFE_REST_Z_ORDER);
-    busy_ = false;
+    phase_ = Phase::READY_TO_CUT;
     if (auto* picture = dynamic_cast<engine::ui::ImageView*>(knife_)) {
         picture->loadTexture(KNIFE_FRAME, engine::ui::TextureResType::PLIST);
     }
@@ -652,7 +678,8 @@ void CutFriut::onKnifeBackAfterCut()
 
 void CutFriut::checkSecondKnifeFace()
 {
-    if (leftCut_ && rightCut_) {
+    if (isLeftCut() && isRightCut()) {
+        phase_ = Phase::CUT_DONE;
         setPageFruitsTouchEnabled(false);
         knife_->stopAllActions();
         knife_->setScale(KNIFE_REST_SCALE);

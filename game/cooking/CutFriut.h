@@ -2,6 +2,7 @@
 
 #include "game/shell/WindowBase.h"
 
+#include <array>
 #include <vector>
 
 class SkHand;
@@ -72,15 +73,53 @@ public:
     using WindowBase::update;
     void update() override {}
 
-    bool isBusy() const { return busy_; }
-    bool isLeftCut() const { return leftCut_; }
-    bool isRightCut() const { return rightCut_; }
+    // A fruit is landing on the board or the knife is cutting: knife and fruit touches wait.
+    bool isBusy() const
+    {
+        return phase_ == Phase::FIRST_FRUIT_LANDING || phase_ == Phase::FRUIT_LANDING || phase_ == Phase::CUTTING;
+    }
+    bool isLeftCut() const { return cuts_[LEFT].done; }
+    bool isRightCut() const { return cuts_[RIGHT].done; }
     int getCurrentPage() const { return currentPage_; }
     SkHand* getHand() const { return hand_; }
     engine::ui::Widget* getKnife() const { return knife_; }
     const std::vector<engine::ui::Widget*>& getPageFruits() const { return pageFruits_; }
 
 private:
+    // Where the station is. A new fruit may land while the knife is ready; it needs both cuts again.
+    enum class Phase {
+        CHOOSING,            // no fruit has landed on the board yet
+        FIRST_FRUIT_LANDING, // the first one is fading onto the board
+        READY_TO_CUT,        // the knife waits for a line
+        FRUIT_LANDING,       // another fruit is fading onto the board
+        CUTTING,             // the knife goes down a line and back
+        CUT_DONE,            // both lines are cut: the great animation leads on
+    };
+    // One of the two cuts: the dotted line it follows (its rectangle in board panel coordinates),
+    // where the knife goes down, and the piece it pushes aside.
+    struct Cut {
+        engine::ui::Widget* line = nullptr;
+        engine::Rect lineRect;
+        engine::Vec2 top;
+        engine::Vec2 bottom;
+        engine::Vec2 knifePosition;
+        // The knife is drawn at this z-order while it cuts the line.
+        int knifeZOrder = 0;
+        engine::ui::ImageView* piece = nullptr;
+        float pieceAngle = 0.0f;
+        engine::Vec2 pieceShift;
+        bool done = false;
+    };
+    static constexpr std::size_t LEFT = 0;
+    static constexpr std::size_t RIGHT = 1;
+
+    // No fruit has been on the board yet.
+    bool isFirst() const { return phase_ == Phase::CHOOSING || phase_ == Phase::FIRST_FRUIT_LANDING; }
+    // The left, middle and right pieces of the fruit on the board.
+    std::array<engine::ui::ImageView*, 3> pieces() const
+    {
+        return {cuts_[LEFT].piece, middlePiece_, cuts_[RIGHT].piece};
+    }
     engine::Vec2 widgetPosition(const char* name) const;
     void setPageFruitsTouchEnabled(bool enabled);
     void restartHandHint();
@@ -90,15 +129,16 @@ private:
     void showKnifeHint();
     void stopKnifeHint();
     void stopLineTip(engine::ui::Widget* line);
+    void stopLineTips();
     void turnToPage(int page);
     void onKnifeBackAfterCut();
     // The page view's first glide has ended: fruits, knife and arrows wake up.
     void onPagesArrived();
 
-    bool busy_ = false;
-    bool first_ = true;
-    bool leftCut_ = false;
-    bool rightCut_ = false;
+    Phase phase_ = Phase::CHOOSING;
+    std::array<Cut, 2> cuts_;
+    // The cut under way, from the knife touching its line until the knife is back.
+    Cut* cutting_ = nullptr;
     bool scrolling_ = false;
     int currentPage_ = 0;
     int previousPage_ = 0;
@@ -106,24 +146,12 @@ private:
     engine::ui::Widget* knife_ = nullptr;
     engine::Vec2 dragStartPos_;
     engine::Vec2 lastTouchPos_;
-    engine::Vec2 leftKnifePos_;
-    engine::Vec2 rightKnifePos_;
     engine::ui::Widget* draggedFruit_ = nullptr;
     engine::ui::ImageView* boardFruit_ = nullptr;
-    engine::ui::ImageView* leftPiece_ = nullptr;
     engine::ui::ImageView* middlePiece_ = nullptr;
-    engine::ui::ImageView* rightPiece_ = nullptr;
-    engine::ui::Widget* leftLine_ = nullptr;
-    engine::ui::Widget* rightLine_ = nullptr;
     engine::ui::PageView* pageView_ = nullptr;
     engine::ui::Widget* boardPanel_ = nullptr;
-    engine::Vec2 leftTopPoint_;
-    engine::Vec2 leftBottomPoint_;
-    engine::Vec2 rightTopPoint_;
-    engine::Vec2 rightBottomPoint_;
     engine::Rect boardRect_;
-    engine::Rect leftLineRect_;
-    engine::Rect rightLineRect_;
     std::vector<engine::Node*> pageDots_;
     std::vector<engine::ui::Widget*> pageFruits_;
     engine::ui::Widget* btnLeft_ = nullptr;

@@ -4,12 +4,6 @@
 #include "engine/particles/particles.h"
 #include "engine/platform/platform.h"
 #include "game/cooking/FaceLoadingBar.h"
-#include "game/cooking/FromBakeCakeToStopFaceloadingBar.h"
-#include "game/cooking/FromIdleToPourBatter.h"
-#include "game/cooking/FromOpenGlassToPutBatter.h"
-#include "game/cooking/FromPourBatterToWaitClickBtnOn.h"
-#include "game/cooking/FromPutBatterToBakeCake.h"
-#include "game/cooking/FromWarmUpToOpenGlass.h"
 #include "game/data/CreamShellTbl.h"
 #include "game/data/Player.h"
 #include "game/data/WindowsPathTbl.h"
@@ -52,17 +46,190 @@ bool isEndedOrCancelled(engine::ui::TouchEventType type)
 
 } // namespace
 
+// ----- the steps -----
+
+// Holds no data: one instance of each step serves every window. Its start and the presses the
+// window forwards to it go to the table.
+class MakeWindow::Step final : public State<MakeWindow> {
+public:
+    explicit Step(const char* name) : name_(name) {}
+    const char* getName() const override { return name_; }
+    void onEnter(MakeWindow* window) override { window->react(Cue::ENTERED); }
+    void onTouchBegan(const engine::Vec2&, MakeWindow* window, engine::ui::Widget* widget) override
+    {
+        if (const std::optional<Cue> cue = window->cueOfPress(widget)) {
+            window->react(*cue);
+        }
+    }
+
+private:
+    const char* name_;
+};
+
+struct MakeWindow::StepRow {
+    Step* step;
+    Cue waitsFor;
+    void (MakeWindow::*does)(); // null: nothing
+    Step* next;                 // null: the step stays
+};
+
+MakeWindow::Step MakeWindow::FromIdleToPourBatter{"FromIdleToPourBatter"};
+MakeWindow::Step MakeWindow::FromPourBatterToWaitClickBtnOn{"FromPourBatterToWaitClickBtnOn"};
+MakeWindow::Step MakeWindow::FromWarmUpToOpenGlass{"FromWarmUpToOpenGlass"};
+MakeWindow::Step MakeWindow::FromOpenGlassToPutBatter{"FromOpenGlassToPutBatter"};
+MakeWindow::Step MakeWindow::FromPutBatterToBakeCake{"FromPutBatterToBakeCake"};
+MakeWindow::Step MakeWindow::FromBakeCakeToStopFaceloadingBar{"FromBakeCakeToStopFaceloadingBar"};
+MakeWindow::Step MakeWindow::TheStepBefore{"the step before"};
+
+const MakeWindow::StepRow* MakeWindow::rowOf(const State<MakeWindow>* step, Cue cue)
+{
+    // The oven, read top to bottom. The warm-up's On press keeps its step until the bar is full;
+    // the bake's moves on at the press, not the release, so that a finger held on On cannot
+    // outlast the bake. A bake stopped too early or too late goes back to waiting for On.
+    // clang-format off
+    using W = MakeWindow;
+    using enum Cue;
+    static const StepRow STEPS[] = {
+        // step                             waits for     does                    next
+        {&FromIdleToPourBatter,             ENTERED,      &W::playPourAni,        nullptr},
+        {&FromIdleToPourBatter,             BOWL_GONE,    nullptr,                &FromPourBatterToWaitClickBtnOn},
+        {&FromPourBatterToWaitClickBtnOn,   ENTERED,      &W::showOnForTheWarmUp, nullptr},
+        {&FromPourBatterToWaitClickBtnOn,   ON_PRESSED,   &W::startWarmUp,        nullptr},
+        {&FromPourBatterToWaitClickBtnOn,   WARM_UP_DONE, nullptr,                &FromWarmUpToOpenGlass},
+        {&FromWarmUpToOpenGlass,            ENTERED,      &W::showTheDoor,        nullptr},
+        {&FromWarmUpToOpenGlass,            DOOR_PRESSED, &W::openTheDoor,        &FromOpenGlassToPutBatter},
+        {&FromOpenGlassToPutBatter,         ENTERED,      &W::showTheMould,       nullptr},
+        {&FromOpenGlassToPutBatter,         MOULD_IN,     nullptr,                &FromPutBatterToBakeCake},
+        {&FromPutBatterToBakeCake,          ENTERED,      &W::showOnForTheBake,   nullptr},
+        {&FromPutBatterToBakeCake,          ON_PRESSED,   &W::startBake,          &FromBakeCakeToStopFaceloadingBar},
+        {&FromBakeCakeToStopFaceloadingBar, ENTERED,      &W::showOff,            nullptr},
+        {&FromBakeCakeToStopFaceloadingBar, OFF_PRESSED,  &W::stopBake,           nullptr},
+        {&FromBakeCakeToStopFaceloadingBar, BAKE_FAILED,  nullptr,                &TheStepBefore},
+    };
+    // clang-format on
+    for (const StepRow& row : STEPS) {
+        if (row.step == step && row.waitsFor == cue) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+void MakeWindow::react(Cue cue)
+{
+    const StepRow* row = rowOf(stateMachine_->getCurrentState(), cue);
+    if (row == nullptr) {
+        return;
+    }
+    if (row->does != nullptr) {
+        (this->*row->does)();
+    }
+    if (row->next == &TheStepBefore) {
+        revertToPreviousState();
+    } else if (row->next != nullptr) {
+        changeState(row->next);
+    }
+}
+
+std::optional<MakeWindow::Cue> MakeWindow::cueOfPress(const engine::ui::Widget* widget) const
+{
+    if (widget == nullptr) {
+        return std::nullopt;
+    }
+    if (widget == btnOn_) {
+        return Cue::ON_PRESSED;
+    }
+    if (widget == btnOff_) {
+        return Cue::OFF_PRESSED;
+    }
+    if (widget == imgGlassClose_) {
+        return Cue::DOOR_PRESSED;
+    }
+    return std::nullopt;
+}
+
+void MakeWindow::showOnForTheWarmUp()
+{
+    initSkHand();
+    ShowBtnOn(true);
+}
+
+void MakeWindow::startWarmUp()
+{
+    // Taken on the press: a second press during the warm-up would start it again.
+    btnOn_->setTouchEnabled(false);
+    hideHand();
+    playWarmUpAction();
+}
+
+void MakeWindow::showTheDoor()
+{
+    playRemindClickImgGlassClose();
+    if (imgGlassClose_ != nullptr) {
+        imgGlassClose_->setTouchEnabled(true);
+    }
+}
+
+void MakeWindow::openTheDoor()
+{
+    if (imgGlassOpen_ != nullptr) {
+        imgGlassOpen_->setVisible(true);
+    }
+    imgGlassClose_->setVisible(false);
+    imgGlassClose_->setTouchEnabled(false);
+    hideHand();
+}
+
+void MakeWindow::showTheMould()
+{
+    playRemindMoveImgOvenWare();
+    if (imgOvenWare_ != nullptr) {
+        imgOvenWare_->setTouchEnabled(true);
+    }
+}
+
+void MakeWindow::showOnForTheBake()
+{
+    playRemindClickBtnOnOff();
+    ShowBtnOn(true);
+}
+
+void MakeWindow::startBake()
+{
+    hideHand();
+    playBakeAction();
+}
+
+void MakeWindow::showOff()
+{
+    ShowBtnOn(false);
+}
+
+void MakeWindow::stopBake()
+{
+    // The hand is hidden before the bar stops: a failed bake brings back the tap hint at once.
+    hideHand();
+    if (faceLoadingBar_ != nullptr) {
+        faceLoadingBar_->stopMove();
+    }
+}
+
+void MakeWindow::hideHand()
+{
+    if (skHand_ != nullptr) {
+        skHand_->stopReminderAniAndHide();
+    }
+}
+
+// ----- the window -----
+
 MakeWindow::MakeWindow() : stateMachine_(std::make_unique<StateMachine<MakeWindow>>(this))
 {
     WindowsPathTbl::getInstance()->loadImgByWindowIndex(EWINDOW_MAKE);
-    stateMachine_->setCurrentState(FromIdleToPourBatter::getInstance());
+    stateMachine_->setCurrentState(&FromIdleToPourBatter);
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, FaceLoadingBar::SMILE_BEGIN, [this](engine::Ref*) { playRemindClickBtnOnOff(); });
-    centre.addObserver(this, FaceLoadingBar::SMILE_END, [this](engine::Ref*) {
-        if (skHand_ != nullptr) {
-            skHand_->stopReminderAniAndHide();
-        }
-    });
+    centre.addObserver(this, FaceLoadingBar::SMILE_END, [this](engine::Ref*) { hideHand(); });
 }
 
 MakeWindow::~MakeWindow()
@@ -80,7 +247,7 @@ bool MakeWindow::init()
     initUI();
     initFaceLoadingBar();
     initSkAni();
-    changeState(FromIdleToPourBatter::getInstance());
+    changeState(&FromIdleToPourBatter);
     return true;
 }
 
@@ -224,7 +391,7 @@ void MakeWindow::playPourAni()
         if (cake_ != nullptr) {
             cake_->setOpacity(255);
         }
-        changeState(FromPourBatterToWaitClickBtnOn::getInstance());
+        react(Cue::BOWL_GONE);
         return;
     }
     WindowsManager::getInstance()->hideMenuWindowMenuList();
@@ -261,7 +428,7 @@ void MakeWindow::moveOutPourAni()
         engine::CallFunc::create([this] {
             bowl_ = nullptr;
             WindowsManager::getInstance()->showMenuWindowMenuList();
-            changeState(FromPourBatterToWaitClickBtnOn::getInstance());
+            react(Cue::BOWL_GONE);
         }),
         engine::RemoveSelf::create(true),
     }));
@@ -290,8 +457,8 @@ void MakeWindow::initSkHand()
 bool MakeWindow::isBeforeTheDoorOpens() const
 {
     const State<MakeWindow>* state = stateMachine_->getCurrentState();
-    return state == FromIdleToPourBatter::getInstance() || state == FromPourBatterToWaitClickBtnOn::getInstance() ||
-           state == FromWarmUpToOpenGlass::getInstance();
+    return state == &FromIdleToPourBatter || state == &FromPourBatterToWaitClickBtnOn ||
+           state == &FromWarmUpToOpenGlass;
 }
 
 void MakeWindow::showStepBeforeTheMould()
@@ -300,10 +467,9 @@ void MakeWindow::showStepBeforeTheMould()
         return;
     }
     const State<MakeWindow>* state = stateMachine_->getCurrentState();
-    if (state == FromWarmUpToOpenGlass::getInstance()) {
+    if (state == &FromWarmUpToOpenGlass) {
         skHand_->showTapHint(doorHintPosition());
-    } else if (state == FromPourBatterToWaitClickBtnOn::getInstance() && btnOn_ != nullptr &&
-               btnOn_->isTouchEnabled()) {
+    } else if (state == &FromPourBatterToWaitClickBtnOn && btnOn_ != nullptr && btnOn_->isTouchEnabled()) {
         skHand_->showTapHint(onButtonInWorld());
     }
 }
@@ -384,7 +550,7 @@ void MakeWindow::onWarmUpStop()
     }
     faceLoadingBar_->setStartListener([this] { onWarmUpStart(); });
     faceLoadingBar_->setStopMoveListener([this] { onBakeStop(); });
-    changeState(FromWarmUpToOpenGlass::getInstance());
+    react(Cue::WARM_UP_DONE);
 }
 
 void MakeWindow::playBakeAction()
@@ -438,7 +604,7 @@ void MakeWindow::onBakeStop()
 
 void MakeWindow::retryBake()
 {
-    revertToPreviousState();
+    react(Cue::BAKE_FAILED);
     faceLoadingBar_->setPercent(0.0f);
     ShowBtnOn(true);
     setAutoNext(false);
@@ -490,9 +656,7 @@ void MakeWindow::imgOvenWareCallBack(engine::Ref*, engine::ui::TouchEventType ty
     case engine::ui::TouchEventType::BEGAN:
         ovenWareStartPos_ = imgOvenWare_->getPosition();
         lastTouchPos_ = imgOvenWare_->getTouchBeganPosition();
-        if (skHand_ != nullptr) {
-            skHand_->stopReminderAniAndHide();
-        }
+        hideHand();
         break;
     case engine::ui::TouchEventType::MOVED: {
         const engine::Vec2 at = imgOvenWare_->getTouchMovePosition();
@@ -531,7 +695,7 @@ void MakeWindow::moveOvenWareToOven()
             if (imgGlassOpen_ != nullptr) {
                 imgGlassOpen_->setVisible(false);
             }
-            changeState(FromPutBatterToBakeCake::getInstance());
+            react(Cue::MOULD_IN);
         }),
     }));
 }

@@ -5,6 +5,7 @@
 #include "game/shell/WindowBase.h"
 
 #include <memory>
+#include <optional>
 
 class FaceLoadingBar;
 class SkHand;
@@ -13,8 +14,9 @@ class SkHand;
 // switches the oven on to warm it up, taps the glass door open, drags the mould in (the door closes
 // behind it), switches the oven on again and must switch it off while the oven's face smiles,
 // between one third and two thirds of the bar. Too early or too late the child tries again; at
-// the right moment the well-done animation leads on. The order is kept by a state machine; the
-// mould touched before the door is open wobbles and the hand taps what comes first.
+// the right moment the well-done animation leads on. The order is kept by a state machine whose
+// steps are one table in MakeWindow.cpp; the mould touched before the door is open wobbles and
+// the hand taps what comes first.
 class MakeWindow : public WindowBase {
 public:
     static constexpr const char* NOR_FACE = "kaoxiang_btn_zhengchang_.png";
@@ -49,7 +51,7 @@ public:
     void revertToPreviousState();
     StateMachine<MakeWindow>& getStateMachine() { return *stateMachine_; }
 
-    // ----- the steps the states start -----
+    // ----- what the steps do -----
     void playPourAni();
     void moveOutPourAni();
     // The first call makes the hand; every call fades it in with a tap on the On button.
@@ -98,6 +100,50 @@ public:
     virtual void setOvenWareCollision(bool collision) { ovenWareCollision_ = collision; }
 
 private:
+    // A step of the oven, named as the trace names it; the table says what it does.
+    class Step;
+    // One row of the table: a step, what it waits for, what that does, the step it leads to.
+    struct StepRow;
+    // What a step waits for: its own start, a press on the switch or the closed door, or a
+    // moment of the window's own.
+    enum class Cue {
+        ENTERED,
+        BOWL_GONE, // the pour is over
+        ON_PRESSED,
+        WARM_UP_DONE, // the warm-up's bar is full
+        DOOR_PRESSED,
+        MOULD_IN, // the mould has glided into the oven
+        OFF_PRESSED,
+        BAKE_FAILED, // the bake stopped too early or too late
+    };
+
+    // The oven's steps, in the order the child meets them.
+    static Step FromIdleToPourBatter;
+    static Step FromPourBatterToWaitClickBtnOn;
+    static Step FromWarmUpToOpenGlass;
+    static Step FromOpenGlassToPutBatter;
+    static Step FromPutBatterToBakeCake;
+    static Step FromBakeCakeToStopFaceloadingBar;
+    // Never entered: as a row's next step, the way back to the step before.
+    static Step TheStepBefore;
+
+    // The row of the table for `step` waiting for `cue`, or null when the step does not wait for it.
+    static const StepRow* rowOf(const State<MakeWindow>* step, Cue cue);
+    // The current step's answer to `cue`; a cue it does not wait for is ignored.
+    void react(Cue cue);
+    std::optional<Cue> cueOfPress(const engine::ui::Widget* widget) const;
+
+    void showOnForTheWarmUp();
+    void startWarmUp();
+    void showTheDoor();
+    void openTheDoor();
+    void showTheMould();
+    void showOnForTheBake();
+    void startBake();
+    void showOff();
+    void stopBake();
+    void hideHand();
+
     // The switch, the door or the mould the touch was on; sends it to the current state.
     void forwardToState(engine::Ref* sender, engine::ui::TouchEventType type, RES_SOUND_ID sound);
     void onWarmUpStart();

@@ -2,7 +2,6 @@
 
 #include "engine/particles/particles.h"
 #include "engine/platform/platform.h"
-#include "game/cooking/SkMaterialManager.h"
 #include "game/data/SkMaterialTbl.h"
 #include "game/platform/SoundManage.h"
 
@@ -17,7 +16,9 @@ SkMaterialBase::~SkMaterialBase()
 {
     // An actor that dies without the registry's knowledge (its window went first) leaves no
     // dangling entry behind.
-    SkMaterialManager::getInstance()->forgetMaterial(this);
+    if (destroyedListener_) {
+        destroyedListener_(this);
+    }
 }
 
 float SkMaterialBase::getPourSeconds(ESKMATERIAL_TYPE type)

@@ -6,7 +6,9 @@
 #include "game/data/SkMaterialInfo.h"
 #include "game/data/SkMaterialType.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The nine animations of an ingredient's table row, by index.
@@ -113,6 +115,11 @@ public:
     virtual void playEffectSoundByID(int id);
 
     const SkMaterialInfo* getInfo() const { return info_; }
+    // Called by the destructor, so that whoever keeps the actor forgets it; null: nobody.
+    void setDestroyedListener(std::function<void(const SkMaterialBase*)> listener)
+    {
+        destroyedListener_ = std::move(listener);
+    }
 
 protected:
     // The concrete classes' init: the sprite, the row of `type`, the skeleton. False without a row.
@@ -146,4 +153,5 @@ private:
     engine::skeleton::Polygon touchPoly_;
     engine::Vec2 initPos_;
     int initZOrder_ = 0;
+    std::function<void(const SkMaterialBase*)> destroyedListener_;
 };

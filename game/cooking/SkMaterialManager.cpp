@@ -12,6 +12,13 @@
 #include "game/cooking/SkWater.h"
 #include "game/cooking/SkYoghourt.h"
 
+SkMaterialManager::~SkMaterialManager()
+{
+    for (auto& [type, material] : materials_) {
+        material->setDestroyedListener(nullptr);
+    }
+}
+
 SkMaterialBase* SkMaterialManager::createMaterialOfType(int type)
 {
     switch (type) {
@@ -48,6 +55,7 @@ SkMaterialBase* SkMaterialManager::getMaterial(int type)
     SkMaterialBase* material = createMaterialOfType(type);
     if (material != nullptr) {
         materials_[type] = material;
+        material->setDestroyedListener([this](const SkMaterialBase* gone) { forgetMaterial(gone); });
     }
     return material;
 }
@@ -66,6 +74,7 @@ void SkMaterialManager::clearMaterial(int type)
     }
     SkMaterialBase* material = found->second;
     materials_.erase(found);
+    material->setDestroyedListener(nullptr);
     material->removeFromParentAndCleanup(true);
 }
 
@@ -75,6 +84,8 @@ void SkMaterialManager::clearAllMaterial()
     std::map<int, SkMaterialBase*> leaving;
     leaving.swap(materials_);
     for (auto& [type, material] : leaving) {
+        // It may die after the registry does.
+        material->setDestroyedListener(nullptr);
         if (material->getAni() != nullptr) {
             material->getAni()->pause();
         }

@@ -15,6 +15,8 @@ class SkMaterialBase;
 class SkMaterialManager : public qor::Singleton<SkMaterialManager, engine::Ref> {
 public:
     SkMaterialManager() = default;
+    // Its actors may outlive it: they no longer report to it.
+    ~SkMaterialManager() override;
 
     // The registered actor of `type`, or a new one registered. Null for a kind outside 1..10 or
     // a failed init (nothing registered).
@@ -28,7 +30,7 @@ public:
     // contains it; visibility and state are not considered. Null when none does.
     SkMaterialBase* checkTouchSkMaterial(const engine::Vec2& point) const;
 
-    // Called by an actor's destructor.
+    // Called by a registered actor's destructor.
     void forgetMaterial(const SkMaterialBase* material);
     // The registered actor of `type`; never creates one.
     SkMaterialBase* findMaterial(int type) const;

@@ -49,12 +49,6 @@ KNOWN_LOOPS = [
                                         "WindowBase", "WindowsManager")},
     {"game/minigames/" + name for name in ("MiniBaseLayer", "MiniFindCatScene", "MiniFishingScene", "MiniGame",
                                             "MiniGamePreview", "MiniHitMouseScene", "MiniLoadingLayer")},
-    {"game/cooking/" + name for name in ("SkCandy", "SkEgg", "SkFlour", "SkIcecream", "SkJam", "SkMango",
-                                          "SkMaterialBase", "SkMaterialManager", "SkMilk", "SkSugar", "SkWater",
-                                          "SkYoghourt")},
-    {"game/cooking/" + name for name in ("MakeWindow", "FromBakeCakeToStopFaceloadingBar", "FromIdleToPourBatter",
-                                          "FromOpenGlassToPutBatter", "FromPourBatterToWaitClickBtnOn",
-                                          "FromPutBatterToBakeCake", "FromWarmUpToOpenGlass")},
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

@@ -1,11 +1,6 @@
 #include "game/cooking/MakeWindow.h"
 
 #include "game/cooking/FaceLoadingBar.h"
-#include "game/cooking/FromBakeCakeToStopFaceloadingBar.h"
-#include "game/cooking/FromOpenGlassToPutBatter.h"
-#include "game/cooking/FromPourBatterToWaitClickBtnOn.h"
-#include "game/cooking/FromPutBatterToBakeCake.h"
-#include "game/cooking/FromWarmUpToOpenGlass.h"
 #include "game/data/CreamShellTbl.h"
 #include "game/data/Player.h"
 #include "game/decoration/RefusedTouch.h"
@@ -45,6 +40,8 @@ protected:
     }
 
     State<MakeWindow>* state() { return window->getStateMachine().getCurrentState(); }
+    // The step the oven is at, as the trace names it.
+    std::string step() { return state()->getName(); }
     engine::ui::Widget* widget(const char* name) const
     {
         return engine::ui::Helper::seekWidgetByName(window->getMLayout(), name);
@@ -67,9 +64,9 @@ protected:
 
     void pourAndWarmUp()
     {
-        ASSERT_TRUE(waitFor([this] { return state() == FromPourBatterToWaitClickBtnOn::getInstance(); }, 6.0f));
+        ASSERT_TRUE(waitFor([this] { return step() == "FromPourBatterToWaitClickBtnOn"; }, 6.0f));
         tapOn(window->getBtnOn());
-        ASSERT_TRUE(waitFor([this] { return state() == FromWarmUpToOpenGlass::getInstance(); }, 5.0f));
+        ASSERT_TRUE(waitFor([this] { return step() == "FromWarmUpToOpenGlass"; }, 5.0f));
     }
     // The tray dragged from its place to `to` in ten moves, a frame after each; the finger stays
     // down.
@@ -85,10 +82,10 @@ protected:
     void putTrayIn()
     {
         tapOn(window->getImgGlassClose());
-        ASSERT_EQ(state(), FromOpenGlassToPutBatter::getInstance());
+        ASSERT_EQ(step(), "FromOpenGlassToPutBatter");
         dragTray(centre(window->getImgGlassClose()));
         touch(TouchPhase::Ended, centre(window->getImgGlassClose()));
-        ASSERT_TRUE(waitFor([this] { return state() == FromPutBatterToBakeCake::getInstance(); }, 2.0f));
+        ASSERT_TRUE(waitFor([this] { return step() == "FromPutBatterToBakeCake"; }, 2.0f));
     }
     void readyToBake()
     {
@@ -106,11 +103,11 @@ TEST_F(MakeWindowTest, TheBatterIsPouredThenTheOvenWaitsForOn)
               CreamShellTbl::getInstance()->getBowlPosBySelectCakeTag(302));
     EXPECT_FALSE(window->getBtnOn()->isTouchEnabled());
     seconds(5.4f);
-    EXPECT_NE(state(), FromPourBatterToWaitClickBtnOn::getInstance());
+    EXPECT_NE(step(), "FromPourBatterToWaitClickBtnOn");
     EXPECT_EQ(env.countEffects(engine::audio::AudioOperation::Op::PLAY, "effect_pourbatter", true), 1);
     EXPECT_EQ(widget("Image_Cake")->getOpacity(), 255);
     seconds(0.2f);
-    EXPECT_EQ(state(), FromPourBatterToWaitClickBtnOn::getInstance());
+    EXPECT_EQ(step(), "FromPourBatterToWaitClickBtnOn");
     EXPECT_EQ(widget("Image_Bowl"), nullptr);
     EXPECT_TRUE(window->getBtnOn()->isVisible());
     EXPECT_TRUE(window->getBtnOn()->isTouchEnabled());
@@ -140,41 +137,41 @@ TEST_F(MakeWindowTest, TheMiniGameButtonLeavesTheOvensFaceAndBarClearOnEveryScre
 
 TEST_F(MakeWindowTest, TheWarmUpTakesTwoHundredFiftyFramesAndAHeldOnDoesNothingMore)
 {
-    ASSERT_TRUE(waitFor([this] { return state() == FromPourBatterToWaitClickBtnOn::getInstance(); }, 6.0f));
+    ASSERT_TRUE(waitFor([this] { return step() == "FromPourBatterToWaitClickBtnOn"; }, 6.0f));
     // The finger stays on On through the whole warm-up and beyond.
     press(window->getBtnOn());
     EXPECT_FALSE(window->getBtnOn()->isTouchEnabled());
     frames(249);
-    EXPECT_EQ(state(), FromPourBatterToWaitClickBtnOn::getInstance());
+    EXPECT_EQ(step(), "FromPourBatterToWaitClickBtnOn");
     EXPECT_EQ(bar->getFaceStat(), EFACE_STAT_END);
     EXPECT_FLOAT_EQ(widget("Image_Face")->getPositionX(), 36.0f + 228.0f * 0.996f);
     frames(1);
-    EXPECT_EQ(state(), FromWarmUpToOpenGlass::getInstance());
+    EXPECT_EQ(step(), "FromWarmUpToOpenGlass");
     EXPECT_EQ(bar->getPercent(), 0.0f);
     EXPECT_EQ(widget("Image_Heater_Red")->getOpacity(), 255);
     frames(30);
     release(window->getBtnOn());
-    EXPECT_EQ(state(), FromWarmUpToOpenGlass::getInstance());
+    EXPECT_EQ(step(), "FromWarmUpToOpenGlass");
     EXPECT_FALSE(window->getImgGlassOpen()->isVisible());
     EXPECT_FALSE(window->getImgOvenWare()->isTouchEnabled());
 }
 
 TEST_F(MakeWindowTest, EachStateActsOnlyOnItsOwnWidget)
 {
-    ASSERT_TRUE(waitFor([this] { return state() == FromPourBatterToWaitClickBtnOn::getInstance(); }, 6.0f));
+    ASSERT_TRUE(waitFor([this] { return step() == "FromPourBatterToWaitClickBtnOn"; }, 6.0f));
     // The door and the tray take no touches while the oven waits for On.
     tapOn(window->getImgGlassClose());
     tapOn(window->getImgOvenWare());
-    EXPECT_EQ(state(), FromPourBatterToWaitClickBtnOn::getInstance());
+    EXPECT_EQ(step(), "FromPourBatterToWaitClickBtnOn");
     EXPECT_FALSE(bar->isRunning());
     // A forwarded touch of another widget is ignored by the state.
     state()->onTouchBegan(Vec2{}, window, window->getImgGlassClose());
     EXPECT_FALSE(bar->isRunning());
     tapOn(window->getBtnOn());
     frames(250);
-    ASSERT_EQ(state(), FromWarmUpToOpenGlass::getInstance());
+    ASSERT_EQ(step(), "FromWarmUpToOpenGlass");
     state()->onTouchBegan(Vec2{}, window, window->getBtnOn());
-    EXPECT_EQ(state(), FromWarmUpToOpenGlass::getInstance());
+    EXPECT_EQ(step(), "FromWarmUpToOpenGlass");
     EXPECT_FALSE(bar->isRunning());
 }
 
@@ -192,7 +189,7 @@ TEST_F(MakeWindowTest, TheMouldDraggedBeforeTheDoorIsOpenWobblesAndTheHandTapsWh
         touch(TouchPhase::Ended, from + Vec2{0, 150});
         frames(1);
     };
-    ASSERT_TRUE(waitFor([this] { return state() == FromPourBatterToWaitClickBtnOn::getInstance(); }, 6.0f));
+    ASSERT_TRUE(waitFor([this] { return step() == "FromPourBatterToWaitClickBtnOn"; }, 6.0f));
     frames(30);
     window->getSkHand()->stopReminderAniAndHide();
     dragMould();
@@ -206,22 +203,22 @@ TEST_F(MakeWindowTest, TheMouldDraggedBeforeTheDoorIsOpenWobblesAndTheHandTapsWh
     EXPECT_EQ(mould->getRotation(), 0.0f);
 
     tapOn(window->getBtnOn());
-    ASSERT_TRUE(waitFor([this] { return state() == FromWarmUpToOpenGlass::getInstance(); }, 5.0f));
+    ASSERT_TRUE(waitFor([this] { return step() == "FromWarmUpToOpenGlass"; }, 5.0f));
     window->getSkHand()->stopReminderAniAndHide();
     dragMould();
     EXPECT_EQ(env.countEffectPlays("effect_notnow"), 2);
-    EXPECT_EQ(state(), FromWarmUpToOpenGlass::getInstance());
+    EXPECT_EQ(step(), "FromWarmUpToOpenGlass");
     EXPECT_TRUE(window->getSkHand()->isVisible());
     const Vec2 door = window->getSkHand()->getPosition();
     EXPECT_TRUE(window->getImgGlassClose()->hitTest(door)) << door.x << "," << door.y;
 
     seconds(RefusedTouch::WOBBLE_SECONDS);
     tapOn(window->getImgGlassClose());
-    ASSERT_EQ(state(), FromOpenGlassToPutBatter::getInstance());
+    ASSERT_EQ(step(), "FromOpenGlassToPutBatter");
     dragTray(centre(window->getImgGlassClose()));
     touch(TouchPhase::Ended, centre(window->getImgGlassClose()));
     EXPECT_EQ(env.countEffectPlays("effect_notnow"), 2);
-    EXPECT_TRUE(waitFor([this] { return state() == FromPutBatterToBakeCake::getInstance(); }, 2.0f));
+    EXPECT_TRUE(waitFor([this] { return step() == "FromPutBatterToBakeCake"; }, 2.0f));
 }
 
 TEST_F(MakeWindowTest, ATrayReleasedShortOfTheDoorGoesBackAndOneTouchingItsEdgeGoesIn)
@@ -238,14 +235,14 @@ TEST_F(MakeWindowTest, ATrayReleasedShortOfTheDoorGoesBackAndOneTouchingItsEdgeG
     EXPECT_FALSE(window->getOvenWareCollision());
     seconds(0.5f);
     EXPECT_EQ(tray->getPosition(), home);
-    EXPECT_EQ(state(), FromOpenGlassToPutBatter::getInstance());
+    EXPECT_EQ(step(), "FromOpenGlassToPutBatter");
     // Exactly on its edge.
     dragTray(centre(tray) + Vec2{0, doorBottom - trayHeight - home.y});
     EXPECT_TRUE(window->getOvenWareCollision());
     EXPECT_FALSE(tray->isTouchEnabled());
     touch(TouchPhase::Ended, centre(tray));
     seconds(0.5f);
-    EXPECT_EQ(state(), FromPutBatterToBakeCake::getInstance());
+    EXPECT_EQ(step(), "FromPutBatterToBakeCake");
     EXPECT_EQ(tray->getPosition(), (window->getImgGlassClose()->getPosition() + Vec2{0, -20}));
     EXPECT_FLOAT_EQ(tray->getScaleX(), MakeWindow::IN_OVEN_SCALE);
     EXPECT_TRUE(window->getImgGlassClose()->isVisible());
@@ -265,21 +262,21 @@ TEST_P(MakeWindowBakeTest, OffEndsTheBakeByTheFaceItShows)
     readyToBake();
     press(window->getBtnOn());
     // Baking starts on the press.
-    EXPECT_EQ(state(), FromBakeCakeToStopFaceloadingBar::getInstance());
+    EXPECT_EQ(step(), "FromBakeCakeToStopFaceloadingBar");
     EXPECT_TRUE(window->getBtnOff()->isVisible());
     frames(GetParam().frames);
     release(window->getBtnOn());
-    ASSERT_EQ(state(), FromBakeCakeToStopFaceloadingBar::getInstance());
+    ASSERT_EQ(step(), "FromBakeCakeToStopFaceloadingBar");
     tapOn(window->getBtnOff());
     EXPECT_EQ(bar->getFaceStat(), GetParam().face);
     if (GetParam().face == EFACE_STAT_MID) {
         EXPECT_TRUE(window->isAutoNext());
-        EXPECT_EQ(state(), FromBakeCakeToStopFaceloadingBar::getInstance());
+        EXPECT_EQ(step(), "FromBakeCakeToStopFaceloadingBar");
         EXPECT_EQ(window->getWellDoneAni()->getCurrentAnimationName(), "animation");
         return;
     }
     EXPECT_FALSE(window->isAutoNext());
-    EXPECT_EQ(state(), FromPutBatterToBakeCake::getInstance());
+    EXPECT_EQ(step(), "FromPutBatterToBakeCake");
     EXPECT_EQ(bar->getPercent(), 0.0f);
     EXPECT_TRUE(window->getBtnOn()->isVisible());
     EXPECT_TRUE(window->getBtnOn()->isTouchEnabled());
@@ -304,15 +301,15 @@ TEST_F(MakeWindowTest, ABakeLeftToRunBurnsOnItsFiveHundredthFrameAndTheNextStart
     // The finger is held on On for the whole bake.
     press(window->getBtnOn());
     frames(499);
-    EXPECT_EQ(state(), FromBakeCakeToStopFaceloadingBar::getInstance());
+    EXPECT_EQ(step(), "FromBakeCakeToStopFaceloadingBar");
     frames(1);
-    EXPECT_EQ(state(), FromPutBatterToBakeCake::getInstance());
+    EXPECT_EQ(step(), "FromPutBatterToBakeCake");
     EXPECT_EQ(window->getWellDoneAni()->getCurrentAnimationName(), "animation2");
     auto* lamp = dynamic_cast<engine::ui::ImageView*>(widget("Image_Heater_Left"));
     EXPECT_EQ(lamp->getTextureName(), FaceLoadingBar::LAMP_COLD);
     // Releasing the held On afterwards starts nothing.
     release(window->getBtnOn());
-    EXPECT_EQ(state(), FromPutBatterToBakeCake::getInstance());
+    EXPECT_EQ(step(), "FromPutBatterToBakeCake");
     EXPECT_FALSE(bar->isRunning());
 
     tapOn(window->getBtnOn());

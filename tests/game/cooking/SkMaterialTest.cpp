@@ -101,6 +101,27 @@ TEST_F(SkMaterialActorTest, AnActorDestroyedWithItsParentLeavesTheRegistry)
     EXPECT_EQ(registry()->checkTouchSkMaterial({0, 40}), nullptr);
 }
 
+// A registry that goes before the actors it made (the game torn down first) is not reached by
+// their destructors, whether they were still registered or already let go.
+TEST_F(SkMaterialActorTest, AnActorOutlivingItsRegistryDiesWithoutReachingIt)
+{
+    for (const bool clearedFirst : {false, true}) {
+        SCOPED_TRACE(clearedFirst ? "cleared first" : "still registered");
+        auto* own = new SkMaterialManager(); // its one reference is released below
+        SkMaterialBase* water = own->getMaterial(ESKMATERIAL_WATER);
+        ASSERT_NE(water, nullptr);
+        scene->addChild(water);
+        if (clearedFirst) {
+            own->clearAllMaterial();
+        }
+        own->release();
+        scene->removeChild(water);
+        frames(1);
+        EXPECT_EQ(scene->getChildrenCount(), 0u);
+    }
+    EXPECT_EQ(registry()->findMaterial(ESKMATERIAL_WATER), nullptr);
+}
+
 TEST_F(SkMaterialActorTest, ClearAllPausesAndRemovesEveryActorAtTheNextStep)
 {
     SkMaterialBase* flour = placeActor(scene, ESKMATERIAL_FLOUR, {100, 500});
