@@ -7,6 +7,7 @@
 #include "game/decoration/SkHand.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
+#include "game/shell/ButtonTouch.h"
 #include "game/shell/SceneManager.h"
 #include "game/util/DesignMetrics.h"
 
@@ -33,17 +34,9 @@ constexpr float HAND_START_X = 162.0f;
 constexpr float HAND_START_Y = 750.0f;
 constexpr float HAND_START_Y_LIFT = -10.0f;
 
-bool isBegan(engine::ui::TouchEventType type)
-{
-    return type == engine::ui::TouchEventType::BEGAN;
-}
 bool isMoved(engine::ui::TouchEventType type)
 {
     return type == engine::ui::TouchEventType::MOVED;
-}
-bool isReleased(engine::ui::TouchEventType type)
-{
-    return type == engine::ui::TouchEventType::ENDED || type == engine::ui::TouchEventType::CANCELED;
 }
 
 // Only the nine fruits of the fruit record; any other tag would record no pictures.
@@ -275,8 +268,8 @@ void CutFriut::turnToPage(int page)
 void CutFriut::btnRightCallBack(engine::Ref* sender, engine::ui::TouchEventType type)
 {
     auto* arrow = dynamic_cast<engine::ui::Widget*>(sender);
-    if (isBegan(type) && arrow != nullptr && arrow->isBright()) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+    if (ButtonTouch::isBegan(type) && arrow != nullptr && arrow->isBright()) {
+        ButtonTouch::playClick();
         hand_->setReminderMoveCompleteAndStopAni(true);
     } else if (type == engine::ui::TouchEventType::ENDED && currentPage_ < PAGE_COUNT - 1) {
         turnToPage(currentPage_ + 1);
@@ -286,8 +279,8 @@ void CutFriut::btnRightCallBack(engine::Ref* sender, engine::ui::TouchEventType 
 void CutFriut::btnLeftCallBack(engine::Ref* sender, engine::ui::TouchEventType type)
 {
     auto* arrow = dynamic_cast<engine::ui::Widget*>(sender);
-    if (isBegan(type) && arrow != nullptr && arrow->isBright()) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+    if (ButtonTouch::isBegan(type) && arrow != nullptr && arrow->isBright()) {
+        ButtonTouch::playClick();
         hand_->setReminderMoveCompleteAndStopAni(true);
     } else if (type == engine::ui::TouchEventType::ENDED && currentPage_ > 0) {
         turnToPage(currentPage_ - 1);
@@ -323,10 +316,8 @@ void CutFriut::ImgFruitCallBack(engine::Ref* sender, engine::ui::TouchEventType 
     if (fruit == nullptr || fruit->getNumberOfRunningActions() > 0 || scrolling_) {
         return;
     }
-    if (isBegan(type)) {
-        SoundManage* sound = SoundManage::getInstance();
-        sound->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-        sound->playSound(RES_SOUND_ID_EFFECT_TAKEPROPS);
+    if (ButtonTouch::pressed(type)) {
+        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_TAKEPROPS);
         if (!first_) {
             stopKnifeHint();
         }
@@ -352,7 +343,7 @@ void CutFriut::ImgFruitCallBack(engine::Ref* sender, engine::ui::TouchEventType 
         fruit->setPosition(fruit->getPosition() + (at - lastTouchPos_));
         checkCollisionFruit();
         lastTouchPos_ = at;
-    } else if (isReleased(type) && !busy_ && fruit == draggedFruit_) {
+    } else if (ButtonTouch::isLifted(type) && !busy_ && fruit == draggedFruit_) {
         moveFruitToInitPos();
     }
 }
@@ -536,9 +527,9 @@ void CutFriut::ImgKnifCallBack(engine::Ref*, engine::ui::TouchEventType type)
     if (first_ || busy_ || knife_ == nullptr) {
         return;
     }
-    if (isBegan(type)) {
+    if (ButtonTouch::isBegan(type)) {
         stopKnifeHint();
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+        ButtonTouch::playClick();
         playLineTipAction();
         dragStartPos_ = knife_->getPosition();
         lastTouchPos_ = knife_->getTouchBeganPosition();
@@ -552,7 +543,7 @@ void CutFriut::ImgKnifCallBack(engine::Ref*, engine::ui::TouchEventType type)
         knife_->setPosition(knife_->getPosition() + (at - lastTouchPos_));
         checkCollisionKnife();
         lastTouchPos_ = at;
-    } else if (isReleased(type)) {
+    } else if (ButtonTouch::isLifted(type)) {
         stopLineTip(leftLine_);
         stopLineTip(rightLine_);
         stopAllActions();
@@ -669,18 +660,14 @@ void CutFriut::checkSecondKnifeFace()
 
 void CutFriut::btnReturnCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (isBegan(type)) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (type == engine::ui::TouchEventType::ENDED) {
+    if (ButtonTouch::clicked(type)) {
         SceneManager::getInstance()->showPreScene();
     }
 }
 
 void CutFriut::btnNextCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (isBegan(type)) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (type == engine::ui::TouchEventType::ENDED) {
+    if (ButtonTouch::clicked(type)) {
         SceneManager::getInstance()->showNextScene();
     }
 }
