@@ -5,6 +5,8 @@
 #include "game/cooking/SkMaterialManager.h"
 #include "game/data/Player.h"
 #include "game/decoration/DecorativeManager.h"
+#include "game/minigames/MiniGame.h"
+#include "game/minigames/MiniGameArea.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/SceneManager.h"
@@ -16,6 +18,7 @@ void GameAssembly::install()
     WindowsManager::setWindowFactory(&WindowFactory::createWindowOfIndex);
     SceneManager::setTitleSceneFactory([] { return MainScene::createScene(); });
     SceneManager::setIngredientClearer([] { SkMaterialManager::getInstance()->clearAllMaterial(); });
+    MiniGameArea::setHubScenes({[] { return MiniGame::createScene(); }, [] { return MiniGame::loadMiniGame(false); }});
     Player::setDecorationClearer([] { DecorativeManager::getInstance()->clearAllDec(); });
     GTools::getInstance()->setNativeAdRequest(
         [](int x, int y, int w, int h, int flag) { QorJni::getInstance()->ShowNativeAdWithRect(x, y, w, h, flag); });

@@ -7,6 +7,7 @@
 #include "game/decoration/SkHand.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
+#include "game/shell/ButtonTouch.h"
 #include "game/shell/SceneManager.h"
 #include "game/util/DesignMetrics.h"
 
@@ -63,17 +64,9 @@ constexpr float HAND_START_X = 162.0f;
 constexpr float HAND_START_Y = 750.0f;
 constexpr float HAND_START_Y_LIFT = -10.0f;
 
-bool isBegan(engine::ui::TouchEventType type)
-{
-    return type == engine::ui::TouchEventType::BEGAN;
-}
 bool isMoved(engine::ui::TouchEventType type)
 {
     return type == engine::ui::TouchEventType::MOVED;
-}
-bool isReleased(engine::ui::TouchEventType type)
-{
-    return type == engine::ui::TouchEventType::ENDED || type == engine::ui::TouchEventType::CANCELED;
 }
 
 // Only the nine fruits of the fruit record; any other tag would record no pictures.
@@ -303,8 +296,8 @@ void CutFriut::turnToPage(int page)
 void CutFriut::btnRightCallBack(engine::Ref* sender, engine::ui::TouchEventType type)
 {
     auto* arrow = dynamic_cast<engine::ui::Widget*>(sender);
-    if (isBegan(type) && arrow != nullptr && arrow->isBright()) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+    if (ButtonTouch::isBegan(type) && arrow != nullptr && arrow->isBright()) {
+        ButtonTouch::playClick();
         hand_->setReminderMoveCompleteAndStopAni(true);
     } else if (type == engine::ui::TouchEventType::ENDED && currentPage_ < PAGE_COUNT - 1) {
         turnToPage(currentPage_ + 1);
@@ -314,8 +307,8 @@ void CutFriut::btnRightCallBack(engine::Ref* sender, engine::ui::TouchEventType 
 void CutFriut::btnLeftCallBack(engine::Ref* sender, engine::ui::TouchEventType type)
 {
     auto* arrow = dynamic_cast<engine::ui::Widget*>(sender);
-    if (isBegan(type) && arrow != nullptr && arrow->isBright()) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+    if (ButtonTouch::isBegan(type) && arrow != nullptr && arrow->isBright()) {
+        ButtonTouch::playClick();
         hand_->setReminderMoveCompleteAndStopAni(true);
     } else if (type == engine::ui::TouchEventType::ENDED && currentPage_ > 0) {
         turnToPage(currentPage_ - 1);
@@ -351,10 +344,8 @@ void CutFriut::ImgFruitCallBack(engine::Ref* sender, engine::ui::TouchEventType 
     if (fruit == nullptr || fruit->getNumberOfRunningActions() > 0 || scrolling_) {
         return;
     }
-    if (isBegan(type)) {
-        SoundManage* sound = SoundManage::getInstance();
-        sound->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-        sound->playSound(RES_SOUND_ID_EFFECT_TAKEPROPS);
+    if (ButtonTouch::pressed(type)) {
+        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_TAKEPROPS);
         if (!isFirst()) {
             stopKnifeHint();
         }
@@ -380,7 +371,7 @@ void CutFriut::ImgFruitCallBack(engine::Ref* sender, engine::ui::TouchEventType 
         fruit->setPosition(fruit->getPosition() + (at - lastTouchPos_));
         checkCollisionFruit();
         lastTouchPos_ = at;
-    } else if (isReleased(type) && !isBusy() && fruit == draggedFruit_) {
+    } else if (ButtonTouch::isLifted(type) && !isBusy() && fruit == draggedFruit_) {
         moveFruitToInitPos();
     }
 }
@@ -572,9 +563,9 @@ void CutFriut::ImgKnifCallBack(engine::Ref*, engine::ui::TouchEventType type)
     if (isFirst() || isBusy() || knife_ == nullptr) {
         return;
     }
-    if (isBegan(type)) {
+    if (ButtonTouch::isBegan(type)) {
         stopKnifeHint();
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+        ButtonTouch::playClick();
         playLineTipAction();
         dragStartPos_ = knife_->getPosition();
         lastTouchPos_ = knife_->getTouchBeganPosition();
@@ -588,7 +579,7 @@ void CutFriut::ImgKnifCallBack(engine::Ref*, engine::ui::TouchEventType type)
         knife_->setPosition(knife_->getPosition() + (at - lastTouchPos_));
         checkCollisionKnife();
         lastTouchPos_ = at;
-    } else if (isReleased(type)) {
+    } else if (ButtonTouch::isLifted(type)) {
         stopLineTips();
         stopAllActions();
         setPageFruitsTouchEnabled(true);
@@ -696,18 +687,14 @@ void CutFriut::checkSecondKnifeFace()
 
 void CutFriut::btnReturnCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (isBegan(type)) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (type == engine::ui::TouchEventType::ENDED) {
+    if (ButtonTouch::clicked(type)) {
         SceneManager::getInstance()->showPreScene();
     }
 }
 
 void CutFriut::btnNextCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (isBegan(type)) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (type == engine::ui::TouchEventType::ENDED) {
+    if (ButtonTouch::clicked(type)) {
         SceneManager::getInstance()->showNextScene();
     }
 }

@@ -10,6 +10,7 @@
 #include "game/decoration/SkHand.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
+#include "game/shell/ButtonTouch.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
 #include "game/util/DesignMetrics.h"
@@ -35,14 +36,6 @@ constexpr float PLACEHOLDER_SCALE_LESS = 0.1f;
 constexpr int FIRST_KIND = 1;
 constexpr int LAST_KIND = 10;
 
-bool isBegan(engine::ui::TouchEventType type)
-{
-    return type == engine::ui::TouchEventType::BEGAN;
-}
-bool isEnded(engine::ui::TouchEventType type)
-{
-    return type == engine::ui::TouchEventType::ENDED;
-}
 void log(const char* step)
 {
     engine::platform::logf(LOG_TAG, "GateWindow::init %s", step);
@@ -249,9 +242,9 @@ void GateWindow::onLoadingBarEnd()
 
 void GateWindow::imgGateRightCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (isBegan(type)) {
+    if (ButtonTouch::isBegan(type)) {
         SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_OPENFRIDGE);
-    } else if (isEnded(type) && !doorOpen_) {
+    } else if (ButtonTouch::isEnded(type) && !doorOpen_) {
         openDoor();
     }
 }
@@ -383,9 +376,7 @@ void GateWindow::onTouchCancelled(engine::Touch* touch, engine::Event* event)
 
 void GateWindow::btnReturnCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (isBegan(type)) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (isEnded(type)) {
+    if (ButtonTouch::clicked(type)) {
         QorJni::getInstance()->HideNativeAd();
         SceneManager::getInstance()->showScene(SCENE_MANAGER_SHOW_MAIN);
     }
@@ -393,9 +384,7 @@ void GateWindow::btnReturnCallBack(engine::Ref*, engine::ui::TouchEventType type
 
 void GateWindow::btnNextCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (isBegan(type)) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (isEnded(type)) {
+    if (ButtonTouch::clicked(type)) {
         QorJni::getInstance()->HideNativeAd();
         SceneManager::getInstance()->showNextScene();
     }

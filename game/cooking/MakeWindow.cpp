@@ -11,6 +11,7 @@
 #include "game/decoration/SkHand.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
+#include "game/shell/ButtonTouch.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
 #include "game/util/DesignMetrics.h"
@@ -30,19 +31,6 @@ constexpr float DOOR_HINT_RIGHT = 100.0f;
 constexpr int HAND_PRESS_FOREVER = -2;
 constexpr float HAND_FADE_DELAY = 0.1f;
 constexpr float HAND_FADE = 0.1f;
-
-bool isBegan(engine::ui::TouchEventType type)
-{
-    return type == engine::ui::TouchEventType::BEGAN;
-}
-bool isEnded(engine::ui::TouchEventType type)
-{
-    return type == engine::ui::TouchEventType::ENDED;
-}
-bool isEndedOrCancelled(engine::ui::TouchEventType type)
-{
-    return type == engine::ui::TouchEventType::ENDED || type == engine::ui::TouchEventType::CANCELED;
-}
 
 } // namespace
 
@@ -619,10 +607,10 @@ void MakeWindow::forwardToState(engine::Ref* sender, engine::ui::TouchEventType 
     if (state == nullptr) {
         return;
     }
-    if (isBegan(type)) {
+    if (ButtonTouch::isBegan(type)) {
         SoundManage::getInstance()->playSound(sound);
         state->onTouchBegan(engine::Vec2{}, this, touched);
-    } else if (isEndedOrCancelled(type)) {
+    } else if (ButtonTouch::isLifted(type)) {
         state->onTouchEnded(engine::Vec2{}, this, touched);
     }
 }
@@ -713,20 +701,20 @@ void MakeWindow::moveOvenWareToInitPos()
 
 void MakeWindow::btnNextCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (isBegan(type)) {
+    if (ButtonTouch::isBegan(type)) {
         SoundManage::getInstance()->stopSound();
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (isEnded(type)) {
+        ButtonTouch::playClick();
+    } else if (ButtonTouch::isEnded(type)) {
         SceneManager::getInstance()->showNextScene();
     }
 }
 
 void MakeWindow::btnReturnCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (isBegan(type)) {
+    if (ButtonTouch::isBegan(type)) {
         SoundManage::getInstance()->stopSound();
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (isEnded(type)) {
+        ButtonTouch::playClick();
+    } else if (ButtonTouch::isEnded(type)) {
         SceneManager::getInstance()->showPreScene();
     }
 }

@@ -8,6 +8,7 @@
 #include "game/decoration/SkHand.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
+#include "game/shell/ButtonTouch.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
 #include "game/util/DesignMetrics.h"
@@ -19,15 +20,6 @@ constexpr const char* HAND_BEGIN_MARKER = "Image_Hand_1";
 constexpr const char* HAND_END_MARKER = "Image_Hand_2";
 // The hand's drag lesson repeats until the hand is stopped.
 constexpr int HAND_PRESS_FOREVER = -2;
-
-bool isBegan(engine::ui::TouchEventType type)
-{
-    return type == engine::ui::TouchEventType::BEGAN;
-}
-bool isEnded(engine::ui::TouchEventType type)
-{
-    return type == engine::ui::TouchEventType::ENDED;
-}
 
 } // namespace
 
@@ -366,10 +358,10 @@ void SelectMaterial::addFruitPart(float dt)
 
 void SelectMaterial::imgCurFruitCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (isBegan(type)) {
+    if (ButtonTouch::isBegan(type)) {
         SoundManage::getInstance()->stopSound();
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (isEnded(type)) {
+        ButtonTouch::playClick();
+    } else if (ButtonTouch::isEnded(type)) {
         unschedule(FRUIT_SCHEDULE_KEY);
         unschedule(FRUIT_HINT_KEY);
         hand_->stopReminderAniAndHide();
@@ -384,18 +376,14 @@ void SelectMaterial::imgCurFruitCallBack(engine::Ref*, engine::ui::TouchEventTyp
 
 void SelectMaterial::btnReturnCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (isBegan(type)) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (isEnded(type)) {
+    if (ButtonTouch::clicked(type)) {
         SceneManager::getInstance()->showPreScene();
     }
 }
 
 void SelectMaterial::btnNextCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (isBegan(type)) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (isEnded(type)) {
+    if (ButtonTouch::clicked(type)) {
         SceneManager::getInstance()->showNextScene();
     }
 }

@@ -8,6 +8,7 @@
 #include "game/decoration/SkHand.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
+#include "game/shell/ButtonTouch.h"
 #include "game/shell/SceneManager.h"
 #include "game/util/DesignMetrics.h"
 
@@ -36,15 +37,6 @@ constexpr float PIECE_END_SCALE = 0.5f;
 constexpr int FRUIT_SHOWN_AFTER_PIECE = 3;
 constexpr float FRUIT_FADE_IN_SECONDS = 0.5f;
 constexpr float WELL_DONE_DELAY = 0.5f;
-
-bool isBegan(engine::ui::TouchEventType type)
-{
-    return type == engine::ui::TouchEventType::BEGAN;
-}
-bool isEnded(engine::ui::TouchEventType type)
-{
-    return type == engine::ui::TouchEventType::ENDED;
-}
 
 } // namespace
 
@@ -276,7 +268,7 @@ bool StirWindow::onTouchBegan(engine::Touch* touch, engine::Event*)
                tool->checkTouchInSkAni(tool->getSkCookingToolAni()->convertToNodeSpace(touch->getLocation()));
     };
     if (hits(whisk_)) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+        ButtonTouch::playClick();
         currentTool_ = whisk_;
         whisk_->setLocalZOrder(TOOL_OUTSIDE_Z_ORDER);
         if (mixer_ != nullptr) {
@@ -287,7 +279,7 @@ bool StirWindow::onTouchBegan(engine::Touch* touch, engine::Event*)
         idleTimeLeft_ = IDLE_SECONDS;
         stirring_ = false;
     } else if (hits(mixer_)) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+        ButtonTouch::playClick();
         currentTool_ = mixer_;
         mixer_->setLocalZOrder(TOOL_OUTSIDE_Z_ORDER);
         if (whisk_ != nullptr) {
@@ -594,18 +586,14 @@ void StirWindow::moveToolToInitPosEnd()
 
 void StirWindow::btnNextCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (isBegan(type)) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (isEnded(type)) {
+    if (ButtonTouch::clicked(type)) {
         SceneManager::getInstance()->showNextScene();
     }
 }
 
 void StirWindow::btnReturnCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (isBegan(type)) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (isEnded(type)) {
+    if (ButtonTouch::clicked(type)) {
         SceneManager::getInstance()->showPreScene();
     }
 }

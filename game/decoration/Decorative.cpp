@@ -8,6 +8,7 @@
 #include "game/data/Player.h"
 #include "game/decoration/RefusedTouch.h"
 #include "game/platform/SoundManage.h"
+#include "game/shell/ButtonTouch.h"
 
 #include <algorithm>
 #include <array>
@@ -225,7 +226,7 @@ void Decorative::imgDecCallBack(engine::Ref*, TouchEventType type)
     }
     switch (type) {
     case TouchEventType::BEGAN:
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+        ButtonTouch::playClick();
         isTouching_ = true;
         lastDragPoint_ = imgDec_->getTouchBeganPosition();
         hideListedRings();

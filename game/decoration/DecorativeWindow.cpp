@@ -8,6 +8,7 @@
 #include "game/decoration/DecorativeManager.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
+#include "game/shell/ButtonTouch.h"
 #include "game/shell/SceneManager.h"
 #include "game/util/DesignMetrics.h"
 
@@ -221,7 +222,7 @@ void DecorativeWindow::imgDecorativeCallBack(engine::Ref* sender, TouchEventType
         }
         const engine::Size cake = cakeImage_->getContentSize();
         piece->setPosition(engine::Vec2{cake.width / 2.0f, cake.height / 2.0f});
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+        ButtonTouch::playClick();
         break;
     }
     case TouchEventType::MOVED:
@@ -349,8 +350,7 @@ void DecorativeWindow::btnRightCallBack(engine::Ref*, TouchEventType type)
 
 void DecorativeWindow::onArrow(TouchEventType type, void (DecorativeWindow::*scroll)(float))
 {
-    if (type == TouchEventType::BEGAN) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+    if (ButtonTouch::pressed(type)) {
         schedule([this, scroll](float dt) { (this->*scroll)(dt); }, 0.0f, SCROLL_KEY);
         stopCutDownIdleTime();
     } else if (type == TouchEventType::ENDED || type == TouchEventType::CANCELED) {
@@ -445,7 +445,7 @@ void DecorativeWindow::onTab(TouchEventType type, int listType)
     engine::ui::Widget* tab = getReminderBtnByType(listType);
     switch (type) {
     case TouchEventType::BEGAN:
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+        ButtonTouch::playClick();
         stopCutDownIdleTime();
         break;
     case TouchEventType::ENDED:
@@ -549,8 +549,7 @@ void DecorativeWindow::btnRefreshCallBack(engine::Ref*, TouchEventType type)
     if (leaving_) {
         return;
     }
-    if (type == TouchEventType::BEGAN) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+    if (ButtonTouch::pressed(type)) {
         return;
     }
     if (type == TouchEventType::ENDED) {
@@ -568,8 +567,7 @@ void DecorativeWindow::btnNextCallBack(engine::Ref*, TouchEventType type)
     if (leaving_) {
         return;
     }
-    if (type == TouchEventType::BEGAN) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+    if (ButtonTouch::pressed(type)) {
         stopCutDownIdleTime();
         if (creamShellCopy_ != nullptr) {
             // The save goes on in the background; the file is needed only stations later.
@@ -609,8 +607,7 @@ void DecorativeWindow::btnReturnCallBack(engine::Ref*, TouchEventType type)
     if (leaving_) {
         return;
     }
-    if (type == TouchEventType::BEGAN) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+    if (ButtonTouch::pressed(type)) {
         stopCutDownIdleTime();
     } else if (type == TouchEventType::ENDED) {
         leaving_ = true;

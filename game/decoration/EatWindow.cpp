@@ -12,6 +12,7 @@
 #include "game/decoration/SkHand.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
+#include "game/shell/ButtonTouch.h"
 #include "game/shell/SceneManager.h"
 
 #include <algorithm>
@@ -35,14 +36,6 @@ constexpr float CANDLE_ASIDE_SECONDS = 0.5f;
 constexpr float TIPS_SCALE = 1.2f;
 constexpr float TIPS_HALF_BEAT = 0.3f;
 
-bool isBegan(engine::ui::TouchEventType type)
-{
-    return type == engine::ui::TouchEventType::BEGAN;
-}
-bool isEnded(engine::ui::TouchEventType type)
-{
-    return type == engine::ui::TouchEventType::ENDED;
-}
 void loadFrame(engine::ui::Widget* widget, const std::string& frame)
 {
     if (auto* image = dynamic_cast<engine::ui::ImageView*>(widget)) {
@@ -243,7 +236,7 @@ void EatWindow::addPart()
 
 void EatWindow::onDrawSthListener(engine::Ref* sender, engine::ui::TouchEventType type)
 {
-    if (!isBegan(type)) {
+    if (!ButtonTouch::isBegan(type)) {
         return;
     }
     stopCakeHint();
@@ -435,9 +428,7 @@ void EatWindow::showEndButtons(bool shown)
 
 void EatWindow::btnRefreshCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (isBegan(type)) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (isEnded(type)) {
+    if (ButtonTouch::clicked(type)) {
         QorJni::getInstance()->HideNativeAd();
         hideSkAni();
         // Drawn over the bitten cake, the layers make it whole.
@@ -456,9 +447,7 @@ void EatWindow::btnRefreshCallBack(engine::Ref*, engine::ui::TouchEventType type
 
 void EatWindow::btnReturnCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (isBegan(type)) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (isEnded(type)) {
+    if (ButtonTouch::clicked(type)) {
         QorJni::getInstance()->HideNativeAd();
         SceneManager::getInstance()->showScene(SCENE_MANAGER_SHOW_PHOTO);
     }

@@ -2,7 +2,7 @@
 
 #include "game/decoration/SkHand.h"
 #include "game/platform/QorJni.h"
-#include "game/platform/SoundManage.h"
+#include "game/shell/ButtonTouch.h"
 #include "game/util/DesignMetrics.h"
 
 #include <functional>
@@ -155,7 +155,7 @@ void PagePickerWindow::imgItemCallBack(engine::Ref* sender, engine::ui::TouchEve
     }
     switch (type) {
     case engine::ui::TouchEventType::BEGAN:
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+        ButtonTouch::playClick();
         stopHand();
         draggedItem_ = item;
         itemStartPos_ = item->getPosition();
@@ -277,8 +277,7 @@ void PagePickerWindow::pageViewCallBack(engine::Ref*, engine::ui::PageView::Even
 
 void PagePickerWindow::btnLeftCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (type == engine::ui::TouchEventType::BEGAN) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+    if (ButtonTouch::pressed(type)) {
         stopHand();
     } else if (type == engine::ui::TouchEventType::ENDED && currentPage_ > 0 && pageView_ != nullptr) {
         previousPage_ = currentPage_;
@@ -289,8 +288,7 @@ void PagePickerWindow::btnLeftCallBack(engine::Ref*, engine::ui::TouchEventType 
 
 void PagePickerWindow::btnRightCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (type == engine::ui::TouchEventType::BEGAN) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+    if (ButtonTouch::pressed(type)) {
         stopHand();
     } else if (type == engine::ui::TouchEventType::ENDED && currentPage_ < PAGE_COUNT - 1 && pageView_ != nullptr) {
         previousPage_ = currentPage_;

@@ -9,7 +9,7 @@
 #include "game/decoration/ShareWindow.h"
 #include "game/decoration/SkGirl.h"
 #include "game/platform/QorJni.h"
-#include "game/platform/SoundManage.h"
+#include "game/shell/ButtonTouch.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
 #include "game/util/DesignMetrics.h"
@@ -20,19 +20,6 @@ constexpr const char* LOG_TAG = "PhotoWindow";
 const engine::Vec2 GIRL_AT{320.0f, 240.0f};
 constexpr float GIRL_CHEER_PAUSE = 5.0f;
 const float WIGGLE_ANGLES[] = {10.0f, -8.0f, 6.0f, -4.0f, 2.0f, 0.0f};
-
-bool isBegan(engine::ui::TouchEventType type)
-{
-    return type == engine::ui::TouchEventType::BEGAN;
-}
-bool isEnded(engine::ui::TouchEventType type)
-{
-    return type == engine::ui::TouchEventType::ENDED;
-}
-void playButtonSound()
-{
-    SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-}
 
 } // namespace
 
@@ -158,9 +145,7 @@ void PhotoWindow::setBtnEnable(bool enabled)
 
 void PhotoWindow::btnCameraCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (isBegan(type)) {
-        playButtonSound();
-    } else if (isEnded(type)) {
+    if (ButtonTouch::clicked(type)) {
         takePicture();
     }
 }
@@ -206,18 +191,14 @@ void PhotoWindow::stopCameraAction()
 
 void PhotoWindow::btnEatCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (isBegan(type)) {
-        playButtonSound();
-    } else if (isEnded(type)) {
+    if (ButtonTouch::clicked(type)) {
         SceneManager::getInstance()->showScene(SCENE_MANAGER_SHOW_EAT);
     }
 }
 
 void PhotoWindow::btnNextCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (isBegan(type)) {
-        playButtonSound();
-    } else if (isEnded(type)) {
+    if (ButtonTouch::clicked(type)) {
         if (btnNext_ != nullptr) {
             btnNext_->setTouchEnabled(false);
         }
@@ -228,9 +209,7 @@ void PhotoWindow::btnNextCallBack(engine::Ref*, engine::ui::TouchEventType type)
 
 void PhotoWindow::btnReturnCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (isBegan(type)) {
-        playButtonSound();
-    } else if (isEnded(type)) {
+    if (ButtonTouch::clicked(type)) {
         SceneManager::getInstance()->showPreScene();
     }
 }

@@ -5,6 +5,7 @@
 #include "game/data/WindowsPathTbl.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
+#include "game/shell/ButtonTouch.h"
 #include "game/shell/SceneManager.h"
 #include "game/util/DesignMetrics.h"
 
@@ -69,7 +70,7 @@ void PickerWindow::btnReturnCallBack(engine::Ref*, engine::ui::TouchEventType ty
 {
     if (type == engine::ui::TouchEventType::BEGAN) {
         SoundManage::getInstance()->stopSound();
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+        ButtonTouch::playClick();
     } else if (type == engine::ui::TouchEventType::ENDED && btnReturn_ != nullptr) {
         btnReturn_->setTouchEnabled(false);
         SceneManager::getInstance()->showPreScene();
@@ -80,7 +81,7 @@ void PickerWindow::btnNextCallBack(engine::Ref*, engine::ui::TouchEventType type
 {
     if (type == engine::ui::TouchEventType::BEGAN) {
         SoundManage::getInstance()->stopSound();
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+        ButtonTouch::playClick();
     } else if (type == engine::ui::TouchEventType::ENDED) {
         SceneManager::getInstance()->showNextScene();
     }

@@ -6,6 +6,7 @@
 #include "game/data/Player.h"
 #include "game/decoration/Decorative.h"
 #include "game/platform/SoundManage.h"
+#include "game/shell/ButtonTouch.h"
 #include "game/shell/MessageBoxWindow.h"
 #include "game/shell/WindowsManager.h"
 
@@ -70,7 +71,7 @@ void SelectCandleWindow::btnNextCallBack(engine::Ref*, engine::ui::TouchEventTyp
 {
     if (type == engine::ui::TouchEventType::BEGAN) {
         SoundManage::getInstance()->stopSound();
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+        ButtonTouch::playClick();
         return;
     }
     if (type != engine::ui::TouchEventType::ENDED || btnNext_ == nullptr) {

@@ -7,6 +7,7 @@
 #include "game/data/WindowsPathTbl.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
+#include "game/shell/ButtonTouch.h"
 #include "game/shell/MessageBoxWindow.h"
 #include "game/shell/WindowsManager.h"
 #include "game/util/DesignMetrics.h"
@@ -19,15 +20,6 @@ constexpr float TICK_AT = 0.82f;
 // Where the logo sits on the picture, before the screen factors.
 const engine::Vec2 LOGO_AT{150.0f, 400.0f};
 constexpr int HOLDER_Z_ORDER = -1;
-
-bool isBegan(engine::ui::TouchEventType type)
-{
-    return type == engine::ui::TouchEventType::BEGAN;
-}
-bool isEnded(engine::ui::TouchEventType type)
-{
-    return type == engine::ui::TouchEventType::ENDED;
-}
 
 } // namespace
 
@@ -228,9 +220,7 @@ void ShareWindow::shareToEmailCallback(const std::string& path)
 
 void ShareWindow::btnPhotoCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (isBegan(type)) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (isEnded(type)) {
+    if (ButtonTouch::clicked(type)) {
         if (saved_) {
             WindowsManager::getInstance()->showMsgBox(MessageTbl::getInstance()->getStringByID(SAVED_MESSAGE_ID),
                                                       EMSG_BOX_OK);
@@ -242,9 +232,7 @@ void ShareWindow::btnPhotoCallBack(engine::Ref*, engine::ui::TouchEventType type
 
 void ShareWindow::btnEmailCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (isBegan(type)) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (isEnded(type)) {
+    if (ButtonTouch::clicked(type)) {
         if (!savedPath_.empty()) {
             shareToEmailCallback(savedPath_);
             return;
@@ -257,9 +245,7 @@ void ShareWindow::btnEmailCallBack(engine::Ref*, engine::ui::TouchEventType type
 
 void ShareWindow::btnShareCloseCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (isBegan(type)) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (isEnded(type)) {
+    if (ButtonTouch::clicked(type)) {
         if (btnClose_ != nullptr) {
             btnClose_->setTouchEnabled(false);
         }

@@ -5,7 +5,7 @@
 #include "engine/platform/platform.h"
 #include "game/data/GrownUpSettings.h"
 #include "game/minigames/MiniGTools.h"
-#include "game/minigames/MiniGame.h"
+#include "game/minigames/MiniGameArea.h"
 #include "game/minigames/MiniGameInfo.h"
 #include "game/minigames/MiniLayout.h"
 #include "game/minigames/MiniRandom.h"
@@ -358,11 +358,11 @@ void MiniBaseLayer::quitGame()
     tools->hideNativeAd();
     setKeyboardEnabled(false);
     if (isTargetReached()) {
-        tools->returnGameMainScene(MiniGame::RESULT_WON);
+        tools->returnGameMainScene(MiniGameArea::RESULT_WON);
         return;
     }
     tools->stopAllSound();
-    engine::Director::getInstance().replaceScene(MiniGame::loadMiniGame(false));
+    MiniGameArea::showLoadingAgain();
 }
 
 // ----- what the games share -----

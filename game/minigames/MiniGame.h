@@ -4,6 +4,7 @@
 #include "engine/events/events.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
+#include "game/minigames/MiniGameArea.h"
 
 // The game list of the mini-game area, and the area's entry. The list shows the icons of the
 // three games; an icon opens that game's preview, the close button or the back key leaves the
@@ -11,11 +12,11 @@
 class MiniGame : public engine::Layer {
 public:
     static constexpr const char* LAYOUT_FILE = "Minigames/Mini_UI_List.json";
-    static constexpr const char* HAS_RUN_MINIGAME = "HAS_RUN_MINIGAME";
+    static constexpr const char* HAS_RUN_MINIGAME = MiniGameArea::HAS_RUN_MINIGAME;
     static constexpr const char* CENSUS_EVENT = "MORE_UM";
-    static constexpr int RESULT_WON = 1;
-    static constexpr int RESULT_LOST = 0;
-    static constexpr int RESULT_NOT_PLAYED = 2;
+    static constexpr int RESULT_WON = MiniGameArea::RESULT_WON;
+    static constexpr int RESULT_LOST = MiniGameArea::RESULT_LOST;
+    static constexpr int RESULT_NOT_PLAYED = MiniGameArea::RESULT_NOT_PLAYED;
 
     // Reports the census event; fromGame (the cake game entering) clears "HAS_RUN_MINIGAME".
     // Answers a new loading scene for the caller to push (the cake game) or to replace its own

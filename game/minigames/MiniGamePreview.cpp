@@ -5,7 +5,7 @@
 #include "game/minigames/MiniFindCatScene.h"
 #include "game/minigames/MiniFishingScene.h"
 #include "game/minigames/MiniGTools.h"
-#include "game/minigames/MiniGame.h"
+#include "game/minigames/MiniGameArea.h"
 #include "game/minigames/MiniGameInfo.h"
 #include "game/minigames/MiniHitMouseScene.h"
 #include "game/minigames/MiniLayout.h"
@@ -62,8 +62,7 @@ void MiniGamePreview::createUI()
 void MiniGamePreview::onEnter()
 {
     engine::Layer::onEnter();
-    keyListener_ =
-        MiniLayout::listenBackKey(this, [] { engine::Director::getInstance().replaceScene(MiniGame::createScene()); });
+    keyListener_ = MiniLayout::listenBackKey(this, [] { MiniGameArea::showList(); });
 }
 
 void MiniGamePreview::onExit()
@@ -99,7 +98,7 @@ void MiniGamePreview::onStartGameClick(engine::Ref*, engine::ui::TouchEventType 
         return;
     }
     tools->preloadAllEffect();
-    engine::platform::KeyValueStore::getInstance().setBoolForKey(MiniGame::HAS_RUN_MINIGAME, true);
+    engine::platform::KeyValueStore::getInstance().setBoolForKey(MiniGameArea::HAS_RUN_MINIGAME, true);
     tools->noteGameStarted(gameIndex_);
     // Counted by the random play's campaigns: which games a run got to play.
     engine::platform::log("MiniGame", "starts " + MiniGameInfo::find(gameIndex_)->name);

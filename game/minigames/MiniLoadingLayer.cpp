@@ -2,7 +2,7 @@
 
 #include "engine/core/core.h"
 #include "game/minigames/MiniGTools.h"
-#include "game/minigames/MiniGame.h"
+#include "game/minigames/MiniGameArea.h"
 #include "game/minigames/MiniLayout.h"
 #include "game/platform/QorJni.h"
 
@@ -79,7 +79,7 @@ void MiniLoadingLayer::onFinishLoadingCallbakc(float)
 {
     unschedule(TICK_KEY);
     MiniGTools::getInstance()->hideNativeAd();
-    engine::Director::getInstance().replaceScene(MiniGame::createScene());
+    MiniGameArea::showList();
 }
 
 void MiniLoadingLayer::onExit()

@@ -5,6 +5,7 @@
 #include "engine/render/render.h"
 #include "engine/skeleton/skeleton.h"
 #include "game/platform/SoundManage.h"
+#include "game/shell/ButtonTouch.h"
 #include "game/shell/GrownUpsPage.h"
 #include "game/shell/MessageBoxWindow.h"
 #include "game/shell/SceneManager.h"
@@ -233,7 +234,7 @@ void AlbumWindow::startACake()
 
 void AlbumWindow::onThumbnailTapped(int index)
 {
-    SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+    ButtonTouch::playClick();
     if (mode_ == Mode::GROWN_UP) {
         askToRemove(index);
     } else {
@@ -294,7 +295,7 @@ void AlbumWindow::onLargeTouch(engine::ui::TouchEventType type, engine::ui::Widg
     // A swipe to the left brings the next (older) cake, as a page turns.
     const int next = shown_ + (dx < 0.0f ? 1 : -1);
     if (next >= 0 && next < static_cast<int>(cakes_.size())) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+        ButtonTouch::playClick();
         showLarge(next);
     }
 }

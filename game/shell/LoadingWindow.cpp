@@ -32,11 +32,9 @@ void LoadingWindow::initUI()
 
 void LoadingWindow::initUIWithPercent(float percent)
 {
-    if (engine::ui::Widget* root = loadRootLayout(EWINDOW_LOADING, "LoadingWindow")) {
-        if (engine::ui::Widget* background = engine::ui::Helper::seekWidgetByName(root, BACKGROUND_NAME)) {
-            background->setScale(DZ_SCALE_W, DZ_SCALE_H);
-        }
-        progressBar_ = dynamic_cast<engine::ui::LoadingBar*>(engine::ui::Helper::seekWidgetByName(root, BAR_NAME));
+    if (loadRootLayout(EWINDOW_LOADING, "LoadingWindow") != nullptr) {
+        stretchToScreen(seekWidget(BACKGROUND_NAME));
+        progressBar_ = dynamic_cast<engine::ui::LoadingBar*>(seekWidget(BAR_NAME));
     }
     setPercent(percent);
 }

@@ -9,6 +9,7 @@
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/AlbumWindow.h"
+#include "game/shell/ButtonTouch.h"
 #include "game/shell/SceneManager.h"
 #include "game/util/DesignMetrics.h"
 
@@ -211,9 +212,7 @@ void MainWindow::addAlbumButton()
     btnAlbum_->setName("Button_Album");
     btnAlbum_->setPosition(ALBUM_X, ALBUM_Y * DZ_SCALE_H);
     btnAlbum_->addTouchEventListener([](engine::Ref*, engine::ui::TouchEventType type) {
-        if (type == engine::ui::TouchEventType::BEGAN) {
-            SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-        } else if (type == engine::ui::TouchEventType::ENDED) {
+        if (ButtonTouch::clicked(type)) {
             AlbumWindow::open(AlbumWindow::Mode::CHILD);
         }
     });
@@ -371,18 +370,14 @@ void MainWindow::btnRateCallBack(engine::Ref*, engine::ui::TouchEventType type)
 
 void MainWindow::btnSoundOnCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (type == engine::ui::TouchEventType::BEGAN) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (type == engine::ui::TouchEventType::ENDED) {
+    if (ButtonTouch::clicked(type)) {
         switchSound(false);
     }
 }
 
 void MainWindow::btnSoundOffCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (type == engine::ui::TouchEventType::BEGAN) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (type == engine::ui::TouchEventType::ENDED) {
+    if (ButtonTouch::clicked(type)) {
         switchSound(true);
     }
 }
@@ -396,18 +391,14 @@ void MainWindow::switchSound(bool on)
 
 void MainWindow::btnForParentCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (type == engine::ui::TouchEventType::BEGAN) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (type == engine::ui::TouchEventType::ENDED) {
+    if (ButtonTouch::clicked(type)) {
         QorJni::getInstance()->showParentsMail();
     }
 }
 
 void MainWindow::btnMiniGameCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (type == engine::ui::TouchEventType::BEGAN) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (type == engine::ui::TouchEventType::ENDED) {
+    if (ButtonTouch::clicked(type)) {
         QorJni::getInstance()->hideOptAD();
         pushMiniGameScene();
     }

@@ -7,6 +7,7 @@
 #include "game/data/Player.h"
 #include "game/minigames/MiniGame.h"
 #include "game/platform/SoundManage.h"
+#include "game/shell/ButtonTouch.h"
 #include "game/shell/MessageBoxWindow.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
@@ -278,9 +279,7 @@ void MenuWindow::gotoNextScene()
 
 void MenuWindow::clickThen(engine::ui::TouchEventType type, const std::function<void()>& action)
 {
-    if (type == engine::ui::TouchEventType::BEGAN) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    } else if (type == engine::ui::TouchEventType::ENDED && action) {
+    if (ButtonTouch::clicked(type) && action) {
         action();
     }
 }

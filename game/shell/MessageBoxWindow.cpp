@@ -3,7 +3,7 @@
 #include "engine/core/core.h"
 #include "engine/platform/platform.h"
 #include "game/platform/QorJni.h"
-#include "game/platform/SoundManage.h"
+#include "game/shell/ButtonTouch.h"
 #include "game/util/DesignMetrics.h"
 
 #include <sstream>
@@ -227,8 +227,7 @@ void MessageBoxWindow::hideMsg()
 
 void MessageBoxWindow::answer(engine::ui::TouchEventType type, const std::function<void()>& callback)
 {
-    if (type == engine::ui::TouchEventType::BEGAN) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+    if (ButtonTouch::pressed(type)) {
         return;
     }
     if (type != engine::ui::TouchEventType::ENDED || !isShowBtn_) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/core.h"
 #include "engine/platform/platform.h"
-#include "game/platform/SoundManage.h"
+#include "game/shell/ButtonTouch.h"
 
 #include <utility>
 
@@ -50,9 +50,7 @@ engine::ui::Button* OverlayWindow::createButton(const std::string& name, const s
     auto* button = engine::ui::Button::create(picture);
     button->setName(name);
     button->addTouchEventListener([tapped = std::move(tapped)](engine::Ref*, engine::ui::TouchEventType type) {
-        if (type == engine::ui::TouchEventType::BEGAN) {
-            SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-        } else if (type == engine::ui::TouchEventType::ENDED) {
+        if (ButtonTouch::clicked(type)) {
             tapped();
         }
     });

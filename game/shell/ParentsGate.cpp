@@ -2,7 +2,7 @@
 
 #include "engine/core/core.h"
 #include "engine/platform/platform.h"
-#include "game/platform/SoundManage.h"
+#include "game/shell/ButtonTouch.h"
 #include "game/shell/GrownUpsPage.h"
 
 #include <cstdlib>
@@ -125,7 +125,7 @@ void ParentsGate::onKeyTapped(int digit)
     if (isClosing()) {
         return;
     }
-    SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+    ButtonTouch::playClick();
     if (digit != sequence_[entered_]) {
         engine::platform::logf(LOG_TAG, "%d is not the number asked for: the gate closes", digit);
         closeOverlay();

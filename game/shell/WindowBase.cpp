@@ -8,6 +8,7 @@
 #include "game/minigames/MiniGame.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
+#include "game/shell/ButtonTouch.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
 #include "game/util/DesignMetrics.h"
@@ -114,8 +115,7 @@ void WindowBase::runAfterDelay(float seconds, std::function<void()> function)
 
 void WindowBase::btnOKCallBack(engine::Ref* sender, engine::ui::TouchEventType type)
 {
-    if (type == engine::ui::TouchEventType::BEGAN) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
+    if (ButtonTouch::pressed(type)) {
         ButtonAction(asNode(sender));
     } else if (type == engine::ui::TouchEventType::ENDED) {
         if (engine::Node* node = asNode(sender)) {
@@ -129,9 +129,7 @@ void WindowBase::btnOKCallBack(engine::Ref* sender, engine::ui::TouchEventType t
 
 void WindowBase::btnDevAdCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
-    if (type == engine::ui::TouchEventType::BEGAN) {
-        SoundManage::getInstance()->playSound(RES_SOUND_ID_EFFECT_BUTTON);
-    }
+    ButtonTouch::pressed(type);
 }
 
 void WindowBase::ButtonAction(engine::Node* node)

@@ -46,6 +46,16 @@ def widgets(node, parent=None):
             yield from widgets(child, node)
 
 
+def check_pictures(layout, frames, sheet):
+    """Every picture the layout shows is a frame of its sheet (the frame names `frames`) or a file."""
+    for node, _ in widgets(layout):
+        picture = node.get("image", node.get("normal", ""))
+        if picture.startswith("frame:"):
+            check(picture[len("frame:"):] in frames, f"frame {picture} is in {sheet}")
+        elif picture:
+            check(os.path.exists(os.path.join(RESOURCES, picture)), f"{node.get('name')}'s picture {picture} exists")
+
+
 def check_rebuild(package="tools.content"):
     """Runs the build module of `package` (this folder's or a station's) into a scratch folder."""
     with tempfile.TemporaryDirectory() as out:

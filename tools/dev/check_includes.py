@@ -47,8 +47,6 @@ KNOWN_LOOPS = [
     {"game/shell/" + name for name in ("AlbumWindow", "GrownUpsPage", "MenuWindow", "MessageBoxWindow",
                                         "OverlayWindow", "ParentsGate", "RestScreen", "SceneManager",
                                         "WindowBase", "WindowsManager")},
-    {"game/minigames/" + name for name in ("MiniBaseLayer", "MiniFindCatScene", "MiniFishingScene", "MiniGame",
-                                            "MiniGamePreview", "MiniHitMouseScene", "MiniLoadingLayer")},
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

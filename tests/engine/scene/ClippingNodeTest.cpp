@@ -17,7 +17,7 @@ DrawNode* everywhere()
     return fill;
 }
 
-class ClippingNodeTest : public DrawingTest {};
+class ClippingNodeTest : public DrawingFixture {};
 
 TEST_F(ClippingNodeTest, ChildrenShowOnlyInsideTheContentRectangle)
 {

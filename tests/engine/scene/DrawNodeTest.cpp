@@ -22,7 +22,7 @@ struct Probe {
     engine::Color4B expected;
 };
 
-class DrawNodeTest : public DrawingTest {
+class DrawNodeTest : public DrawingFixture {
 protected:
     DrawNode& node()
     {

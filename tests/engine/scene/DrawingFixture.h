@@ -20,7 +20,7 @@ inline std::ostream& operator<<(std::ostream& out, const Color4B& c)
 namespace drawing_test {
 
 // A running scene on a 640 x 960 frame (one pixel per design unit), cleared to black.
-class DrawingTest : public test_support::HeadlessGLTest {
+class DrawingFixture : public test_support::HeadlessGLTest {
 protected:
     struct Ink {
         int count = 0;

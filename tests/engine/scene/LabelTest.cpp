@@ -15,7 +15,7 @@ using engine::Size;
 using engine::TextHAlignment;
 using engine::TextVAlignment;
 
-class LabelTest : public DrawingTest {
+class LabelTest : public DrawingFixture {
 protected:
     // A label with its bottom left corner at (100, 300).
     Label* place(Label* label)

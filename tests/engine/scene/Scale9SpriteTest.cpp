@@ -10,6 +10,7 @@
 namespace drawing_test {
 namespace {
 
+using DrawingTest = DrawingFixture;
 using engine::Rect;
 using engine::Scale9Sprite;
 using engine::Size;
@@ -63,7 +64,7 @@ struct SliceCase {
     bool rotated;
 };
 
-class Scale9SpriteTest : public DrawingTest, public ::testing::WithParamInterface<SliceCase> {
+class Scale9SpriteTest : public DrawingFixture, public ::testing::WithParamInterface<SliceCase> {
 protected:
     Scale9Sprite* place(const Size& size)
     {

@@ -11,7 +11,7 @@
 
 namespace {
 
-using cooking_test::CookingTest;
+using cooking_test::CookingFixture;
 using engine::TouchPhase;
 using engine::Vec2;
 
@@ -21,11 +21,11 @@ const Vec2 BOARD{320, 310};
 constexpr float OPENING_SECONDS = 2.7f;
 
 // The station shown by the scene sequence (scene 4), played with one finger.
-class CutFriutTest : public CookingTest {
+class CutFriutTest : public CookingFixture {
 protected:
     void SetUp() override
     {
-        CookingTest::SetUp();
+        CookingFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

@@ -8,7 +8,7 @@
 
 namespace {
 
-using cooking_test::CookingTest;
+using cooking_test::CookingFixture;
 using engine::ui::ImageView;
 
 const engine::Vec2 FACE_START{36, 422};
@@ -16,11 +16,11 @@ constexpr float BAR_WIDTH = 228.0f;
 
 // A bar over the oven's own pictures, as the baking window builds it, with listeners and the smile
 // notifications counted.
-class FaceLoadingBarTest : public CookingTest {
+class FaceLoadingBarTest : public CookingFixture {
 protected:
     void SetUp() override
     {
-        CookingTest::SetUp();
+        CookingFixture::SetUp();
         if (IsSkipped()) {
             return;
         }
@@ -64,7 +64,7 @@ protected:
     {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         WindowsPathTbl::getInstance()->clearImgByWindowIndex(EWINDOW_MAKE);
-        CookingTest::TearDown();
+        CookingFixture::TearDown();
     }
 
     ImageView* image(const std::string& name, engine::ui::TextureResType type)

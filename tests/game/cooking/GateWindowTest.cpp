@@ -13,7 +13,7 @@
 
 namespace {
 
-using cooking_test::CookingTest;
+using cooking_test::CookingFixture;
 using engine::TouchPhase;
 using engine::Vec2;
 
@@ -29,7 +29,7 @@ const Placement PLACEMENTS[] = {{ESKMATERIAL_EGG, "Shadow_Egg"},
                                 {ESKMATERIAL_MILK, "Shadow_Milk"}};
 
 // The station shown by the scene sequence (scene 2), played with one finger.
-class GateWindowTest : public CookingTest {
+class GateWindowTest : public CookingFixture {
 protected:
     void SetUp() override { start({}); }
 
@@ -244,11 +244,11 @@ TEST_F(GateWindowSixPlacesTest, StrayTagsAreSkippedAndASixthPlacementNeitherOver
 }
 
 // The bar alone, on the cold store's sheet.
-class MoveLoadingBarTest : public CookingTest {
+class MoveLoadingBarTest : public CookingFixture {
 protected:
     void SetUp() override
     {
-        CookingTest::SetUp();
+        CookingFixture::SetUp();
         if (IsSkipped()) {
             return;
         }
@@ -262,7 +262,7 @@ protected:
     void TearDown() override
     {
         WindowsPathTbl::getInstance()->clearImgByWindowIndex(EWINDOW_GATE);
-        CookingTest::TearDown();
+        CookingFixture::TearDown();
     }
     float shown() const { return bar->getLoadingBarMove()->getPercent(); }
 

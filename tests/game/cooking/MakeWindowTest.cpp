@@ -14,17 +14,17 @@
 
 namespace {
 
-using cooking_test::CookingTest;
+using cooking_test::CookingFixture;
 using engine::TouchPhase;
 using engine::Vec2;
 
 // The oven station shown by the scene sequence (scene 7) with the heart mould, played with one
 // finger. Frames are counted from the press that starts a run: the bar moves once a frame.
-class MakeWindowTest : public CookingTest {
+class MakeWindowTest : public CookingFixture {
 protected:
     void SetUp() override
     {
-        CookingTest::SetUp();
+        CookingFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

@@ -12,7 +12,7 @@
 
 namespace {
 
-using cooking_test::CookingTest;
+using cooking_test::CookingFixture;
 using engine::TouchPhase;
 using engine::Vec2;
 
@@ -20,11 +20,11 @@ const Vec2 BOWL{290, 400};
 const Vec2 FLOUR_HOME{100, 560};
 
 // The station shown by the scene sequence (scene 3), played with one finger.
-class SelectMaterialTest : public CookingTest {
+class SelectMaterialTest : public CookingFixture {
 protected:
     void SetUp() override
     {
-        CookingTest::SetUp();
+        CookingFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

@@ -8,10 +8,10 @@
 
 namespace {
 
-using cooking_test::CookingTest;
+using cooking_test::CookingFixture;
 using engine::Vec2;
 
-class SkCookingToolsTest : public CookingTest {};
+class SkCookingToolsTest : public CookingFixture {};
 
 TEST_F(SkCookingToolsTest, EachToolStandsWithItsRestingOutlineAndSwapsToTheLargerHeldOneWhenTaken)
 {
@@ -91,7 +91,7 @@ TEST_F(SkCookingToolsTest, TheMixerHasTheBoneItsSprayHangsOn)
     EXPECT_LT(bone->getWorldY(), 0.0f);
 }
 
-class SkCookingToolsBrokenTest : public CookingTest {
+class SkCookingToolsBrokenTest : public CookingFixture {
 protected:
     void SetUp() override
     {

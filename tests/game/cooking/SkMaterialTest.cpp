@@ -9,7 +9,7 @@
 
 namespace {
 
-using cooking_test::CookingTest;
+using cooking_test::CookingFixture;
 using engine::Size;
 using engine::Vec2;
 
@@ -40,7 +40,7 @@ int countEffectParticles(SkMaterialBase* actor)
     return count;
 }
 
-using SkMaterialActorTest = CookingTest;
+using SkMaterialActorTest = CookingFixture;
 
 // Every kind's skeleton carries the row's animations, the touch box and the effect bones, and
 // its actor starts idle with a touch polygon around it.
@@ -161,11 +161,11 @@ TEST_F(SkMaterialActorTest, TouchFindsTheLowerKindWhereActorsOverlapWhateverThei
 }
 
 // The touch polygon: the square from (-50, 0) to (50, 100).
-class SkMaterialHitTest : public CookingTest {
+class SkMaterialHitTest : public CookingFixture {
 protected:
     void SetUp() override
     {
-        CookingTest::SetUp();
+        CookingFixture::SetUp();
         if (IsSkipped()) {
             return;
         }
@@ -234,7 +234,7 @@ TEST_F(SkMaterialActorTest, AnimationByIndexFollowsTheRowAndIgnoresIndicesOutsid
     EXPECT_EQ(env.countEffectPlays("effect_propsputright"), 1);
 }
 
-class SkMaterialNullRowTest : public CookingTest {
+class SkMaterialNullRowTest : public CookingFixture {
 protected:
     void SetUp() override { setUpWith({CAKESHOP_TEST_DATA_DIR "/game/cooking"}); }
 };

@@ -13,7 +13,7 @@
 
 namespace {
 
-using cooking_test::CookingTest;
+using cooking_test::CookingFixture;
 using engine::TouchPhase;
 using engine::Vec2;
 using Op = engine::audio::AudioOperation::Op;
@@ -28,11 +28,11 @@ constexpr float MIXER_LOWEST = 455.0f;
 
 // The station shown by the scene sequence (scene 5) after a strawberry was cut, played with one
 // finger.
-class StirWindowTest : public CookingTest {
+class StirWindowTest : public CookingFixture {
 protected:
     void SetUp() override
     {
-        CookingTest::SetUp();
+        CookingFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

@@ -16,7 +16,7 @@ namespace characters_test {
 
 // A running scene in a headless director over the game's real content, so the characters play
 // the skeletons the game ships, in the game test environment. Frames are 1/60 s.
-class CharacterTest : public test_support::HeadlessGLTest {
+class CharacterFixture : public test_support::HeadlessGLTest {
 protected:
     static constexpr float FRAME = 1.0f / 60.0f;
 

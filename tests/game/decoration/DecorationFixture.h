@@ -17,7 +17,7 @@ namespace decoration_test {
 
 // The shell's headless director over the game's real content, with the cake state of the default
 // mould and an empty piece registry. Frames are 1/60 s; touches are one finger in design units.
-class DecorationTest : public shell_test::ShellTest {
+class DecorationFixture : public shell_test::ShellTest {
 protected:
     static constexpr float FRAME = 1.0f / 60.0f;
 
@@ -74,7 +74,7 @@ protected:
                 this, name, [this, name](engine::Ref*) { notifications.emplace_back(name); });
         }
     }
-    ~DecorationTest() override { engine::NotificationCenter::getInstance().removeAllObservers(this); }
+    ~DecorationFixture() override { engine::NotificationCenter::getInstance().removeAllObservers(this); }
 
     std::vector<std::string> notifications;
 };

@@ -11,7 +11,7 @@
 
 namespace {
 
-using decoration_test::DecorationTest;
+using decoration_test::DecorationFixture;
 using engine::TouchPhase;
 using engine::Vec2;
 
@@ -22,11 +22,11 @@ const engine::Rect TOP_FACE{8, 62, 204, 102};
 constexpr float CAKE_SCALE = 2.0f;
 
 // Pieces on a cake shown twice its size, as the decoration window shows it.
-class DecorativeTest : public DecorationTest {
+class DecorativeTest : public DecorationFixture {
 protected:
     void SetUp() override
     {
-        DecorationTest::SetUp();
+        DecorationFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

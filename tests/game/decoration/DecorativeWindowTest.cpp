@@ -13,7 +13,7 @@
 
 namespace {
 
-using decoration_test::DecorationTest;
+using decoration_test::DecorationFixture;
 using engine::TouchPhase;
 using engine::Vec2;
 
@@ -21,11 +21,11 @@ const std::string STRAWBERRY = "UI/Decorative/dec_fruit_1.png";
 
 // The station shown by the scene sequence (scene 9) on the default mould, played with one finger.
 // Only the first four items of a list are in view until the arrows scroll it.
-class DecorativeWindowTest : public DecorationTest {
+class DecorativeWindowTest : public DecorationFixture {
 protected:
     void SetUp() override
     {
-        DecorationTest::SetUp();
+        DecorationFixture::SetUp();
         if (IsSkipped()) {
             return;
         }
@@ -36,7 +36,7 @@ protected:
     void TearDown() override
     {
         Player::getInstance()->setSelectCakeMoldTag(301);
-        DecorationTest::TearDown();
+        DecorationFixture::TearDown();
     }
 
     void open()

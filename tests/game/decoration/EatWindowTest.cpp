@@ -11,16 +11,16 @@
 
 namespace {
 
-using decoration_test::ServingTest;
+using decoration_test::ServingFixture;
 using engine::Vec2;
 
 // The eating table shown by the scene sequence (scene 12) with the plain test cake, played with
 // taps on the cake.
-class EatWindowTest : public ServingTest {
+class EatWindowTest : public ServingFixture {
 protected:
     void SetUp() override
     {
-        ServingTest::SetUp();
+        ServingFixture::SetUp();
         if (IsSkipped()) {
             return;
         }
@@ -214,7 +214,7 @@ class EatWithoutCakeTest : public EatWindowTest {
 protected:
     void SetUp() override
     {
-        ServingTest::SetUp();
+        ServingFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

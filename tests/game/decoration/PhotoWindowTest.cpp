@@ -10,7 +10,7 @@
 
 namespace {
 
-using decoration_test::ServingTest;
+using decoration_test::ServingFixture;
 using engine::Vec2;
 
 DecorativeInfo* record(EDECORATIVE_TYPE type, const std::string& picture, Vec2 position, float scale, float rotation)
@@ -26,11 +26,11 @@ DecorativeInfo* record(EDECORATIVE_TYPE type, const std::string& picture, Vec2 p
 }
 
 // The photo station shown by the scene sequence (scene 11), with a decorated test cake.
-class PhotoWindowTest : public ServingTest {
+class PhotoWindowTest : public ServingFixture {
 protected:
     void SetUp() override
     {
-        ServingTest::SetUp();
+        ServingFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

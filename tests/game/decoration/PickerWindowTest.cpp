@@ -18,16 +18,16 @@
 
 namespace {
 
-using cooking_test::CookingTest;
+using cooking_test::CookingFixture;
 using engine::TouchPhase;
 using engine::Vec2;
 
 // A picker shown by the scene sequence, played with one finger.
-class PickerTest : public CookingTest {
+class PickerTest : public CookingFixture {
 protected:
     void SetUp() override
     {
-        CookingTest::SetUp();
+        CookingFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

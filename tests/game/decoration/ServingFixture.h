@@ -14,14 +14,14 @@ namespace decoration_test {
 
 // The photo and eating stations over the real content, the cake state holding a plain test cake
 // (tests/data/game/serving) so that its pixels are known.
-class ServingTest : public DecorationTest {
+class ServingFixture : public DecorationFixture {
 protected:
     static constexpr const char* TEST_CAKE = "UI/TestCake.png";
     static constexpr const char* TEST_PIECE = "UI/TestPiece.png";
 
     void SetUp() override
     {
-        DecorationTest::SetUp();
+        DecorationFixture::SetUp();
         if (IsSkipped()) {
             return;
         }
@@ -37,7 +37,7 @@ protected:
     void TearDown() override
     {
         Player::getInstance()->setSelectCakeName(savedCake_);
-        DecorationTest::TearDown();
+        DecorationFixture::TearDown();
     }
 
     // Shows the scene and answers its station window.

@@ -21,11 +21,11 @@ constexpr const char* CAPTURE_PATH_SIGNATURE = "()Ljava/lang/String;";
 
 // The share pop-up over a station, as the camera opens it, with the host answering a capture path
 // in the test folder.
-class ShareWindowTest : public menu_test::MenuTest {
+class ShareWindowTest : public menu_test::MenuFixture {
 protected:
     void SetUp() override
     {
-        MenuTest::SetUp();
+        MenuFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

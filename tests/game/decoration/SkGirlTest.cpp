@@ -12,15 +12,15 @@
 
 namespace {
 
-using characters_test::CharacterTest;
+using characters_test::CharacterFixture;
 using engine::audio::AudioOperation;
 
 // The girl in a running scene; the environment's fresh store leaves sound on.
-class SkGirlTest : public CharacterTest {
+class SkGirlTest : public CharacterFixture {
 protected:
     void SetUp() override
     {
-        CharacterTest::SetUp();
+        CharacterFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

@@ -10,7 +10,7 @@
 
 namespace {
 
-using characters_test::CharacterTest;
+using characters_test::CharacterFixture;
 using engine::Vec2;
 
 const Vec2 BEGIN{100.0f, 200.0f};
@@ -24,11 +24,11 @@ struct Start {
     float time = 0.0f;
 };
 
-class SkHandTest : public CharacterTest {
+class SkHandTest : public CharacterFixture {
 protected:
     void SetUp() override
     {
-        CharacterTest::SetUp();
+        CharacterFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

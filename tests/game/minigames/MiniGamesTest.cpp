@@ -169,6 +169,29 @@ TEST_F(MiniGamesTest, QuittingAtTheTargetReturnsOneAndTheMusicStaysOn)
     EXPECT_EQ(engine::audio::AudioEngine::getInstance().getEffectsVolume(), 1.0f) << "volumes back after a pause";
 }
 
+// The screens the hub makes lead back to it: a game quit below its target starts the area again
+// from the loading screen (the trip goes on), a preview's back key shows the list.
+TEST_F(MiniGamesTest, ALostGameLoadsTheAreaAgainAndAPreviewGoesBackToTheList)
+{
+    MiniHitMouseScene* game = startHitMouse();
+    ASSERT_NE(game, nullptr);
+    frames(200);
+    game->setScore(0);
+    game->quitGame();
+    frames(2);
+    EXPECT_NE(MiniLayout::find(runningScene(), "Image_Loading"), nullptr) << "the loading screen again";
+    EXPECT_TRUE(results.empty()) << "the trip is not over";
+    frames(200);
+    EXPECT_NE(MiniLayout::find(runningScene(), "ListView_Items"), nullptr) << "the list after 3 s";
+
+    engine::Director::getInstance().replaceScene(MiniGamePreview::createScene(0));
+    frames(2);
+    ASSERT_EQ(MiniLayout::find(runningScene(), "ListView_Items"), nullptr);
+    engine::Director::getInstance().getEventDispatcher().dispatchKey(engine::KeyCode::BACK, false);
+    frames(2);
+    EXPECT_NE(MiniLayout::find(runningScene(), "ListView_Items"), nullptr) << "back to the list";
+}
+
 TEST_F(MiniGamesTest, TapsOutsideTheBoardNeitherMoveNorStrike)
 {
     MiniHitMouseScene* game = startHitMouse();

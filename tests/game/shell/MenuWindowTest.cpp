@@ -11,11 +11,11 @@
 namespace menu_test {
 namespace {
 
-class MenuWindowTest : public MenuTest {
+class MenuWindowTest : public MenuFixture {
 protected:
     void SetUp() override
     {
-        MenuTest::SetUp();
+        MenuFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

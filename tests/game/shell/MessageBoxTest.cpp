@@ -9,6 +9,8 @@
 namespace menu_test {
 namespace {
 
+using MenuTest = MenuFixture;
+
 enum class Answer { YES, NO, BACK_KEY };
 
 TEST_F(MenuTest, YesNoAndBackKeyEachCloseTheBoxWithTheirOwnEffect)

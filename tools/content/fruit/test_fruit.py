@@ -55,12 +55,7 @@ def check_layout():
         check(name in found, f"the cutting layout has '{name}'")
     for frame in ("ui_item_dao_1.png", "ani_item_dao_1.png"):
         check(frame in frames, f"the knife's frame {frame} is in {row.get('PlistPath')}")
-    for node, _ in shared.widgets(layout):
-        picture = node.get("image", node.get("normal", ""))
-        if picture.startswith("frame:"):
-            check(picture[len("frame:"):] in frames, f"frame {picture} is in {row.get('PlistPath')}")
-        elif picture:
-            check(os.path.exists(os.path.join(RESOURCES, picture)), f"{node.get('name')}'s picture {picture} exists")
+    shared.check_pictures(layout, frames, row.get("PlistPath"))
     types = []
     for page in ("Panel_Page_1", "Panel_Page_2", "Panel_Page_3"):
         for child in found.get(page, {}).get("children", []):
