@@ -44,9 +44,6 @@ ENGINE_FOLDERS = {
 # The include loops among game units not yet taken apart; a loop inside one of these passes, any
 # other loop fails. Remove a loop here once it is gone.
 KNOWN_LOOPS = [
-    {"game/shell/" + name for name in ("AlbumWindow", "GrownUpsPage", "MenuWindow", "MessageBoxWindow",
-                                        "OverlayWindow", "ParentsGate", "RestScreen", "SceneManager",
-                                        "WindowBase", "WindowsManager")},
     {"game/minigames/" + name for name in ("MiniBaseLayer", "MiniFindCatScene", "MiniFishingScene", "MiniGame",
                                             "MiniGamePreview", "MiniHitMouseScene", "MiniLoadingLayer")},
     {"game/cooking/" + name for name in ("SkCandy", "SkEgg", "SkFlour", "SkIcecream", "SkJam", "SkMango",
