@@ -24,13 +24,19 @@ WindowBase::Shell windowShell()
             [](EWINDOW_INDEX index) { return WindowsManager::getInstance()->findWindow(index) != nullptr; },
         .setWindowShown =
             [](EWINDOW_INDEX index, bool shown) {
-                WindowsManager* windows = WindowsManager::getInstance();
-                shown ? windows->showWindow(index) : windows->hideWindow(index);
+                if (shown) {
+                    WindowsManager::getInstance()->showWindow(index);
+                } else {
+                    WindowsManager::getInstance()->hideWindow(index);
+                }
             },
         .setMenuListShown =
             [](bool shown) {
-                WindowsManager* windows = WindowsManager::getInstance();
-                shown ? windows->showMenuWindowMenuList() : windows->hideMenuWindowMenuList();
+                if (shown) {
+                    WindowsManager::getInstance()->showMenuWindowMenuList();
+                } else {
+                    WindowsManager::getInstance()->hideMenuWindowMenuList();
+                }
             },
     };
 }
