@@ -9,13 +9,47 @@
 #include "game/minigames/MiniGameArea.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
+#include "game/shell/MessageBoxWindow.h"
 #include "game/shell/SceneManager.h"
+#include "game/shell/WindowBase.h"
 #include "game/shell/WindowsManager.h"
 #include "game/util/GTools.h"
+
+namespace {
+
+// The windows reach the scene sequence and the registry, which know windows, through this.
+WindowBase::Shell windowShell()
+{
+    return {
+        .showNextScene = [] { SceneManager::getInstance()->showNextScene(); },
+        .isWindowRegistered =
+            [](EWINDOW_INDEX index) { return WindowsManager::getInstance()->findWindow(index) != nullptr; },
+        .setWindowShown =
+            [](EWINDOW_INDEX index, bool shown) {
+                if (shown) {
+                    WindowsManager::getInstance()->showWindow(index);
+                } else {
+                    WindowsManager::getInstance()->hideWindow(index);
+                }
+            },
+        .setMenuListShown =
+            [](bool shown) {
+                if (shown) {
+                    WindowsManager::getInstance()->showMenuWindowMenuList();
+                } else {
+                    WindowsManager::getInstance()->hideMenuWindowMenuList();
+                }
+            },
+    };
+}
+
+} // namespace
 
 void GameAssembly::install()
 {
     WindowsManager::setWindowFactory(&WindowFactory::createWindowOfIndex);
+    WindowsManager::setMessageBoxOpener(&MessageBoxWindow::open);
+    WindowBase::setShell(windowShell());
     SceneManager::setTitleSceneFactory([] { return MainScene::createScene(); });
     SceneManager::setIngredientClearer([] { SkMaterialManager::getInstance()->clearAllMaterial(); });
     MiniGameArea::setHubScenes({[] { return MiniGame::createScene(); }, [] { return MiniGame::loadMiniGame(false); }});

@@ -78,6 +78,8 @@ public:
     void onKeyReleased(engine::KeyCode key, engine::Event* event) override;
 
     void hideMenu() override;
+    // The oven's own flow decides when Next appears.
+    bool nextComesBackWithReturn() const override { return false; }
     engine::RenderTexture* getPictureRender() override;
     using WindowBase::update;
     void update() override {}

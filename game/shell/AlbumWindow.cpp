@@ -6,9 +6,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/ButtonTouch.h"
-#include "game/shell/GrownUpsPage.h"
 #include "game/shell/MessageBoxWindow.h"
-#include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
 
 #include <algorithm>
@@ -94,7 +92,7 @@ void AlbumWindow::addBackground()
 void AlbumWindow::addCloseButton()
 {
     // The cross leaves the large view for the grid, and the grid for the title.
-    engine::ui::Button* close = createButton("Button_Close", GrownUpsPage::CLOSE_PICTURE, [this] { onBack(); });
+    engine::ui::Button* close = createButton("Button_Close", CLOSE_PICTURE, [this] { onBack(); });
     const engine::Size size = close->getContentSize();
     close->setPosition(
         engine::Vec2(getContentSize().width - size.width / 2.0f - 16.0f, topY(size.height / 2.0f + 16.0f)));
@@ -229,7 +227,7 @@ void AlbumWindow::startACake()
     // As the title's start button does once it is pressed: the route begins.
     close();
     SoundManage::getInstance()->stopMusic();
-    SceneManager::getInstance()->showNextScene();
+    showNextScene();
 }
 
 void AlbumWindow::onThumbnailTapped(int index)

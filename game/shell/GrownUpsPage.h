@@ -20,7 +20,6 @@ public:
     static constexpr const char* CHOICE_OFF_PICTURE = "GrownUps/choice_off.png";
     static constexpr const char* TIME_ON_PICTURE = "GrownUps/time_on.png";
     static constexpr const char* TIME_OFF_PICTURE = "GrownUps/time_off.png";
-    static constexpr const char* CLOSE_PICTURE = "GrownUps/btn_close.png";
     static constexpr int Z_ORDER = 10000;
 
     // Opens the page over the running scene; nothing when it is open already. `closed` runs

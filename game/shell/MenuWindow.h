@@ -58,6 +58,10 @@ public:
 
     void hideMenuList();
     void showMenuList();
+    // The overlay's menu is its folding list (WindowsManager::hideMenuWindowMenuList and
+    // showMenuWindowMenuList).
+    void hideMenu() override { hideMenuList(); }
+    void showMenu() override { showMenuList(); }
     // Touch handling of every list button; the delayed form acts after that many seconds.
     void setBtnEnable(bool enabled);
     void setBtnEnable(float delay, bool enabled);

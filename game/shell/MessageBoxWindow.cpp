@@ -30,6 +30,26 @@ void setVisibleIfAny(engine::Node* node, bool visible)
 
 } // namespace
 
+MessageBoxWindow* MessageBoxWindow::open(const std::string& text, int type)
+{
+    auto* box = engine::createAutoreleased<MessageBoxWindow>();
+    if (box == nullptr) {
+        engine::platform::warnf(LOG_TAG, "showMsgBox (type %d): no message box: %s", type, text.c_str());
+        return nullptr;
+    }
+    box->setTag(EWINDOW_MESSAGE_BOX);
+    box->setWindowType(EWINDOW_MESSAGE_BOX);
+    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+    if (scene == nullptr) {
+        engine::platform::warnf(LOG_TAG, "showMsgBox (type %d): no running scene: %s", type, text.c_str());
+        return nullptr;
+    }
+    scene->addChild(box, Z_ORDER);
+    box->setVisible(true);
+    box->showMsg(text, static_cast<EMSG_BOX_TYPE>(type));
+    return box;
+}
+
 MessageBoxWindow::MessageBoxWindow()
 {
     QorJni::getInstance()->hideBannerAD();

@@ -13,10 +13,12 @@ enum EMSG_BOX_TYPE : int {
 
 // The game's modal dialog (window 18): a dimmed backdrop that swallows every touch behind it and a
 // box that pops in with a text and either an OK button or yes and no buttons. Each message is a new
-// box (WindowsManager::showMsgBox); the box removes itself from its parent once answered. The back
-// key closes it without running a callback and reaches no window below it.
+// box (WindowsManager::showMsgBox opens it with open()); the box removes itself from its parent
+// once answered. The back key closes it without running a callback and reaches no window below it.
 class MessageBoxWindow : public WindowBase {
 public:
+    // Above the stations and the windows floating over them.
+    static constexpr int Z_ORDER = 15;
     static constexpr std::uint8_t BACKDROP_OPACITY = 150;
     // Seconds of the pop-in (grow, then settle) and of the closing (grow, then shrink away).
     static constexpr float POP_GROW_TIME = 0.2f;
@@ -24,6 +26,10 @@ public:
     static constexpr float CLOSE_GROW_TIME = 0.1f;
     static constexpr float CLOSE_SHRINK_TIME = 0.2f;
     static constexpr float BACKDROP_FADE_TIME = 0.2f;
+
+    // A new box (not registered) with that text and the buttons of type (an EMSG_BOX_TYPE), added
+    // to the running scene; null without the box's layout or a running scene.
+    static MessageBoxWindow* open(const std::string& text, int type);
 
     // Asks the host to hide the banner; the destructor hides the native ad.
     MessageBoxWindow();

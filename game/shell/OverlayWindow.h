@@ -29,6 +29,8 @@ public:
     static engine::ui::Button* createButton(const std::string& name, const std::string& picture,
                                             std::function<void()> tapped);
 
+    // The cross that closes the grown-ups page and the album.
+    static constexpr const char* CLOSE_PICTURE = "GrownUps/btn_close.png";
     // The house cream of the pages' paper and the ink of their text.
     static constexpr engine::Color3B PAPER{0xFF, 0xF4, 0xE0};
     static constexpr engine::Color3B INK{0x3D, 0x2C, 0x2E};

@@ -69,6 +69,12 @@ SceneManager::SceneManager()
     bindMiniGameHooks();
 }
 
+void SceneManager::setComeFormScene(SCENE_MANAGER_SHOW_TYPE scene)
+{
+    comeFromScene_ = scene;
+    WindowsManager::getInstance()->setCameFromStep(scene != SCENE_MANAGER_SHOW_NONE);
+}
+
 void SceneManager::setClearMaterialHook(std::function<void()> hook)
 {
     clearMaterialHook() = std::move(hook);
@@ -201,7 +207,7 @@ void SceneManager::showNextScene()
         return;
     }
     showScene(nextScene_);
-    comeFromScene_ = static_cast<SCENE_MANAGER_SHOW_TYPE>(preScene_);
+    setComeFormScene(static_cast<SCENE_MANAGER_SHOW_TYPE>(preScene_));
 }
 
 void SceneManager::showPreScene()
@@ -210,7 +216,7 @@ void SceneManager::showPreScene()
         return;
     }
     showScene(preScene_);
-    comeFromScene_ = static_cast<SCENE_MANAGER_SHOW_TYPE>(nextScene_);
+    setComeFormScene(static_cast<SCENE_MANAGER_SHOW_TYPE>(nextScene_));
 }
 
 void SceneManager::showMainScene()

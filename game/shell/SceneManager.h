@@ -38,7 +38,8 @@ public:
     SceneManager();
 
     virtual SCENE_MANAGER_SHOW_TYPE getComeFormScene() const { return comeFromScene_; }
-    virtual void setComeFormScene(SCENE_MANAGER_SHOW_TYPE scene) { comeFromScene_ = scene; }
+    // Tells the window registry too whether the child came from a step.
+    virtual void setComeFormScene(SCENE_MANAGER_SHOW_TYPE scene);
     virtual int getNextScene() const { return nextScene_; }
     virtual void setNextScene(int scene) { nextScene_ = scene; }
     virtual int getPreScene() const { return preScene_; }

@@ -9,8 +9,6 @@
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
 #include "game/shell/ButtonTouch.h"
-#include "game/shell/SceneManager.h"
-#include "game/shell/WindowsManager.h"
 #include "game/util/DesignMetrics.h"
 
 #include <cstdlib>
@@ -58,6 +56,36 @@ int randomCoordinate(int extent)
 
 } // namespace
 
+WindowBase::Shell& WindowBase::shell()
+{
+    static Shell installed;
+    return installed;
+}
+
+void WindowBase::setShell(Shell shell)
+{
+    WindowBase::shell() = std::move(shell);
+}
+
+void WindowBase::showNextScene()
+{
+    if (shell().showNextScene) {
+        shell().showNextScene();
+    }
+}
+
+bool WindowBase::isWindowRegistered(EWINDOW_INDEX index)
+{
+    return shell().isWindowRegistered && shell().isWindowRegistered(index);
+}
+
+void WindowBase::setRegisteredWindowShown(EWINDOW_INDEX index, bool shown)
+{
+    if (isWindowRegistered(index) && shell().setWindowShown) {
+        shell().setWindowShown(index, shown);
+    }
+}
+
 WindowBase::WindowBase()
 {
     engine::NotificationCenter::getInstance().addObserver(this, MINI_GAME_NOTIFICATION,
@@ -69,8 +97,9 @@ WindowBase::~WindowBase()
     if (keyListener_) {
         getEventDispatcher().removeEventListener(keyListener_.get());
     }
-    WindowsManager::getInstance()->forgetWindow(this);
-    WindowsManager::getInstance()->saveLog();
+    if (destroyed_) {
+        destroyed_();
+    }
     engine::NotificationCenter::getInstance().removeObserver(this, MINI_GAME_NOTIFICATION);
 }
 
@@ -122,7 +151,7 @@ void WindowBase::btnOKCallBack(engine::Ref* sender, engine::ui::TouchEventType t
             node->setScale(1.0f);
         }
         QorJni::getInstance()->HideNativeAd();
-        SceneManager::getInstance()->showNextScene();
+        showNextScene();
         hideBtnOK();
     }
 }
@@ -162,10 +191,7 @@ void WindowBase::hideBtnReturnAndNext()
     setVisibleIfAny(btnReturn_, false);
     setVisibleIfAny(btnNext_, false);
     setVisibleIfAny(btnRefresh_, false);
-    WindowsManager* windows = WindowsManager::getInstance();
-    if (windows->findWindow(EWINDOW_MENU) != nullptr) {
-        windows->hideWindow(EWINDOW_MENU);
-    }
+    setRegisteredWindowShown(EWINDOW_MENU, false);
 }
 
 void WindowBase::showBtnReturnAndNext()
@@ -175,15 +201,11 @@ void WindowBase::showBtnReturnAndNext()
         isShowBtn_ = true;
         hideSwallowTouchLayout();
     }
-    // While baking the oven's own flow decides when Next appears.
-    if (SceneManager::getInstance()->getCurScene() != SCENE_MANAGER_SHOW_MAKE) {
+    if (nextComesBackWithReturn()) {
         setVisibleIfAny(btnNext_, true);
     }
     setVisibleIfAny(btnRefresh_, true);
-    WindowsManager* windows = WindowsManager::getInstance();
-    if (windows->findWindow(EWINDOW_MENU) != nullptr) {
-        windows->showWindow(EWINDOW_MENU);
-    }
+    setRegisteredWindowShown(EWINDOW_MENU, true);
 }
 
 void WindowBase::initSwallowTouchLayout()
@@ -245,7 +267,7 @@ void WindowBase::onWellDoneComplete(const std::string& animationName)
     }
     if (animationName != WELL_DONE_ANIMATION) {
         QorJni::getInstance()->HideNativeAd();
-        SceneManager::getInstance()->showNextScene();
+        showNextScene();
         return;
     }
     // The player leaves a well-done step with the OK button.
@@ -483,7 +505,7 @@ void WindowBase::showPlayPopAD()
 
 void WindowBase::gotoNextScene()
 {
-    runAfterDelay(NEXT_SCENE_DELAY, [] { SceneManager::getInstance()->showNextScene(); });
+    runAfterDelay(NEXT_SCENE_DELAY, [] { showNextScene(); });
 }
 
 void WindowBase::gotoMiniGameScene()
@@ -505,7 +527,7 @@ void WindowBase::gotoMiniGameScene()
 
 void WindowBase::onMiniGameResult(engine::Ref*)
 {
-    if (WindowsManager::getInstance()->findWindow(EWINDOW_MAIN) != nullptr) {
+    if (isWindowRegistered(EWINDOW_MAIN)) {
         QorJni::getInstance()->CanShowOptAD();
     }
     SoundManage* sound = SoundManage::getInstance();
@@ -516,7 +538,7 @@ void WindowBase::onMiniGameResult(engine::Ref*)
         return;
     }
     player->setMiniFlag(false);
-    runAfterDelay(AFTER_MINI_GAME_DELAY, [] { SceneManager::getInstance()->showNextScene(); });
+    runAfterDelay(AFTER_MINI_GAME_DELAY, [] { showNextScene(); });
 }
 
 engine::ui::Widget* WindowBase::loadRootLayout(EWINDOW_INDEX index, const char* logTag)
@@ -565,10 +587,8 @@ engine::RenderTexture* WindowBase::renderRootLayoutWithout(std::initializer_list
 void WindowBase::setReturnAndMenuListShown(bool shown)
 {
     setVisibleIfAny(btnReturn_, shown);
-    if (shown) {
-        WindowsManager::getInstance()->showMenuWindowMenuList();
-    } else {
-        WindowsManager::getInstance()->hideMenuWindowMenuList();
+    if (shell().setMenuListShown) {
+        shell().setMenuListShown(shown);
     }
 }
 

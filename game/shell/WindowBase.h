@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 // The frame every full-screen window shares: the standard buttons and their show/hide rules, a
 // transparent layer that swallows touches while an animation plays, the well-done animation with
@@ -18,8 +19,24 @@
 //
 // A subclass builds its widget tree in init(), stores its root with setMLayout() and the
 // standard buttons in the protected fields, and overrides onKeyReleased() for the back key.
+//
+// A window reaches the scene sequence and the window registry above it only through Shell, which
+// the game's assembly installs; the registry tells each window it registers how to unregister it.
 class WindowBase : public engine::Layer {
 public:
+    // What the windows ask of the shell around them. Empty members do nothing (and answer false).
+    struct Shell {
+        // The route's next step.
+        std::function<void()> showNextScene;
+        // Whether the window registry holds a window of that index.
+        std::function<bool(EWINDOW_INDEX index)> isWindowRegistered;
+        // The registry's window of that index shown (attached, refreshed) or hidden.
+        std::function<void(EWINDOW_INDEX index, bool shown)> setWindowShown;
+        // The menu overlay's folding list shown or hidden.
+        std::function<void(bool shown)> setMenuListShown;
+    };
+    static void setShell(Shell shell);
+
     static constexpr const char* MINI_GAME_NOTIFICATION = "MINI_GAME_SEND_COIN";
     static constexpr const char* WELL_DONE_JSON = "Ani/welldone.json";
     static constexpr const char* WELL_DONE_ATLAS = "Ani/welldone.atlas";
@@ -49,6 +66,13 @@ public:
     // The root of the window's widget tree; not owned (the tree is a child of the window).
     virtual engine::ui::Widget* getMLayout() const { return mLayout_; }
     virtual void setMLayout(engine::ui::Widget* layout) { mLayout_ = layout; }
+
+    // Whether showBtnReturnAndNext brings Next back with Return; the oven's own flow decides when
+    // its Next appears.
+    virtual bool nextComesBackWithReturn() const { return true; }
+
+    // Run by the destructor; the registry sets it on the windows it registers.
+    void setDestroyedCallback(std::function<void()> destroyed) { destroyed_ = std::move(destroyed); }
 
     // The platform's key events; the base ignores them.
     virtual void onKeyPressed(engine::KeyCode key, engine::Event* event) {}
@@ -128,6 +152,8 @@ protected:
     // The Return button and the menu overlay's folding list, shown or hidden together while the
     // child handles something.
     void setReturnAndMenuListShown(bool shown);
+    // The route's next step at once, through the installed Shell.
+    static void showNextScene();
 
     // The standard widgets of the layout; null when it has none. Not owned.
     engine::ui::Widget* btnNext_ = nullptr;
@@ -152,10 +178,15 @@ private:
     static void runElastic(engine::Node* node, float startScale, engine::FiniteTimeAction* (*bounce)(),
                            std::function<void()> callback, float delay);
     static void reseedRandom();
+    static Shell& shell();
+    static bool isWindowRegistered(EWINDOW_INDEX index);
+    // Nothing when the registry holds no window of that index.
+    static void setRegisteredWindowShown(EWINDOW_INDEX index, bool shown);
 
     engine::skeleton::SkeletonAnimation* skWellDone_ = nullptr;
     EWINDOW_TYPE windowType_ = EWINDOW_NONE;
     engine::ui::Widget* mLayout_ = nullptr;
     engine::ui::Layout* swallowLayout_ = nullptr;
     engine::RefPtr<engine::EventListenerKeyboard> keyListener_;
+    std::function<void()> destroyed_;
 };

@@ -5,9 +5,6 @@
 #include "engine/platform/platform.h"
 #include "engine/render/render.h"
 #include "engine/scene/scene.h"
-#include "game/shell/MenuWindow.h"
-#include "game/shell/MessageBoxWindow.h"
-#include "game/shell/SceneManager.h"
 #include "game/shell/WindowBase.h"
 
 #include <utility>
@@ -20,6 +17,12 @@ WindowsManager::WindowFactory& windowFactory()
 {
     static WindowsManager::WindowFactory factory;
     return factory;
+}
+
+WindowsManager::MessageBoxOpener& messageBoxOpener()
+{
+    static WindowsManager::MessageBoxOpener opener;
+    return opener;
 }
 
 int zOrderOfIndex(int index)
@@ -41,6 +44,11 @@ void WindowsManager::setWindowFactory(WindowFactory factory)
     windowFactory() = std::move(factory);
 }
 
+void WindowsManager::setMessageBoxOpener(MessageBoxOpener opener)
+{
+    messageBoxOpener() = std::move(opener);
+}
+
 WindowBase* WindowsManager::getWindow(int index)
 {
     if (WindowBase* registered = findWindow(index)) {
@@ -53,6 +61,7 @@ WindowBase* WindowsManager::getWindow(int index)
     window->setLocalZOrder(zOrderOfIndex(index));
     window->setTag(index);
     window->setWindowType(static_cast<EWINDOW_TYPE>(index));
+    window->setDestroyedCallback([window] { WindowsManager::getInstance()->forgetWindow(window); });
     windows_[index] = window;
     return window;
 }
@@ -79,7 +88,7 @@ void WindowsManager::showWindow(int index)
         windows_.erase(index);
         return;
     }
-    if (SceneManager::getInstance()->getComeFormScene() != SCENE_MANAGER_SHOW_NONE) {
+    if (cameFromStep_) {
         window->checkPlayAd();
     }
     window->update();
@@ -122,6 +131,7 @@ void WindowsManager::clearAllWindow()
         events.pauseEventListenersForTarget(window, true);
         window->runAction(engine::RemoveSelf::create(true));
     }
+    saveLog();
 }
 
 void WindowsManager::forgetWindow(const WindowBase* window)
@@ -148,15 +158,15 @@ void WindowsManager::updateDataAllWindow()
 
 void WindowsManager::hideMenuWindowMenuList()
 {
-    if (auto* menu = dynamic_cast<MenuWindow*>(getWindow(EWINDOW_MENU))) {
-        menu->hideMenuList();
+    if (WindowBase* menu = getWindow(EWINDOW_MENU)) {
+        menu->hideMenu();
     }
 }
 
 void WindowsManager::showMenuWindowMenuList()
 {
-    if (auto* menu = dynamic_cast<MenuWindow*>(getWindow(EWINDOW_MENU))) {
-        menu->showMenuList();
+    if (WindowBase* menu = getWindow(EWINDOW_MENU)) {
+        menu->showMenu();
     }
 }
 
@@ -197,22 +207,11 @@ void WindowsManager::saveLog()
 
 MessageBoxWindow* WindowsManager::showMsgBox(const std::string& text, int type)
 {
-    auto* box = engine::createAutoreleased<MessageBoxWindow>();
-    if (box == nullptr) {
+    if (!messageBoxOpener()) {
         engine::platform::warnf(LOG_TAG, "showMsgBox (type %d): no message box: %s", type, text.c_str());
         return nullptr;
     }
-    box->setTag(EWINDOW_MESSAGE_BOX);
-    box->setWindowType(EWINDOW_MESSAGE_BOX);
-    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
-    if (scene == nullptr) {
-        engine::platform::warnf(LOG_TAG, "showMsgBox (type %d): no running scene: %s", type, text.c_str());
-        return nullptr;
-    }
-    scene->addChild(box, MESSAGE_BOX_Z_ORDER);
-    box->setVisible(true);
-    box->showMsg(text, static_cast<EMSG_BOX_TYPE>(type));
-    return box;
+    return messageBoxOpener()(text, type);
 }
 
 std::vector<int> WindowsManager::getWindowIndices() const

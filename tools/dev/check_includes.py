@@ -5,8 +5,8 @@ host -> game -> engine, and inside game/ the folders below, each of which may in
 and the folders it lists (docs/ARCHITECTURE.md draws the same graph). A lower folder that needs a
 higher one offers a callback that game/app installs. The game never includes an engine folder's
 internals (engine/<folder>/detail/); the host may, for the backends it installs (GL contexts).
-Inside a game folder no units (a header with its source file) include one another in a loop, except
-the loops KNOWN_LOOPS still lists while they are being taken apart.
+Inside a game folder no units (a header with its source file) include one another in a loop
+(KNOWN_LOOPS would name one being taken apart; it names none).
 
 Usage: check_includes.py [SOURCE_ROOT]   (default: the repository this file is in)
 """
@@ -41,13 +41,9 @@ ENGINE_FOLDERS = {
     "audio": {"base", "platform"},
 }
 
-# The include loops among game units not yet taken apart; a loop inside one of these passes, any
-# other loop fails. Remove a loop here once it is gone.
-KNOWN_LOOPS = [
-    {"game/shell/" + name for name in ("AlbumWindow", "GrownUpsPage", "MenuWindow", "MessageBoxWindow",
-                                        "OverlayWindow", "ParentsGate", "RestScreen", "SceneManager",
-                                        "WindowBase", "WindowsManager")},
-]
+# Include loops among game units being taken apart; a loop inside one of these passes, any other
+# loop fails. None is left: a new entry is a debt to name in the architecture notes.
+KNOWN_LOOPS = []
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SOURCES = ("*.h", "*.hpp", "*.cpp")

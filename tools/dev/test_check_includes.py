@@ -33,21 +33,26 @@ CASES = [
 ]
 
 
+SHELL_LOOP = {"game/shell/WindowBase.cpp": ["game/shell/SceneManager.h"],
+              "game/shell/SceneManager.cpp": ["game/shell/WindowBase.h"]}
+
 LOOP_CASES = [
-    # (files and the game headers they include, refused)
+    # (files and the game headers they include, the loops listed as known, refused)
     ({"game/decoration/Piece.cpp": ["game/decoration/PieceList.h"],
-      "game/decoration/PieceList.h": ["game/decoration/Piece.h"]}, True),
+      "game/decoration/PieceList.h": ["game/decoration/Piece.h"]}, [], True),
     ({"game/decoration/Piece.cpp": ["game/decoration/Piece.h"],
       "game/decoration/PieceList.h": ["game/decoration/Piece.h"],
-      "game/decoration/PieceList.cpp": ["game/decoration/PieceList.h", "game/decoration/Piece.h"]}, False),
-    ({"game/shell/WindowBase.cpp": ["game/shell/SceneManager.h"],
-      "game/shell/SceneManager.cpp": ["game/shell/WindowBase.h"]}, False),
+      "game/decoration/PieceList.cpp": ["game/decoration/PieceList.h", "game/decoration/Piece.h"]}, [], False),
+    (SHELL_LOOP, [], True),
+    (SHELL_LOOP, [{"game/shell/WindowBase", "game/shell/SceneManager", "game/shell/WindowsManager"}], False),
 ]
 
 
 def loop_failures():
     failures = []
-    for files, refused in LOOP_CASES:
+    listed = check_includes.KNOWN_LOOPS
+    for files, known, refused in LOOP_CASES:
+        check_includes.KNOWN_LOOPS = known
         with tempfile.TemporaryDirectory() as folder:
             root = pathlib.Path(folder)
             for layer in check_includes.LAYERS:
@@ -59,6 +64,7 @@ def loop_failures():
             found = check_includes.check(root)
             if bool(found) != refused or (refused and not found[0].startswith("include loop among")):
                 failures.append(f"{sorted(files)}: expected {'a loop' if refused else 'nothing'}, got {found}")
+    check_includes.KNOWN_LOOPS = listed
     return failures
 
 

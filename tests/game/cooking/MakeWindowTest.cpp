@@ -295,6 +295,20 @@ INSTANTIATE_TEST_SUITE_P(AroundEachBoundary, MakeWindowBakeTest,
                              return "OffAtFrame" + std::to_string(info.param.frames);
                          });
 
+TEST_F(MakeWindowTest, AfterABakeThatFailsOnlyReturnComesBack)
+{
+    readyToBake();
+    tapOn(window->getBtnOn());
+    frames(1);
+    tapOn(window->getBtnOff());
+    ASSERT_FALSE(window->isAutoNext());
+    // The animation takes the buttons away while it plays and gives them back at its end.
+    ASSERT_TRUE(waitFor([this] { return !window->isShowBtn(); }, 1.0f));
+    ASSERT_TRUE(waitFor([this] { return window->isShowBtn(); }, 5.0f));
+    EXPECT_TRUE(widget("Button_Return")->isVisible());
+    EXPECT_FALSE(widget("Button_Next")->isVisible());
+}
+
 TEST_F(MakeWindowTest, ABakeLeftToRunBurnsOnItsFiveHundredthFrameAndTheNextStartsFromNothing)
 {
     readyToBake();

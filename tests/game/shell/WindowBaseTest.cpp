@@ -39,6 +39,7 @@ public:
     }
 
     engine::RenderTexture* getPictureRender() override { return nullptr; }
+    bool nextComesBackWithReturn() const override { return nextWithReturn; }
 
     void onKeyReleased(engine::KeyCode key, engine::Event*) override
     {
@@ -55,6 +56,7 @@ public:
 
     int returns = 0;
     int backs = 0;
+    bool nextWithReturn = true;
 };
 
 class WindowBaseTest : public ShellTest {
@@ -182,14 +184,14 @@ TEST_F(WindowBaseTest, WithoutAutoNextAnyAnimationGivesTheButtonsBack)
     EXPECT_EQ(window->backs, 1);
 }
 
-TEST_F(WindowBaseTest, WhileBakingTheNextButtonStaysHidden)
+TEST_F(WindowBaseTest, AWindowWhoseOwnFlowShowsNextGetsOnlyReturnBack)
 {
-    for (int scene : {7, 8}) {
-        SceneManager::getInstance()->setCurScene(scene);
+    for (bool nextWithReturn : {false, true}) {
+        window->nextWithReturn = nextWithReturn;
         window->hideBtnReturnAndNext();
         window->showBtnReturnAndNext();
         EXPECT_TRUE(window->returnButton()->isVisible());
-        EXPECT_EQ(window->nextButton()->isVisible(), scene != 7) << scene;
+        EXPECT_EQ(window->nextButton()->isVisible(), nextWithReturn) << nextWithReturn;
     }
 }
 

@@ -1,7 +1,9 @@
 #include "engine/render/render.h"
+#include "game/app/GameAssembly.h"
 #include "game/shell/WindowBase.h"
 #include "tests/support/ShellFixture.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -115,6 +117,52 @@ TEST_F(WindowRegistryTest, ShowHideAndTouchActOnRegisteredWindows)
     EXPECT_EQ(runningScene()->getChildrenCount(), 0u);
 }
 
+// A window that counts the registry's ad checks.
+class AdCheckingWindow : public WindowBase {
+public:
+    engine::RenderTexture* getPictureRender() override { return nullptr; }
+    void checkPlayAd() override { ++adChecks; }
+    int adChecks = 0;
+};
+
+TEST_F(WindowRegistryTest, AWindowChecksItsAdOnlyWhenTheChildCameFromAStep)
+{
+    WindowsManager::setWindowFactory([](int index) -> WindowBase* {
+        return index == EWINDOW_SHARE ? engine::createAutoreleased<AdCheckingWindow>() : nullptr;
+    });
+    struct Case {
+        SCENE_MANAGER_SHOW_TYPE comeFrom;
+        int adChecks;
+    };
+    int expected = 0;
+    for (const Case& c : {Case{SCENE_MANAGER_SHOW_NONE, 0}, Case{SCENE_MANAGER_SHOW_MAIN, 1},
+                          Case{SCENE_MANAGER_SHOW_GATE, 1}, Case{SCENE_MANAGER_SHOW_NONE, 0}}) {
+        SceneManager::getInstance()->setComeFormScene(c.comeFrom);
+        windows().showWindow(EWINDOW_SHARE);
+        auto* window = dynamic_cast<AdCheckingWindow*>(windows().findWindow(EWINDOW_SHARE));
+        ASSERT_NE(window, nullptr);
+        expected += c.adChecks;
+        EXPECT_EQ(window->adChecks, expected) << c.comeFrom;
+    }
+    GameAssembly::install();
+}
+
+TEST_F(WindowRegistryTest, AWindowThatDiesWhileRegisteredLeavesNoEntryAndWritesNoReport)
+{
+    windows().showWindow(EWINDOW_SECOND_LOADING);
+    WindowBase* window = windows().findWindow(EWINDOW_SECOND_LOADING);
+    ASSERT_NE(window, nullptr);
+    frames(1);
+    env.clearRecords();
+
+    // Its scene ends without the registry hearing of it.
+    runningScene()->removeChild(window);
+    EXPECT_EQ(windows().findWindow(EWINDOW_SECOND_LOADING), nullptr);
+    EXPECT_TRUE(windows().getWindowIndices().empty());
+    EXPECT_FALSE(env.logged("save file path"));
+    EXPECT_FALSE(std::filesystem::exists(env.folder / "log.txt"));
+}
+
 TEST_F(WindowRegistryTest, AWindowShownWithoutARunningSceneIsNotKept)
 {
     engine::Director::getInstance().reset();
@@ -208,10 +256,15 @@ std::string readFile(const std::filesystem::path& path)
     return text.str();
 }
 
-TEST_F(WindowRegistryTest, TheTextureReportGoesToLogTxtInTheWritableFolder)
+TEST_F(WindowRegistryTest, TheTextureReportGoesToLogTxtInTheWritableFolderAtEachStepChange)
 {
-    windows().saveLog();
     const std::filesystem::path report = env.folder / "log.txt";
+    windows().showWindow(EWINDOW_SECOND_LOADING);
+    windows().clearAllWindow();
+    EXPECT_TRUE(std::filesystem::exists(report));
+    std::filesystem::remove(report);
+
+    windows().saveLog();
     ASSERT_TRUE(std::filesystem::exists(report));
     EXPECT_EQ(readFile(report), engine::render::TextureCache::getInstance().getCachedTextureInfo());
     EXPECT_TRUE(env.logged("save file path = " + report.string()));
