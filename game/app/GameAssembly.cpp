@@ -1,15 +1,83 @@
 #include "game/app/GameAssembly.h"
 
+#include "engine/base/base.h"
+#include "engine/core/core.h"
 #include "game/app/MainScene.h"
 #include "game/app/WindowFactory.h"
+#include "game/cooking/FromBakeCakeToStopFaceloadingBar.h"
+#include "game/cooking/FromIdleToPourBatter.h"
+#include "game/cooking/FromOpenGlassToPutBatter.h"
+#include "game/cooking/FromPourBatterToWaitClickBtnOn.h"
+#include "game/cooking/FromPutBatterToBakeCake.h"
+#include "game/cooking/FromWarmUpToOpenGlass.h"
 #include "game/cooking/SkMaterialManager.h"
+#include "game/data/AdsTbl.h"
+#include "game/data/CandleTbl.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/CreamShellTbl.h"
+#include "game/data/JsonReader.h"
+#include "game/data/MessageTbl.h"
 #include "game/data/Player.h"
+#include "game/data/SaveManage.h"
+#include "game/data/SkMaterialTbl.h"
+#include "game/data/WindowsPathTbl.h"
 #include "game/decoration/DecorativeManager.h"
+#include "game/minigames/MiniGTools.h"
 #include "game/platform/QorJni.h"
 #include "game/platform/SoundManage.h"
+#include "game/shell/PlayTime.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
 #include "game/util/GTools.h"
+
+namespace {
+
+using qor::GameContext;
+
+// Every member of the game context, in the order they die: the last row dies first. Each is made
+// when first asked for; what a member needs while it dies is in a row above it.
+std::vector<GameContext::Key> deathOrder()
+{
+    return {
+        // The parsed files: read only while the tables load.
+        GameContext::keyOf<JsonReader>(),
+        // The settings over the engine's store: anything may still save while the game ends.
+        GameContext::keyOf<SaveManage>(),
+        // The content tables; the window paths' table stops its release timer on the director.
+        GameContext::keyOf<ConfigManager>(),
+        GameContext::keyOf<AdsTbl>(),
+        GameContext::keyOf<CandleTbl>(),
+        GameContext::keyOf<CreamShellTbl>(),
+        GameContext::keyOf<MessageTbl>(),
+        GameContext::keyOf<SkMaterialTbl>(),
+        GameContext::keyOf<WindowsPathTbl>(),
+        // The cake being made, with the decorations' records.
+        GameContext::keyOf<Player>(),
+        // The bridges: a window or piece that leaves while the game ends hides its ads, stops
+        // its sounds and clears its pictures through them.
+        GameContext::keyOf<GTools>(),
+        GameContext::keyOf<QorJni>(),
+        GameContext::keyOf<SoundManage>(),
+        // The mini-games' toolkit and the play time stop their timers on the director.
+        GameContext::keyOf<MiniGTools>(),
+        GameContext::keyOf<PlayTime>(),
+        GameContext::keyOf<SceneManager>(),
+        // The registries of nodes first: the decorations' list takes its pieces off the cake as it
+        // goes, and those reach the rows above.
+        GameContext::keyOf<WindowsManager>(),
+        GameContext::keyOf<DecorativeManager>(),
+        GameContext::keyOf<SkMaterialManager>(),
+        // The oven's steps hold nothing.
+        GameContext::keyOf<FromIdleToPourBatter>(),
+        GameContext::keyOf<FromPourBatterToWaitClickBtnOn>(),
+        GameContext::keyOf<FromWarmUpToOpenGlass>(),
+        GameContext::keyOf<FromOpenGlassToPutBatter>(),
+        GameContext::keyOf<FromPutBatterToBakeCake>(),
+        GameContext::keyOf<FromBakeCakeToStopFaceloadingBar>(),
+    };
+}
+
+} // namespace
 
 void GameAssembly::install()
 {
@@ -22,4 +90,18 @@ void GameAssembly::install()
     // The second loading window leads to the gate: the title music plays while it is up.
     SoundManage::setTitleMusicQuery(
         [] { return SceneManager::getInstance()->getNextScene() == SCENE_MANAGER_SHOW_GATE; });
+}
+
+std::unique_ptr<qor::GameContext> GameAssembly::makeContext()
+{
+    auto context = std::make_unique<qor::GameContext>();
+    context->setDeathOrder(deathOrder());
+    return context;
+}
+
+void GameAssembly::endContext(std::unique_ptr<qor::GameContext>& context)
+{
+    engine::Director::getInstance().reset();
+    engine::AutoreleasePool::instance().drain();
+    context.reset();
 }

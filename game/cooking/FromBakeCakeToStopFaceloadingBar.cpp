@@ -3,11 +3,11 @@
 #include "game/cooking/FaceLoadingBar.h"
 #include "game/cooking/MakeWindow.h"
 #include "game/decoration/SkHand.h"
+#include "game/util/GameContext.h"
 
 FromBakeCakeToStopFaceloadingBar* FromBakeCakeToStopFaceloadingBar::getInstance()
 {
-    static FromBakeCakeToStopFaceloadingBar instance;
-    return &instance;
+    return qor::GameContext::current().instance<FromBakeCakeToStopFaceloadingBar>();
 }
 
 void FromBakeCakeToStopFaceloadingBar::onEnter(MakeWindow* window)

@@ -1,11 +1,11 @@
 #include "game/cooking/FromIdleToPourBatter.h"
 
 #include "game/cooking/MakeWindow.h"
+#include "game/util/GameContext.h"
 
 FromIdleToPourBatter* FromIdleToPourBatter::getInstance()
 {
-    static FromIdleToPourBatter instance;
-    return &instance;
+    return qor::GameContext::current().instance<FromIdleToPourBatter>();
 }
 
 void FromIdleToPourBatter::onEnter(MakeWindow* window)

@@ -1,11 +1,11 @@
 #include "game/cooking/FromOpenGlassToPutBatter.h"
 
 #include "game/cooking/MakeWindow.h"
+#include "game/util/GameContext.h"
 
 FromOpenGlassToPutBatter* FromOpenGlassToPutBatter::getInstance()
 {
-    static FromOpenGlassToPutBatter instance;
-    return &instance;
+    return qor::GameContext::current().instance<FromOpenGlassToPutBatter>();
 }
 
 void FromOpenGlassToPutBatter::onEnter(MakeWindow* window)

@@ -2,11 +2,11 @@
 
 #include "game/cooking/MakeWindow.h"
 #include "game/decoration/SkHand.h"
+#include "game/util/GameContext.h"
 
 FromPourBatterToWaitClickBtnOn* FromPourBatterToWaitClickBtnOn::getInstance()
 {
-    static FromPourBatterToWaitClickBtnOn instance;
-    return &instance;
+    return qor::GameContext::current().instance<FromPourBatterToWaitClickBtnOn>();
 }
 
 void FromPourBatterToWaitClickBtnOn::onEnter(MakeWindow* window)

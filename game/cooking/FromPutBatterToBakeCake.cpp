@@ -3,11 +3,11 @@
 #include "game/cooking/FromBakeCakeToStopFaceloadingBar.h"
 #include "game/cooking/MakeWindow.h"
 #include "game/decoration/SkHand.h"
+#include "game/util/GameContext.h"
 
 FromPutBatterToBakeCake* FromPutBatterToBakeCake::getInstance()
 {
-    static FromPutBatterToBakeCake instance;
-    return &instance;
+    return qor::GameContext::current().instance<FromPutBatterToBakeCake>();
 }
 
 void FromPutBatterToBakeCake::onEnter(MakeWindow* window)

@@ -3,11 +3,11 @@
 #include "game/cooking/FromOpenGlassToPutBatter.h"
 #include "game/cooking/MakeWindow.h"
 #include "game/decoration/SkHand.h"
+#include "game/util/GameContext.h"
 
 FromWarmUpToOpenGlass* FromWarmUpToOpenGlass::getInstance()
 {
-    static FromWarmUpToOpenGlass instance;
-    return &instance;
+    return qor::GameContext::current().instance<FromWarmUpToOpenGlass>();
 }
 
 void FromWarmUpToOpenGlass::onEnter(MakeWindow* window)
