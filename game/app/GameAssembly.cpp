@@ -4,12 +4,6 @@
 #include "engine/core/core.h"
 #include "game/app/MainScene.h"
 #include "game/app/WindowFactory.h"
-#include "game/cooking/FromBakeCakeToStopFaceloadingBar.h"
-#include "game/cooking/FromIdleToPourBatter.h"
-#include "game/cooking/FromOpenGlassToPutBatter.h"
-#include "game/cooking/FromPourBatterToWaitClickBtnOn.h"
-#include "game/cooking/FromPutBatterToBakeCake.h"
-#include "game/cooking/FromWarmUpToOpenGlass.h"
 #include "game/cooking/SkMaterialManager.h"
 #include "game/data/AdsTbl.h"
 #include "game/data/CandleTbl.h"
@@ -34,8 +28,9 @@ namespace {
 
 using qor::GameContext;
 
-// Every member of the game context, in the order they die: the last row dies first. Each is made
-// when first asked for; what a member needs while it dies is in a row above it.
+// The members of the game context in the order they die: the last row dies first, and kinds not
+// listed here (the oven's steps, which hold nothing) before every row. Each is made when first
+// asked for; what a member needs while it dies is in a row above it.
 std::vector<GameContext::Key> deathOrder()
 {
     return {
@@ -53,8 +48,8 @@ std::vector<GameContext::Key> deathOrder()
         GameContext::keyOf<WindowsPathTbl>(),
         // The cake being made, with the decorations' records.
         GameContext::keyOf<Player>(),
-        // The bridges: a window or piece that leaves while the game ends hides its ads, stops
-        // its sounds and clears its pictures through them.
+        // The bridges: a window or piece that leaves while the game ends hides its ads and stops
+        // its sounds through them.
         GameContext::keyOf<GTools>(),
         GameContext::keyOf<QorJni>(),
         GameContext::keyOf<SoundManage>(),
@@ -67,13 +62,6 @@ std::vector<GameContext::Key> deathOrder()
         GameContext::keyOf<WindowsManager>(),
         GameContext::keyOf<DecorativeManager>(),
         GameContext::keyOf<SkMaterialManager>(),
-        // The oven's steps hold nothing.
-        GameContext::keyOf<FromIdleToPourBatter>(),
-        GameContext::keyOf<FromPourBatterToWaitClickBtnOn>(),
-        GameContext::keyOf<FromWarmUpToOpenGlass>(),
-        GameContext::keyOf<FromOpenGlassToPutBatter>(),
-        GameContext::keyOf<FromPutBatterToBakeCake>(),
-        GameContext::keyOf<FromBakeCakeToStopFaceloadingBar>(),
     };
 }
 
