@@ -16,7 +16,8 @@
 namespace decoration_test {
 
 // The shell's headless director over the game's real content, with the fresh game's cake state of
-// the default mould and an empty piece registry. Frames are 1/60 s; touches are one finger in design units.
+// the default mould and an empty piece registry. Frames are 1/60 s; touches are one finger in
+// design units.
 class DecorationTest : public shell_test::ShellTest {
 protected:
     static constexpr float FRAME = 1.0f / 60.0f;
