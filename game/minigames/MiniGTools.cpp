@@ -8,8 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui.h"
 #include "game/util/GTools.h"
-
-#include <new>
+#include "game/util/GameContext.h"
 
 namespace {
 
@@ -49,9 +48,13 @@ void call(const std::function<void()>& hook)
 
 MiniGTools* MiniGTools::getInstance()
 {
-    // Never destroyed: mini-game code may reach the toolkit until the process ends.
-    static MiniGTools* instance = new (std::nothrow) MiniGTools();
-    return instance;
+    return qor::GameContext::current().instance<MiniGTools>();
+}
+
+MiniGTools::~MiniGTools()
+{
+    // The pop-up's and the caches' timers would call back into a toolkit that is gone.
+    scheduler().unscheduleAllForTarget(this);
 }
 
 int MiniGTools::playEffect(EFFECT_MUSIC id, bool loop)

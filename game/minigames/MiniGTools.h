@@ -6,6 +6,9 @@
 #include <functional>
 #include <string>
 
+namespace qor {
+class GameContext;
+}
 namespace engine {
 class Node;
 namespace ui {
@@ -21,8 +24,9 @@ class Widget;
 // (returnGameMainScene), however many taps, keys or fingers ask for it.
 class MiniGTools {
 public:
-    // The one instance, made on first use and never destroyed.
+    // The running game's instance, made on first use and destroyed with the game.
     static MiniGTools* getInstance();
+    ~MiniGTools();
 
     std::function<bool()> soundEnabledCallback;
     std::function<bool()> nativeAdLoadedCallback;
@@ -114,6 +118,7 @@ public:
     void returnGameMainScene(int result);
 
 private:
+    friend class qor::GameContext;
     MiniGTools() = default;
     void releaseCaches();
 

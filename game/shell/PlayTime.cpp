@@ -15,6 +15,12 @@ PlayTime::PlayTime() : day_(today()), seconds_(GrownUpSettings::getPlayedSeconds
 {
 }
 
+PlayTime::~PlayTime()
+{
+    // The count ends with the game; the frames that follow count for the next one.
+    engine::Director::getInstance().getScheduler().unscheduleUpdate(this);
+}
+
 int PlayTime::today()
 {
     const engine::platform::LocalTime now = engine::platform::Clock::localTime();

@@ -10,6 +10,7 @@ class PlayTime : public qor::Singleton<PlayTime> {
 public:
     // Reads today's count from the settings.
     PlayTime();
+    ~PlayTime() override;
 
     // Counts the frames from now on; again after the director was reset.
     void start();

@@ -4,6 +4,7 @@
 #include "engine/platform/platform.h"
 #include "engine/ui/ui.h"
 #include "game/util/DesignMetrics.h"
+#include "game/util/GameContext.h"
 #include "game/util/HostPixels.h"
 
 #include <algorithm>
@@ -28,9 +29,7 @@ std::string twoDigits(int value)
 
 GTools* GTools::getInstance()
 {
-    // Made on first use and kept for the process, like every singleton of the game.
-    static GTools* const instance = new GTools();
-    return instance;
+    return qor::GameContext::current().instance<GTools>();
 }
 
 std::string GTools::currentTime()

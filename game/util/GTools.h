@@ -8,8 +8,13 @@
 #include <string>
 #include <vector>
 
+namespace qor {
+class GameContext;
+}
+
 // Engine-side helpers: time strings, frame animations, string splitting, native-ad rectangles.
-// Holds no data; reached through its one lazily made instance. Main thread only.
+// Holds only the native-ad request; the running game's instance is made on first use. Main thread
+// only.
 class GTools {
 public:
     static GTools* getInstance();
@@ -62,6 +67,7 @@ public:
     void setNativeAdRequest(NativeAdRequest request);
 
 private:
+    friend class qor::GameContext;
     GTools() = default;
     void requestNativeAd(int x, int y, int w, int h, int flag) const;
 

@@ -3,6 +3,7 @@
 #include "engine/base/base.h"
 #include "engine/core/Director.h"
 #include "game/app/GameApp.h"
+#include "game/app/GameAssembly.h"
 #include "game/data/Player.h"
 #include "game/minigames/MiniGTools.h"
 #include "game/minigames/MiniGame.h"
@@ -14,10 +15,18 @@
 
 namespace host {
 
-GameHost::GameHost(Runner& runner, DesktopHost& desktop) : runner_(runner), desktop_(desktop)
+GameHost::GameHost(Runner& runner, DesktopHost& desktop)
+    : context_(GameAssembly::makeContext()), runner_(runner), desktop_(desktop)
 {
     desktop_.setQuitHandler([this] { runner_.requestQuit(); });
     desktop_.setTitleShownQuery([] { return isTitleShown(); });
+}
+
+GameHost::~GameHost()
+{
+    if (context_) {
+        GameAssembly::endContext(context_);
+    }
 }
 
 bool GameHost::isTitleShown()
@@ -46,7 +55,7 @@ GameHooks GameHost::makeHooks()
     hooks.lastScene = SceneManager::LAST_SCENE;
     hooks.windowCount = [] { return static_cast<int>(WindowsManager::getInstance()->getWindowIndices().size()); };
     hooks.afterFrame = [this](TraceWriter& trace) { afterFrame(trace); };
-    hooks.finalState = [] { return endSession(); };
+    hooks.finalState = [this] { return endSession(); };
     return hooks;
 }
 
@@ -70,9 +79,9 @@ TraceEvent GameHost::endSession()
 {
     TraceEvent state = GameTrace::finalState();
     // The windows say goodbye to the host when they go (ads hidden, the texture report written):
-    // let them go now, so that the state stays the last line of the trace.
-    engine::Director::getInstance().reset();
-    engine::AutoreleasePool::instance().drain();
+    // let them go now, so that the state stays the last line of the trace. The managers they
+    // reach go after them.
+    GameAssembly::endContext(context_);
     return state;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "game/util/GameContext.h"
 #include "host/app/GameTrace.h"
 #include "host/runner/GameHooks.h"
 
+#include <memory>
 #include <optional>
 
 namespace host {
@@ -15,8 +17,11 @@ class Runner;
 // every frame and its final state.
 class GameHost {
 public:
-    // Both must outlive the session.
+    // Both must outlive the session. The game's context is made here and ended with the session.
     GameHost(Runner& runner, DesktopHost& desktop);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
 
     GameHooks makeHooks();
 
@@ -25,12 +30,14 @@ public:
 
 private:
     void launch();
-    // The final state, read while the game still runs; then the game's scenes end.
-    static TraceEvent endSession();
+    // The final state, read while the game still runs; then the game's scenes and its context end.
+    TraceEvent endSession();
     void afterFrame(TraceWriter& trace);
     // The scripts' goto-scene; out of the mini-game area it first leaves the area.
     void gotoScene(int scene);
 
+    // The game's managers, for the session: made before the launch, ended after the final state.
+    std::unique_ptr<qor::GameContext> context_;
     Runner& runner_;
     DesktopHost& desktop_;
     GameTrace trace_;

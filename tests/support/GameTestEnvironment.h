@@ -17,8 +17,9 @@ namespace test_support {
 
 // What every game test stands on, for its lifetime: the file search over the source tree (or a
 // folder the test names), a fresh temporary folder that is also the writable path and holds the
-// key/value store's file, an empty JSON cache, no host methods, and recordings of host calls,
-// audio operations and log lines. Everything is put back, and the folder removed, on destruction.
+// key/value store's file, no host methods, and recordings of host calls, audio operations and
+// log lines. Everything is put back, and the folder removed, on destruction. The game's managers
+// (the JSON cache among them) are the test's own: every game test runs in a fresh game context.
 // Header-only: only game tests include it, and the engine tests share the support objects.
 class GameTestEnvironment {
 public:
@@ -50,7 +51,6 @@ public:
         engine::platform::Log::setSink(savedSink_);
         // Unsaved values go to the file while the folder is still there.
         store().setFilePath("");
-        JsonReader::getInstance()->purgeAll();
         files().setResourceRoot(savedRoot_);
         files().setSearchPaths(savedSearchPaths_);
         files().setWritablePath(savedWritable_);

@@ -19,7 +19,7 @@ namespace shell_test {
 
 // A headless director over the shell's test content (tests/data/game/shell, then Resources/ for
 // the sounds), the game test environment (writable folder, store, recordings), and a running
-// empty scene. The route starts with no scene.
+// empty scene. The test's game context is fresh: the route starts with no scene.
 class ShellTest : public test_support::HeadlessGLTest {
 protected:
     void SetUp() override
@@ -29,11 +29,9 @@ protected:
             return;
         }
         env.useResources(CAKESHOP_SOURCE_DIR, {CAKESHOP_TEST_DATA_DIR "/game/shell", "Resources"});
-        SceneManager* scenes = SceneManager::getInstance();
-        scenes->setComeFormScene(SCENE_MANAGER_SHOW_NONE);
-        scenes->setCurScene(-1);
-        scenes->setPreScene(-1);
-        scenes->setNextScene(-1);
+        // As in the game, the scene sequence is there from the start: it binds the mini-games'
+        // toolkit to the sound and the host.
+        SceneManager::getInstance();
         WindowsPathTbl::getInstance()->loadTbl();
 
         engine::Director::getInstance().runWithScene(engine::Scene::create());
@@ -46,7 +44,7 @@ protected:
         if (!started_) {
             return;
         }
-        // Windows write their report while they die: end them while the test folder is in place.
+        // End the scenes and their windows while the test folder and the game context are in place.
         engine::Director::getInstance().reset();
         engine::AutoreleasePool::instance().drain();
     }

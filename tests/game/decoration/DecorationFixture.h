@@ -15,8 +15,9 @@
 
 namespace decoration_test {
 
-// The shell's headless director over the game's real content, with the cake state of the default
-// mould and an empty piece registry. Frames are 1/60 s; touches are one finger in design units.
+// The shell's headless director over the game's real content, with the fresh game's cake state of
+// the default mould and an empty piece registry. Frames are 1/60 s; touches are one finger in
+// design units.
 class DecorationFixture : public shell_test::ShellTest {
 protected:
     static constexpr float FRAME = 1.0f / 60.0f;
@@ -28,13 +29,6 @@ protected:
             return;
         }
         env.useResources(CAKESHOP_SOURCE_DIR, {"Resources"});
-        Player::getInstance()->updateDecInfo({});
-        DecorativeManager::getInstance()->clearAllDec();
-    }
-    void TearDown() override
-    {
-        DecorativeManager::getInstance()->clearAllDec();
-        ShellTest::TearDown();
     }
 
     void seconds(float duration) { frames(static_cast<int>(duration / FRAME + 0.5f)); }

@@ -33,11 +33,6 @@ protected:
         WindowsPathTbl::getInstance()->loadTbl();
         open();
     }
-    void TearDown() override
-    {
-        Player::getInstance()->setSelectCakeMoldTag(301);
-        DecorationFixture::TearDown();
-    }
 
     void open()
     {

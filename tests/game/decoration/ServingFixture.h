@@ -30,14 +30,7 @@ protected:
         CandleTbl::getInstance()->loadTbl();
         CreamShellTbl::getInstance()->loadTbl();
         MessageTbl::getInstance()->loadTbl();
-        Player* player = Player::getInstance();
-        savedCake_ = player->getSelectCakeName();
-        player->setSelectCakeName(TEST_CAKE);
-    }
-    void TearDown() override
-    {
-        Player::getInstance()->setSelectCakeName(savedCake_);
-        DecorationFixture::TearDown();
+        Player::getInstance()->setSelectCakeName(TEST_CAKE);
     }
 
     // Shows the scene and answers its station window.
@@ -64,9 +57,6 @@ protected:
         events().dispatchKey(engine::KeyCode::BACK, false);
     }
     static int currentScene() { return SceneManager::getInstance()->getCurScene(); }
-
-private:
-    std::string savedCake_;
 };
 
 } // namespace decoration_test

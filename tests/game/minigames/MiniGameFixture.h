@@ -26,18 +26,8 @@ protected:
         }
         MiniRandom::seed(3);
         MiniGTools* tools = MiniGTools::getInstance();
-        boundSoundEnabled_ = tools->soundEnabledCallback;
         tools->soundEnabledCallback = [this] { return soundOn; };
-        tools->resultCallback = nullptr;
         tools->SetResultCallback([this](int result) { results.push_back(result); });
-    }
-
-    void TearDown() override
-    {
-        MiniGTools* tools = MiniGTools::getInstance();
-        tools->soundEnabledCallback = boundSoundEnabled_;
-        tools->resultCallback = nullptr;
-        ShellTest::TearDown();
     }
 
     // A game scene run on its own (its count-down still to come).
@@ -59,9 +49,6 @@ protected:
 
     bool soundOn = true;
     std::vector<int> results;
-
-private:
-    std::function<bool()> boundSoundEnabled_;
 };
 
 } // namespace minigames_test

@@ -34,12 +34,7 @@ AudioEngine& audio()
 // whose store starts empty and whose audio recording sees every operation.
 class SoundManageTest : public ::testing::Test {
 protected:
-    void SetUp() override { savedNextScene = SceneManager::getInstance()->getNextScene(); }
-    void TearDown() override
-    {
-        SceneManager::getInstance()->setNextScene(savedNextScene);
-        audio().end();
-    }
+    void TearDown() override { audio().end(); }
 
     // Sound saved as on or off before the app starts; the operations of the start are dropped.
     void launchWithSound(bool on)
@@ -70,7 +65,6 @@ protected:
 
     test_support::GameTestEnvironment env{CAKESHOP_SOURCE_DIR "/Resources", {}};
     std::optional<SoundManage> sound;
-    int savedNextScene = -1;
 };
 
 TEST_F(SoundManageTest, EveryPathIsASoundFileAndTheTwinIdsShareTheirFiles)

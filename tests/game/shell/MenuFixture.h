@@ -60,12 +60,6 @@ protected:
         clearRecords();
     }
 
-    void TearDown() override
-    {
-        JsonReader::getInstance()->purgeAll();
-        ShellTest::TearDown();
-    }
-
     void clearRecords() { env.clearRecords(); }
 
     static engine::Vec2 worldCentre(engine::Node* node)
