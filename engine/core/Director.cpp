@@ -248,10 +248,15 @@ void Director::finishFrame(double cpuStartedMs, double driverCpuMs)
 {
     AutoreleasePool::instance().drain();
     ++framesSinceRelease_;
+    countIdleFrames();
     if (framesToRelease_ > 0 && --framesToRelease_ == 0) {
         render::TextureCache::getInstance().removeUnusedTextures();
-        platform::returnFreedMemory();
         framesSinceRelease_ = 0;
+        memoryReturnDue_ = true;
+    }
+    if (memoryReturnDue_ && framesToRelease_ == 0 && idleFrames_ >= IDLE_FRAMES_BEFORE_MEMORY_RETURN) {
+        platform::returnFreedMemory();
+        memoryReturnDue_ = false;
     }
     ++totalFrames_;
     // The frame's own work: all but the GL calls and presenting.
@@ -259,8 +264,16 @@ void Director::finishFrame(double cpuStartedMs, double driverCpuMs)
     lastFrameDriverCpuMs_ = driverCpuMs;
 }
 
+void Director::countIdleFrames()
+{
+    const unsigned long long inputs = eventDispatcher_->getInputCount();
+    idleFrames_ = inputs == lastInputCount_ ? idleFrames_ + 1 : 0;
+    lastInputCount_ = inputs;
+}
+
 void Director::releaseUnusedSoon()
 {
+    idleFrames_ = 0;
     if (framesToRelease_ == 0) {
         framesToRelease_ = std::max(2, MIN_FRAMES_BETWEEN_RELEASES - framesSinceRelease_);
     }

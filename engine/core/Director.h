@@ -74,7 +74,10 @@ public:
     // that frame): the textures nothing uses any more leave the cache, and the memory freed
     // meanwhile goes back to the system. At a step change, what the step left behind held. Two
     // seconds apart at most often, so that steps changed in quick succession (the back key held,
-    // random play) do not decode their pictures again at each change.
+    // random play) do not decode their pictures again at each change. The freed memory goes back
+    // once the player has been idle for a second (no touch, no key, no step change): each page
+    // handed back costs a fault when the allocator uses it again, and a player still playing
+    // soon reuses most of it.
     void releaseUnusedSoon();
     // Background: no frames, no callbacks until startAnimation.
     void stopAnimation() { animating_ = false; }
@@ -112,6 +115,7 @@ public:
 
 private:
     static constexpr int MIN_FRAMES_BETWEEN_RELEASES = 120;
+    static constexpr int IDLE_FRAMES_BEFORE_MEMORY_RETURN = 60;
 
     struct FrozenScene {
         RefPtr<Scene> scene;
@@ -128,6 +132,7 @@ private:
     void thawScene(Scene& scene);
     void advance(float dt);
     void finishFrame(double cpuStartedMs, double driverCpuMs);
+    void countIdleFrames();
     void drawStats();
 
     std::unique_ptr<Scheduler> scheduler_;
@@ -146,6 +151,9 @@ private:
     bool displayStats_ = false;
     int framesToRelease_ = 0; // 0: nothing asked for
     int framesSinceRelease_ = MIN_FRAMES_BETWEEN_RELEASES;
+    bool memoryReturnDue_ = false; // textures were released: freed memory waits to go back
+    int idleFrames_ = 0;
+    unsigned long long lastInputCount_ = 0;
     float animationInterval_ = 1.0f / 60.0f;
     std::uint64_t totalFrames_ = 0;
     double lastFrameCpuMs_ = 0;

@@ -232,6 +232,7 @@ std::vector<RefPtr<EventListener>> EventDispatcher::listenersInOrder(EventListen
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, int id, Vec2 designLocation)
 {
+    ++inputCount_;
     if (phase == TouchPhase::Began) {
         beginTouch(id, designLocation);
     } else {
@@ -320,6 +321,7 @@ void EventDispatcher::cancelAllTouches()
 
 void EventDispatcher::dispatchKey(KeyCode keyCode, bool pressed)
 {
+    ++inputCount_;
     EventKeyboard event(keyCode, pressed);
     for (const RefPtr<EventListener>& listener : listenersInOrder(EventListener::Type::KEYBOARD)) {
         auto* keyListener = static_cast<EventListenerKeyboard*>(listener.get());

@@ -46,6 +46,8 @@ public:
     void dispatchKey(KeyCode keyCode, bool pressed);
     // Ends every touch in progress with onTouchCancelled (the app went to the background).
     void cancelAllTouches();
+    // Touches and keys dispatched so far: a count that stays put while the player is idle.
+    unsigned long long getInputCount() const { return inputCount_; }
 
 private:
     struct ActiveTouch {
@@ -67,6 +69,7 @@ private:
     std::unordered_set<const Node*> pausedNodes_;
     std::unordered_map<int, ActiveTouch> touches_;
     unsigned long long nextSerial_ = 0;
+    unsigned long long inputCount_ = 0;
 };
 
 } // namespace engine
