@@ -16,8 +16,9 @@ namespace engine::render {
 class Image;
 
 // A GL texture of RGBA8 pixels, premultiplied by alpha. One texel is one design unit of content.
-// Made while no GL context is current (a test without a view), it keeps its pixels and uploads
-// them on first use, so sizes are always known.
+// A texture made from a picture keeps its pixels until it is first used or the frames' upload
+// budget reaches it (TextureUploads), so sizes are always known and a picture made ahead does not
+// cost the frame that shows it; one made while no GL context is current uploads when one is.
 class Texture2D : public Ref {
 public:
     static Texture2D* createWithImage(const Image& image);
@@ -42,6 +43,10 @@ public:
 
     // The GL name, uploading pending pixels first; 0 without a live context.
     unsigned getName();
+    // Uploads the next strip of the waiting rows; true when none are left (or there is no context
+    // to upload into: the texture then uploads on first use).
+    bool uploadStrip();
+    bool isUploaded() const { return !pending_; }
     // Smooth (linear) sampling is the default; alias = nearest texel.
     void setAntiAliasTexParameters();
     void setAliasTexParameters();
@@ -64,6 +69,10 @@ private:
         void operator()(unsigned name) const;
     };
     void upload();
+    // Makes the GL texture, without pixels when `pixels` is null; false without a context.
+    bool allocate(const void* pixels);
+    void uploadRows(int firstRow, int rowCount);
+    void uploaded();
     void applyFilter();
 
     int width_ = 0;
@@ -72,6 +81,8 @@ private:
     GLHandle<TextureDeleter> handle_;
     // Pixels waiting for a context; empty once uploaded.
     std::optional<std::vector<std::uint8_t>> pending_;
+    // Rows of pending_ already on the GPU, top first, while it uploads strip by strip.
+    int rowsUploaded_ = 0;
     OpaqueMask opaque_;
     std::uint64_t contentId_ = nextContentId();
 };

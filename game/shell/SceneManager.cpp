@@ -1,6 +1,8 @@
 #include "game/shell/SceneManager.h"
 
 #include "engine/core/core.h"
+#include "engine/render/TextureCache.h"
+#include "game/data/StepPictures.h"
 #include "game/data/WindowsPathTbl.h"
 #include "game/minigames/MiniGTools.h"
 #include "game/platform/QorJni.h"
@@ -10,6 +12,7 @@
 #include "game/shell/RestScreen.h"
 #include "game/shell/WindowsManager.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -169,21 +172,41 @@ void SceneManager::showScene(int index)
         break;
     }
     curScene_ = index;
-    prefetchSheetOfNextScene();
+    prefetchStepsReachable();
     engine::Director::getInstance().releaseUnusedSoon();
 }
 
-// The next step's sheet decodes while the child plays this one, so the step change does not stall
-// on it; a sheet decoded for a step the child did not take is dropped at the next change.
-void SceneManager::prefetchSheetOfNextScene()
+// The pictures of the steps the child can reach from this one (the next, the eating table from the
+// photo, the one before by the back key) decode while the child plays this one, the next step's
+// first, so the step change does not stall on them; those of a step the child did not take are
+// dropped at the next change.
+void SceneManager::prefetchStepsReachable()
 {
-    const EWINDOW_INDEX next = firstWindowOfScene(nextScene_);
-    WindowsPathTbl* paths = WindowsPathTbl::getInstance();
-    if (next != prefetchedWindow_) {
-        paths->cancelPrefetchByWindowIndex(prefetchedWindow_);
-        prefetchedWindow_ = next;
+    std::vector<int> reachable = {nextScene_};
+    if (curScene_ == SCENE_MANAGER_SHOW_PHOTO) {
+        reachable.push_back(SCENE_MANAGER_SHOW_EAT);
     }
-    paths->prefetchImgByWindowIndex(next);
+    reachable.push_back(preScene_);
+    std::vector<std::string> wanted;
+    for (int scene : reachable) {
+        const WindowInfo* sheet = WindowsPathTbl::getInstance()->getWindowInfo(firstWindowOfScene(scene));
+        if (sheet != nullptr && sheet->hasSheet()) {
+            wanted.push_back(sheet->getImgPath());
+        }
+        for (std::string& picture : StepPictures::of(scene)) {
+            wanted.push_back(std::move(picture));
+        }
+    }
+    engine::render::TextureCache& textures = engine::render::TextureCache::getInstance();
+    for (const std::string& picture : prefetched_) {
+        if (std::find(wanted.begin(), wanted.end(), picture) == wanted.end()) {
+            textures.cancelPrefetch(picture);
+        }
+    }
+    for (const std::string& picture : wanted) {
+        textures.prefetchImage(picture);
+    }
+    prefetched_ = std::move(wanted);
 }
 
 bool SceneManager::holdForRest(std::function<void()> resume)

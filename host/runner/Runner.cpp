@@ -7,6 +7,7 @@
 #include "engine/platform/detail/CpuTime.h"
 #include "engine/platform/platform.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/RenderTexture.h"
 #include "host/gl/HeadlessGLView.h"
 #include "host/gl/SdlGLView.h"
@@ -367,7 +368,8 @@ void Runner::addFrameStats(bool drawn)
     stats_.add(cpuMs, drawn && renderer ? renderer->getFrameStats() : engine::render::FrameStats{}, drawn);
     if (hooks_.currentScene) {
         if (std::optional<TraceEvent> change =
-                stepChanges_.add(cpuMs, mainThreadMs, hooks_.currentScene(), getFrame())) {
+                stepChanges_.add(cpuMs, mainThreadMs, hooks_.currentScene(), getFrame(),
+                                 engine::render::TextureCache::getInstance().getMainThreadDecodes())) {
             trace_.write(*change);
         }
     }
