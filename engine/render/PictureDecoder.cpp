@@ -29,7 +29,7 @@ bool PictureDecoder::Job::isOver() const
 
 int PictureDecoder::workersFor(unsigned cores)
 {
-    return cores >= 3 ? 2 : 1;
+    return cores >= 3 ? 1 : 1;
 }
 
 PictureDecoder::PictureDecoder(int workers) : workerCount_(HAS_WORKER_THREADS ? std::max(workers, 1) : 0)
@@ -105,6 +105,16 @@ void PictureDecoder::decodeWithin(double budgetMs)
         const std::shared_ptr<Job> job = std::move(queue_.front());
         queue_.pop_front();
         job->runOnce();
+    }
+}
+
+void PictureDecoder::waitForAll()
+{
+    for (const auto& [path, job] : jobs_) {
+        if (workerCount_ == 0) {
+            job->runOnce();
+        }
+        job->result.wait();
     }
 }
 

@@ -49,7 +49,7 @@ bool Texture2D::init(Image&& image)
     return init(std::move(image), std::move(opaque));
 }
 
-bool Texture2D::init(Image&& image, OpaqueMask opaque)
+bool Texture2D::init(Image&& image, OpaqueMask opaque, Upload upload)
 {
     if (image.isEmpty()) {
         return false;
@@ -61,7 +61,11 @@ bool Texture2D::init(Image&& image, OpaqueMask opaque)
     rowsUploaded_ = 0;
     opaque_ = std::move(opaque);
     contentId_ = nextContentId();
-    TextureUploads::getInstance().add(this);
+    if (upload == Upload::NOW) {
+        this->upload();
+    } else {
+        TextureUploads::getInstance().add(this);
+    }
     return true;
 }
 

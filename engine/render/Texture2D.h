@@ -16,9 +16,9 @@ namespace engine::render {
 class Image;
 
 // A GL texture of RGBA8 pixels, premultiplied by alpha. One texel is one design unit of content.
-// A texture made from a picture keeps its pixels until it is first used or the frames' upload
-// budget reaches it (TextureUploads), so sizes are always known and a picture made ahead does not
-// cost the frame that shows it; one made while no GL context is current uploads when one is.
+// Made while no GL context is current (a test without a view), it keeps its pixels and uploads
+// them on first use, so sizes are always known; one made ahead of its step may leave its upload to
+// the frames' budget (TextureUploads), so that it does not cost the frame that shows it.
 class Texture2D : public Ref {
 public:
     static Texture2D* createWithImage(const Image& image);
@@ -29,8 +29,11 @@ public:
     bool init(const Image& image);
     // Takes the image's pixels instead of copying them.
     bool init(Image&& image);
+    // When a texture's pixels go to the GPU: at once (with a context), or by the frames' upload
+    // budget (TextureUploads) and at the latest when it is first drawn.
+    enum class Upload { NOW, WITHIN_BUDGET };
     // The same, with the opaque texels already found (on the thread that decoded the image).
-    bool init(Image&& image, OpaqueMask opaque);
+    bool init(Image&& image, OpaqueMask opaque, Upload upload = Upload::NOW);
     bool init(int width, int height);
 
     int getPixelsWide() const { return width_; }

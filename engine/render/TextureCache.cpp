@@ -60,7 +60,8 @@ Texture2D* TextureCache::addImage(Image image, const std::string& key)
     return addTexture(key, std::move(image), std::nullopt);
 }
 
-Texture2D* TextureCache::addTexture(const std::string& key, Image&& image, std::optional<OpaqueMask> opaque)
+Texture2D* TextureCache::addTexture(const std::string& key, Image&& image, std::optional<OpaqueMask> opaque,
+                                    Texture2D::Upload upload)
 {
     if (auto it = textures_.find(key); it != textures_.end()) {
         return it->second.get();
@@ -68,7 +69,8 @@ Texture2D* TextureCache::addTexture(const std::string& key, Image&& image, std::
     // Not autoreleased: the cache's reference is the only one, so an unused texture counts as
     // unused at once, not only after the frame's pool drains.
     auto* texture = new Texture2D();
-    const bool made = opaque ? texture->init(std::move(image), std::move(*opaque)) : texture->init(std::move(image));
+    const bool made =
+        opaque ? texture->init(std::move(image), std::move(*opaque), upload) : texture->init(std::move(image));
     if (!made) {
         delete texture;
         return nullptr;
@@ -114,7 +116,8 @@ void TextureCache::prepareAhead(double decodeBudgetMs)
         if (!decoded.error.empty()) {
             continue;
         }
-        if (Texture2D* texture = addTexture(key, std::move(decoded.image), std::move(decoded.opaque))) {
+        if (Texture2D* texture = addTexture(key, std::move(decoded.image), std::move(decoded.opaque),
+                                            Texture2D::Upload::WITHIN_BUDGET)) {
             heldAhead_.emplace(key, texture);
         }
     }

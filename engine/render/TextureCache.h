@@ -39,6 +39,9 @@ public:
     // budget (TextureUploads). Without worker threads the decoder first gets `decodeBudgetMs` of
     // the frame to decode in.
     void prepareAhead(double decodeBudgetMs);
+    // Returns once every prefetched picture is decoded: virtual frames (headless) would otherwise
+    // outrun the decoding by a number of frames that depends on the machine's load.
+    void waitForPrefetches() { prefetched_.waitForAll(); }
     // Pictures decoded on the main thread by addImage(path) since the program started: asked for
     // before they were decoded ahead.
     std::uint64_t getMainThreadDecodes() const { return mainThreadDecodes_; }
@@ -57,7 +60,8 @@ public:
 private:
     TextureCache() = default;
     std::string keyFor(const std::string& path) const;
-    Texture2D* addTexture(const std::string& key, Image&& image, std::optional<OpaqueMask> opaque);
+    Texture2D* addTexture(const std::string& key, Image&& image, std::optional<OpaqueMask> opaque,
+                          Texture2D::Upload upload = Texture2D::Upload::NOW);
     Texture2D* decodeHere(const std::string& key);
 
     std::map<std::string, RefPtr<Texture2D>> textures_;

@@ -34,6 +34,8 @@ namespace host {
 namespace {
 
 constexpr float HEADLESS_FRAME_SECONDS = 1.0f / 60.0f;
+// Of a drawn frame, the time effects preloaded without worker threads may begin decoding in.
+constexpr double EFFECT_DECODE_BUDGET_MS = 2.0;
 // Steps of game time a window may run per drawn frame: game time keeps up down to 15 frames a second.
 constexpr int MAX_STEPS_PER_DRAWN_FRAME = 4;
 constexpr int HEADLESS_FRAMES_PER_STATS = 60;
@@ -335,11 +337,18 @@ void Runner::frame(bool draw)
         // Virtual frames would outrun a picture's encoding by a number of frames that depends on
         // the machine's load: its answer comes in the frame after the save, every run.
         engine::RenderTexture::waitForSaves();
+        // The same for the pictures decoding ahead: a step's pictures are ready after its first
+        // frame, as they are after the first few frames of a device.
+        engine::render::TextureCache::getInstance().waitForPrefetches();
     }
     if (draw) {
         director.mainLoop(dt);
     } else {
         director.mainLoopWithoutDrawing(dt);
+    }
+    if (draw) {
+        // Where there are no worker threads the preloaded effects decode between frames.
+        engine::audio::AudioEngine::getInstance().decodeEffectsWithin(EFFECT_DECODE_BUDGET_MS);
     }
     if (hooks_.afterFrame) {
         hooks_.afterFrame(trace_);

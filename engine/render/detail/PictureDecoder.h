@@ -54,6 +54,8 @@ public:
     // Without worker threads: decodes waiting files in turn, on the calling thread, beginning one
     // only while less than `budgetMs` of wall time has gone since the call. With workers, nothing.
     void decodeWithin(double budgetMs);
+    // Returns once every known file is decoded (by the workers; without them, here).
+    void waitForAll();
     // A waiting decode is dropped; a running one ends unseen.
     void forget(const std::string& fullPath);
     void forgetAll();

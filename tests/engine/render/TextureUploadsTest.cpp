@@ -1,17 +1,18 @@
-// Pictures reach the GPU a strip of rows at a time within each frame's budget, and at once when a
-// frame draws them first.
+// Pictures decoded ahead reach the GPU a strip of rows at a time within each frame's budget, and
+// at once when a frame draws them first.
 #include "engine/render/detail/TextureUploads.h"
 
-#include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -20,7 +21,7 @@ using namespace render_test;
 namespace {
 
 // Red rows above green ones, big enough to take many strips.
-RefPtr<render::Texture2D> twoColourTexture(int width, int height)
+render::Image twoColourImage(int width, int height)
 {
     std::vector<std::uint8_t> rgba(std::size_t(width) * std::size_t(height) * 4);
     for (int y = 0; y < height; ++y) {
@@ -32,12 +33,32 @@ RefPtr<render::Texture2D> twoColourTexture(int width, int height)
     }
     render::Image image;
     image.initWithRawData(width, height, std::move(rgba), true);
-    return RefPtr<render::Texture2D>(render::Texture2D::createWithImage(image));
+    return image;
 }
 
 class TextureUploadsTest : public SceneTest {
 protected:
     render::TextureUploads& uploads() { return render::TextureUploads::getInstance(); }
+    render::TextureCache& textures() { return render::TextureCache::getInstance(); }
+
+    // Pictures decoded ahead, as the step before a station makes them: textures whose pixels wait
+    // for the frames' upload budget.
+    std::vector<RefPtr<render::Texture2D>> madeAhead(int count, int size)
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i) {
+            names.push_back("UI/big" + std::to_string(i) + ".png");
+            writePng(dir, names.back(), twoColourImage(size, size));
+            textures().prefetchImage(names.back());
+        }
+        textures().waitForPrefetches();
+        textures().prepareAhead(0.0);
+        std::vector<RefPtr<render::Texture2D>> made;
+        for (const std::string& name : names) {
+            made.emplace_back(textures().getTextureForKey(name));
+        }
+        return made;
+    }
 
     // The texture drawn over the whole 640x960 frame.
     void draw(render::Texture2D* texture)
@@ -48,11 +69,14 @@ protected:
         scene->addChild(sprite);
         gl.renderFrames(1);
     }
+
+    TempDir dir;
+    ResourceRootScope root{dir.path().string()};
 };
 
-TEST_F(TextureUploadsTest, AMadeTextureWaitsAndAFrameDrawingItUploadsTheRestAtOnce)
+TEST_F(TextureUploadsTest, ATextureMadeAheadWaitsAndAFrameDrawingItUploadsTheRestAtOnce)
 {
-    const RefPtr<render::Texture2D> texture = twoColourTexture(1024, 1024);
+    const RefPtr<render::Texture2D> texture = madeAhead(1, 1024).front();
     ASSERT_TRUE(texture);
     EXPECT_FALSE(texture->isUploaded());
 
@@ -71,10 +95,8 @@ TEST_F(TextureUploadsTest, AMadeTextureWaitsAndAFrameDrawingItUploadsTheRestAtOn
 
 TEST_F(TextureUploadsTest, TexturesUploadedStripByStripOverFramesShowEveryRow)
 {
-    std::vector<RefPtr<render::Texture2D>> textures;
-    for (int i = 0; i < 16; ++i) {
-        textures.push_back(twoColourTexture(1024, 1024));
-    }
+    const std::vector<RefPtr<render::Texture2D>> made = madeAhead(16, 1024);
+    ASSERT_TRUE(made.back());
     // 64 MB of pictures: one frame's few milliseconds are not enough for them all.
     gl.renderFrames(1);
     EXPECT_GT(uploads().getWaitingCount(), 0u);
@@ -83,7 +105,7 @@ TEST_F(TextureUploadsTest, TexturesUploadedStripByStripOverFramesShowEveryRow)
         gl.renderFrames(1);
     }
     EXPECT_EQ(uploads().getWaitingCount(), 0u);
-    draw(textures.back().get());
+    draw(made.back().get());
     EXPECT_TRUE(colorNear(gl.pixelAtFromTop(320, 100), RED));
     EXPECT_TRUE(colorNear(gl.pixelAtFromTop(320, 860), GREEN));
 }
@@ -92,9 +114,9 @@ TEST_F(TextureUploadsTest, ATextureThatGoesLeavesTheQueue)
 {
     const std::size_t before = uploads().getWaitingCount();
     {
-        const RefPtr<render::Texture2D> texture = twoColourTexture(512, 512);
+        const RefPtr<render::Texture2D> texture = madeAhead(1, 512).front();
         EXPECT_EQ(uploads().getWaitingCount(), before + 1);
-        AutoreleasePool::instance().drain();
+        textures().removeAllTextures();
     }
     EXPECT_EQ(uploads().getWaitingCount(), before);
     uploads().uploadWithin(5.0);
