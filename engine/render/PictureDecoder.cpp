@@ -27,11 +27,6 @@ bool PictureDecoder::Job::isOver() const
     return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-int PictureDecoder::workersFor(unsigned cores)
-{
-    return cores >= 3 ? 1 : 1;
-}
-
 PictureDecoder::PictureDecoder(int workers) : workerCount_(HAS_WORKER_THREADS ? std::max(workers, 1) : 0)
 {
 }

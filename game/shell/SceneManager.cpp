@@ -35,6 +35,10 @@ std::function<engine::Scene*()>& titleSceneFactory()
     return factory;
 }
 
+constexpr const char* PREFETCH_KEY = "SceneManager::prefetchStepsReachable";
+// The step's windows build and the last step's pictures go within the first frames of a step.
+constexpr float PREFETCH_DELAY_SECONDS = 0.5f;
+
 void showWindows(std::initializer_list<EWINDOW_INDEX> indices)
 {
     WindowsManager* windows = WindowsManager::getInstance();
@@ -176,17 +180,20 @@ void SceneManager::showScene(int index)
     engine::Director::getInstance().releaseUnusedSoon();
 }
 
-// The pictures of the steps the child can reach from this one (the next, the eating table from the
-// photo, the one before by the back key) decode while the child plays this one, the next step's
-// first, so the step change does not stall on them; those of a step the child did not take are
-// dropped at the next change.
+// The pictures of the steps the child goes on to from this one (the next; from the photo the eating
+// table too, and from the table the photo again) decode while the child plays this one, so the step change does not
+// stall on them; those of a step the child did not take are dropped at the next change. They start once the step's own
+// windows are built and the last step's pictures are let go, so that the two steps' pictures and their decoding are not
+// held all at once. The step before (the back key) is left out: holding its sheets through the next step held 16 MB
+// more at the route's busiest.
 void SceneManager::prefetchStepsReachable()
 {
     std::vector<int> reachable = {nextScene_};
     if (curScene_ == SCENE_MANAGER_SHOW_PHOTO) {
         reachable.push_back(SCENE_MANAGER_SHOW_EAT);
+    } else if (curScene_ == SCENE_MANAGER_SHOW_EAT) {
+        reachable.push_back(SCENE_MANAGER_SHOW_PHOTO); // the table's way on is back to the photo
     }
-    reachable.push_back(preScene_);
     std::vector<std::string> wanted;
     for (int scene : reachable) {
         const WindowInfo* sheet = WindowsPathTbl::getInstance()->getWindowInfo(firstWindowOfScene(scene));
@@ -203,10 +210,16 @@ void SceneManager::prefetchStepsReachable()
             textures.cancelPrefetch(picture);
         }
     }
-    for (const std::string& picture : wanted) {
-        textures.prefetchImage(picture);
-    }
     prefetched_ = std::move(wanted);
+    engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
+    scheduler.unschedule(PREFETCH_KEY, this);
+    scheduler.schedule(
+        [this](float) {
+            for (const std::string& picture : prefetched_) {
+                engine::render::TextureCache::getInstance().prefetchImage(picture);
+            }
+        },
+        this, 0.0f, 0, PREFETCH_DELAY_SECONDS, false, PREFETCH_KEY);
 }
 
 bool SceneManager::holdForRest(std::function<void()> resume)

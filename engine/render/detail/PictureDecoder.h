@@ -17,13 +17,14 @@
 
 namespace engine::render {
 
-// Decodes picture files on background threads (two where the machine has the cores for them, as
-// the pictures of a step are many and independent), each worker taking the oldest waiting file,
-// so that decoding ahead holds at most one picture's working memory per worker beside the
-// caller's. A picture taken before its turn is decoded by the caller at once instead of after
-// those queued before it. Without worker threads (the web) nothing decodes until the caller
-// gives the decoder time between frames (decodeWithin) or takes a picture. Known by full path;
-// main thread only, apart from the workers it owns.
+// Decodes picture files on background threads, each worker taking the oldest waiting file, so
+// that decoding ahead holds at most one picture's working memory per worker beside the caller's.
+// One worker by default: a step's pictures are decoded within a fraction of a second of the step
+// before it opening, long before the child leaves it, and a second worker kept 16-30 MB more (its
+// own allocator arena) on the title after each route. A picture taken before its turn is decoded
+// by the caller at once instead of after those queued before it. Without worker threads (the web)
+// nothing decodes until the caller gives the decoder time between frames (decodeWithin) or takes
+// a picture. Known by full path; main thread only, apart from the workers it owns.
 class PictureDecoder {
 public:
     struct Decoded {
@@ -34,10 +35,7 @@ public:
         bool decodedByCaller = false;
     };
 
-    // Workers on a machine of this many cores: one beside the main thread, two from three cores.
-    static int workersFor(unsigned cores);
-
-    explicit PictureDecoder(int workers = workersFor(std::thread::hardware_concurrency()));
+    explicit PictureDecoder(int workers = 1);
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
     // Drops the decodes still waiting and joins the workers once the running ones end.

@@ -61,28 +61,26 @@ TEST_F(SceneSequenceTest, TheTitleReplacesTheRunningSceneAndOtherStepsShowWindow
     EXPECT_EQ(loading->getParent(), title);
 }
 
-TEST_F(SceneSequenceTest, TheReachableStepsSheetsAreDecodedAheadAndDroppedWhenTheChildGoesElsewhere)
+TEST_F(SceneSequenceTest, TheNextStepsSheetIsDecodedAheadAndDroppedWhenTheChildGoesElsewhere)
 {
     const auto sheetOf = [](EWINDOW_INDEX window) {
         return WindowsPathTbl::getInstance()->getWindowInfo(window)->getImgPath();
     };
     engine::render::TextureCache& textures = engine::render::TextureCache::getInstance();
     scenes().showScene(SCENE_MANAGER_SHOW_SECOND_LOADING);
+    EXPECT_FALSE(textures.isPrefetched(sheetOf(EWINDOW_GATE))) << "not while the step's own windows build";
+    frames(31);
     EXPECT_TRUE(textures.isPrefetched(sheetOf(EWINDOW_GATE)));
-    WindowsPathTbl::getInstance()->loadImgByWindowIndex(EWINDOW_GATE);
-    EXPECT_FALSE(textures.isPrefetched(sheetOf(EWINDOW_GATE))) << "taken by the window that asked";
-    EXPECT_NE(textures.getTextureForKey(sheetOf(EWINDOW_GATE)), nullptr);
-    WindowsPathTbl::getInstance()->clearImgByWindowIndex(EWINDOW_GATE);
 
-    // On ingredients, the next step's sheet and (for the back key) the gate's are wanted.
+    // A jump past the gate: its sheet is not wanted any more, the next step's is.
     scenes().showScene(SCENE_MANAGER_SHOW_SELECT_MATERIAL);
-    EXPECT_TRUE(textures.isPrefetched(sheetOf(EWINDOW_CUT_FRUIT)));
-    EXPECT_TRUE(textures.isPrefetched(sheetOf(EWINDOW_GATE)));
-
-    // One step on, the gate's is not wanted any more; the ingredients' is, for the back key.
-    scenes().showScene(SCENE_MANAGER_SHOW_CUT_FRUIT);
     EXPECT_FALSE(textures.isPrefetched(sheetOf(EWINDOW_GATE)));
-    EXPECT_TRUE(textures.isPrefetched(sheetOf(EWINDOW_SELECT_MATERIAL)));
+    frames(31);
+    EXPECT_TRUE(textures.isPrefetched(sheetOf(EWINDOW_CUT_FRUIT)));
+
+    WindowsPathTbl::getInstance()->loadImgByWindowIndex(EWINDOW_CUT_FRUIT);
+    EXPECT_FALSE(textures.isPrefetched(sheetOf(EWINDOW_CUT_FRUIT))) << "taken by the window that asked";
+    EXPECT_NE(textures.getTextureForKey(sheetOf(EWINDOW_CUT_FRUIT)), nullptr);
 }
 
 // A jump and a jump back in one frame build the step's window again before the first one goes (at
