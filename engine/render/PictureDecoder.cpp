@@ -5,11 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 namespace engine::render {
 
 PictureDecoder::Job::Job(const std::string& fullPath)
-    : task([fullPath] { return decodeFile(fullPath); }), result(task.get_future())
+    : path(fullPath), task([fullPath] { return decodeFile(fullPath); }), result(task.get_future())
 {
 }
 
@@ -27,7 +28,7 @@ bool PictureDecoder::Job::isOver() const
     return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-PictureDecoder::PictureDecoder(int workers) : workerCount_(HAS_WORKER_THREADS ? std::max(workers, 1) : 0)
+PictureDecoder::PictureDecoder(int workers) : workerCount_(HAS_WORKER_THREADS ? std::max(workers, 0) : 0)
 {
 }
 
@@ -91,15 +92,31 @@ std::vector<std::pair<std::string, PictureDecoder::Decoded>> PictureDecoder::tak
 
 void PictureDecoder::decodeWithin(double budgetMs)
 {
-    if (workerCount_ > 0) {
+    if (workerCount_ > 0 || budgetMs <= 0) {
         return;
     }
+    using Milliseconds = std::chrono::duration<double, std::milli>;
     const auto begun = std::chrono::steady_clock::now();
-    const auto budget = std::chrono::duration<double, std::milli>(budgetMs);
-    while (!queue_.empty() && std::chrono::steady_clock::now() - begun < budget) {
-        const std::shared_ptr<Job> job = std::move(queue_.front());
-        queue_.pop_front();
-        job->runOnce();
+    for (auto it = queue_.begin(); it != queue_.end();) {
+        std::error_code unknown;
+        const double megabytes = double(std::filesystem::file_size((*it)->path, unknown)) / (1024.0 * 1024.0);
+        const double expectedMs = unknown ? budgetMs : megabytes * msPerMegabyte_;
+        const double leftMs = budgetMs - Milliseconds(std::chrono::steady_clock::now() - begun).count();
+        if (expectedMs > budgetMs) {
+            it = queue_.erase(it); // decoded when taken
+            continue;
+        }
+        if (expectedMs > leftMs) {
+            ++it;
+            continue;
+        }
+        const std::shared_ptr<Job> job = *it;
+        it = queue_.erase(it);
+        const auto started = std::chrono::steady_clock::now();
+        if (job->runOnce() && megabytes > 0) {
+            const double tookMs = Milliseconds(std::chrono::steady_clock::now() - started).count();
+            msPerMegabyte_ = 0.75 * msPerMegabyte_ + 0.25 * tookMs / megabytes;
+        }
     }
 }
 

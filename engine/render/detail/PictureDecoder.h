@@ -35,6 +35,7 @@ public:
         bool decodedByCaller = false;
     };
 
+    // With no workers the decoder works as where there are no threads (the web).
     explicit PictureDecoder(int workers = 1);
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
@@ -49,8 +50,10 @@ public:
     Decoded take(const std::string& fullPath);
     // The pictures whose decode is over, by path, after which they are unknown.
     std::vector<std::pair<std::string, Decoded>> takeDecoded();
-    // Without worker threads: decodes waiting files in turn, on the calling thread, beginning one
-    // only while less than `budgetMs` of wall time has gone since the call. With workers, nothing.
+    // Without worker threads: decodes waiting files in turn, on the calling thread, each only when
+    // its decode is expected (from the file's size and the decodes so far) to end within `budgetMs`
+    // of the call; a file too big for any budget is left to be decoded when taken, as a picture is
+    // not decoded in parts. With workers, nothing.
     void decodeWithin(double budgetMs);
     // Returns once every known file is decoded (by the workers; without them, here).
     void waitForAll();
@@ -64,6 +67,7 @@ public:
 private:
     struct Job {
         explicit Job(const std::string& fullPath);
+        std::string path;
         // Whoever comes first, a worker or the caller of take, decodes; the other skips or waits.
         // True when this call decoded.
         bool runOnce();
@@ -82,6 +86,8 @@ private:
     std::condition_variable queued_;
     std::deque<std::shared_ptr<Job>> queue_;
     bool stopping_ = false; // under mutex_
+    // Without workers: milliseconds a megabyte of file has taken to decode here, on average.
+    double msPerMegabyte_ = 40.0;
     // Last, so that they stop before the state they work on goes; started with the first picture.
     // Without worker threads there are none.
     std::vector<std::thread> workers_;
