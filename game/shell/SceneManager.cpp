@@ -180,12 +180,13 @@ void SceneManager::showScene(int index)
     engine::Director::getInstance().releaseUnusedSoon();
 }
 
-// The pictures of the steps the child goes on to from this one (the next; from the photo the eating
-// table too, and from the table the photo again) decode while the child plays this one, so the step change does not
-// stall on them; those of a step the child did not take are dropped at the next change. They start once the step's own
-// windows are built and the last step's pictures are let go, so that the two steps' pictures and their decoding are not
-// held all at once. The step before (the back key) is left out: holding its sheets through the next step held 16 MB
-// more at the route's busiest.
+// The pictures of the steps the child goes on to from this one (the next; from the photo the
+// eating table too, and from the table the photo again) decode while the child plays this one, so
+// the step change does not stall on them; those of a step the child did not take are dropped at
+// the next change. They start once this step's windows are built and the last step's pictures are
+// let go, so that two steps' pictures and their decoding are not held at once. The step before
+// (the back key) is left out: holding its sheets through the next step held 16 MB more at the
+// route's busiest.
 void SceneManager::prefetchStepsReachable()
 {
     std::vector<int> reachable = {nextScene_};
