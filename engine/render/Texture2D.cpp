@@ -11,8 +11,8 @@ namespace engine::render {
 
 namespace {
 
-// About a quarter of a millisecond of copying for a software driver: the frames' upload budget
-// is spent in steps this small.
+// The frames' upload budget is spent in strips of rows this small, so that a frame overruns its
+// budget by one strip at most.
 constexpr std::size_t STRIP_BYTES = 256 * 1024;
 
 } // namespace
