@@ -218,6 +218,13 @@ void AudioEngine::preloadEffect(const std::string& path)
     notify(operation(Kind::EFFECT, Op::PRELOAD, path));
 }
 
+void AudioEngine::decodeEffectsWithin(double budgetMs)
+{
+    if (effects_) {
+        effects_->decodeWithin(budgetMs);
+    }
+}
+
 unsigned AudioEngine::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain)
 {
     gain = clampVolume(gain);

@@ -48,6 +48,9 @@ public:
     // Starts decoding the effect in the background and returns; a play of it before the decode
     // has finished waits for that decode.
     void preloadEffect(const std::string& path);
+    // Without worker threads (the web): the preloaded effects decode in turn, beginning one only
+    // within `budgetMs` of the call; the host gives them a part of each frame. Otherwise nothing.
+    void decodeEffectsWithin(double budgetMs);
     // Returns the effect's handle, 0 when nothing played. pan -1 (left) .. 1 (right), gain 0..1
     // scales the effects volume for this effect. pitch is accepted and ignored: the mixer plays
     // every sample at its own speed.

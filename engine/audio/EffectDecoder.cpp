@@ -3,6 +3,7 @@
 #include "engine/base/Threads.h"
 
 #include <SDL_thread.h>
+#include <chrono>
 #include <utility>
 
 namespace engine::audio {
@@ -36,10 +37,8 @@ void EffectDecoder::start(const std::string& key, std::unique_ptr<OggEffectSourc
     }
     const std::uint64_t id = nextId_++;
     jobs_.emplace(key, Job{id, Stage::WAITING, std::move(source), std::nullopt});
-    if (HAS_WORKER_THREADS) {
-        queue_.emplace_back(key, id);
-        changed_.notify_all();
-    }
+    queue_.emplace_back(key, id);
+    changed_.notify_all();
 }
 
 bool EffectDecoder::has(const std::string& key) const
@@ -80,6 +79,27 @@ void EffectDecoder::forget(const std::string& key)
         cancelRunning_ = true;
     }
     jobs_.erase(job);
+}
+
+void EffectDecoder::decodeWithin(double budgetMs)
+{
+    if (HAS_WORKER_THREADS) {
+        return;
+    }
+    const auto begun = std::chrono::steady_clock::now();
+    const auto budget = std::chrono::duration<double, std::milli>(budgetMs);
+    while (!queue_.empty() && std::chrono::steady_clock::now() - begun < budget) {
+        const auto [key, id] = queue_.front();
+        queue_.pop_front();
+        const auto job = jobs_.find(key);
+        if (job == jobs_.end() || job->second.id != id || job->second.stage != Stage::WAITING) {
+            continue; // forgotten, or taken
+        }
+        const std::atomic<bool> notCancelled = false;
+        job->second.samples = job->second.source->decode(notCancelled);
+        job->second.source.reset();
+        job->second.stage = Stage::DECODED;
+    }
 }
 
 void EffectDecoder::work()

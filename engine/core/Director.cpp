@@ -9,6 +9,7 @@
 #include "engine/platform/detail/FreedMemory.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/detail/TextureUploads.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -221,8 +222,11 @@ void Director::mainLoop(float dt)
         // Presenting is the driver's and the display's work too (a copy, a wait for the display).
         const double swapStarted = platform::threadCpuMilliseconds();
         view_->swapBuffers();
+        // Pictures decoded ahead go to the GPU a few at a time, after the frame is shown.
+        render::TextureUploads::getInstance().uploadWithin(UPLOAD_BUDGET_MS);
         driverCpuMs += platform::threadCpuMilliseconds() - swapStarted;
     }
+    render::TextureCache::getInstance().prepareAhead(DECODE_BUDGET_MS);
     finishFrame(started, driverCpuMs);
 }
 

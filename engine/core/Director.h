@@ -116,6 +116,10 @@ public:
 private:
     static constexpr int MIN_FRAMES_BETWEEN_RELEASES = 120;
     static constexpr int IDLE_FRAMES_BEFORE_MEMORY_RETURN = 60;
+    // Of a drawn frame's 16.7 ms: at most this much uploads pictures made ahead to the GPU, and
+    // (where there are no worker threads) begins decoding pictures ahead.
+    static constexpr double UPLOAD_BUDGET_MS = 3.0;
+    static constexpr double DECODE_BUDGET_MS = 4.0;
 
     struct FrozenScene {
         RefPtr<Scene> scene;

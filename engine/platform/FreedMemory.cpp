@@ -14,4 +14,11 @@ void returnFreedMemory()
 #endif
 }
 
+void allocateFromOnePool()
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 } // namespace engine::platform

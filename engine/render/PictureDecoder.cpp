@@ -3,23 +3,34 @@
 #include "engine/base/Threads.h"
 #include "engine/platform/FileUtils.h"
 
-#include <vector>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 
 namespace engine::render {
 
 PictureDecoder::Job::Job(const std::string& fullPath)
-    : task([fullPath] { return decodeFile(fullPath); }), result(task.get_future())
+    : path(fullPath), task([fullPath] { return decodeFile(fullPath); }), result(task.get_future())
 {
 }
 
-void PictureDecoder::Job::runOnce()
+bool PictureDecoder::Job::runOnce()
 {
-    if (!started.test_and_set()) {
-        task();
+    if (started.test_and_set()) {
+        return false;
     }
+    task();
+    return true;
 }
 
-PictureDecoder::PictureDecoder() = default;
+bool PictureDecoder::Job::isOver() const
+{
+    return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+PictureDecoder::PictureDecoder(int workers) : workerCount_(HAS_WORKER_THREADS ? std::max(workers, 0) : 0)
+{
+}
 
 PictureDecoder::~PictureDecoder()
 {
@@ -29,8 +40,15 @@ PictureDecoder::~PictureDecoder()
         stopping_ = true;
     }
     queued_.notify_all();
-    if (worker_.joinable()) {
-        worker_.join();
+    for (std::thread& worker : workers_) {
+        worker.join();
+    }
+}
+
+void PictureDecoder::startWorkers()
+{
+    while (static_cast<int>(workers_.size()) < workerCount_) {
+        workers_.emplace_back([this] { work(); });
     }
 }
 
@@ -40,14 +58,9 @@ void PictureDecoder::start(const std::string& fullPath)
         return;
     }
     // Started with the first picture, so a program that never decodes ahead has no thread to stop.
-    if (HAS_WORKER_THREADS && !worker_.joinable()) {
-        worker_ = std::thread([this] { work(); });
-    }
+    startWorkers();
     auto job = std::make_shared<Job>(fullPath);
     jobs_[fullPath] = job;
-    if (!HAS_WORKER_THREADS) {
-        return;
-    }
     std::lock_guard lock(mutex_);
     queue_.push_back(std::move(job));
     queued_.notify_one();
@@ -57,14 +70,70 @@ PictureDecoder::Decoded PictureDecoder::take(const std::string& fullPath)
 {
     const std::shared_ptr<Job> job = std::move(jobs_.at(fullPath));
     jobs_.erase(fullPath);
-    job->runOnce();
-    return job->result.get();
+    const bool here = job->runOnce();
+    Decoded decoded = job->result.get();
+    decoded.decodedByCaller = here;
+    return decoded;
+}
+
+std::vector<std::pair<std::string, PictureDecoder::Decoded>> PictureDecoder::takeDecoded()
+{
+    std::vector<std::pair<std::string, Decoded>> decoded;
+    for (auto it = jobs_.begin(); it != jobs_.end();) {
+        if (it->second->isOver()) {
+            decoded.emplace_back(it->first, it->second->result.get());
+            it = jobs_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return decoded;
+}
+
+void PictureDecoder::decodeWithin(double budgetMs)
+{
+    if (workerCount_ > 0 || budgetMs <= 0) {
+        return;
+    }
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    const auto begun = std::chrono::steady_clock::now();
+    for (auto it = queue_.begin(); it != queue_.end();) {
+        std::error_code unknown;
+        const double megabytes = double(std::filesystem::file_size((*it)->path, unknown)) / (1024.0 * 1024.0);
+        const double expectedMs = unknown ? budgetMs : megabytes * msPerMegabyte_;
+        const double leftMs = budgetMs - Milliseconds(std::chrono::steady_clock::now() - begun).count();
+        if (expectedMs > budgetMs) {
+            it = queue_.erase(it); // decoded when taken
+            continue;
+        }
+        if (expectedMs > leftMs) {
+            ++it;
+            continue;
+        }
+        const std::shared_ptr<Job> job = *it;
+        it = queue_.erase(it);
+        const auto started = std::chrono::steady_clock::now();
+        if (job->runOnce() && megabytes > 0) {
+            const double tookMs = Milliseconds(std::chrono::steady_clock::now() - started).count();
+            msPerMegabyte_ = 0.75 * msPerMegabyte_ + 0.25 * tookMs / megabytes;
+        }
+    }
+}
+
+void PictureDecoder::waitForAll()
+{
+    for (const auto& [path, job] : jobs_) {
+        if (workerCount_ == 0) {
+            job->runOnce();
+        }
+        job->result.wait();
+    }
 }
 
 void PictureDecoder::forget(const std::string& fullPath)
 {
     if (const auto job = jobs_.find(fullPath); job != jobs_.end()) {
-        job->second->started.test_and_set(); // a waiting decode is skipped by the worker
+        job->second->started.test_and_set(); // a waiting decode is skipped by the workers
         jobs_.erase(job);
     }
 }

@@ -2,10 +2,20 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/detail/LogOnce.h"
+#include "engine/render/detail/TextureUploads.h"
 
 #include <GLES2/gl2.h>
+#include <algorithm>
 
 namespace engine::render {
+
+namespace {
+
+// The frames' upload budget is spent in strips of rows this small, so that a frame overruns its
+// budget by one strip at most.
+constexpr std::size_t STRIP_BYTES = 256 * 1024;
+
+} // namespace
 
 void Texture2D::TextureDeleter::operator()(unsigned name) const
 {
@@ -22,7 +32,10 @@ Texture2D* Texture2D::createEmpty(int width, int height)
     return createAutoreleased<Texture2D>(width, height);
 }
 
-Texture2D::~Texture2D() = default;
+Texture2D::~Texture2D()
+{
+    TextureUploads::getInstance().remove(this);
+}
 
 bool Texture2D::init(const Image& image)
 {
@@ -36,7 +49,7 @@ bool Texture2D::init(Image&& image)
     return init(std::move(image), std::move(opaque));
 }
 
-bool Texture2D::init(Image&& image, OpaqueMask opaque)
+bool Texture2D::init(Image&& image, OpaqueMask opaque, Upload upload)
 {
     if (image.isEmpty()) {
         return false;
@@ -45,9 +58,14 @@ bool Texture2D::init(Image&& image, OpaqueMask opaque)
     height_ = image.getHeight();
     image.premultiplyAlpha();
     pending_ = std::move(image.getData());
+    rowsUploaded_ = 0;
     opaque_ = std::move(opaque);
     contentId_ = nextContentId();
-    upload();
+    if (upload == Upload::NOW) {
+        this->upload();
+    } else {
+        TextureUploads::getInstance().add(this);
+    }
     return true;
 }
 
@@ -79,24 +97,77 @@ void Texture2D::upload()
     if (!isGLContextAvailable() || !pending_) {
         return;
     }
+    if (rowsUploaded_ > 0 && handle_.get() != 0) {
+        uploadRows(rowsUploaded_, height_ - rowsUploaded_);
+    } else if (!allocate(pending_->data())) {
+        return;
+    }
+    uploaded();
+}
+
+bool Texture2D::uploadStrip()
+{
+    if (!isGLContextAvailable() || !pending_) {
+        return true;
+    }
+    if (handle_.get() == 0) {
+        rowsUploaded_ = 0;
+        if (pending_->size() <= STRIP_BYTES) {
+            upload();
+            return true;
+        }
+        if (!allocate(nullptr)) {
+            return true;
+        }
+    }
+    const int rows = std::clamp(int(STRIP_BYTES / (std::size_t(width_) * 4)), 1, height_ - rowsUploaded_);
+    uploadRows(rowsUploaded_, rows);
+    rowsUploaded_ += rows;
+    if (rowsUploaded_ < height_) {
+        return false;
+    }
+    uploaded();
+    return true;
+}
+
+bool Texture2D::allocate(const void* pixels)
+{
     GLuint name = 0;
     glGenTextures(1, &name);
     if (name == 0) {
-        return;
+        return false;
     }
     handle_ = GLHandle<TextureDeleter>(name);
     GLint previous = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pending_->data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     const GLint filter = antiAlias_ ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glBindTexture(GL_TEXTURE_2D, GLuint(previous));
+    return true;
+}
+
+void Texture2D::uploadRows(int firstRow, int rowCount)
+{
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    glBindTexture(GL_TEXTURE_2D, handle_.get());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width_, rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pending_->data() + std::size_t(firstRow) * std::size_t(width_) * 4);
+    glBindTexture(GL_TEXTURE_2D, GLuint(previous));
+}
+
+void Texture2D::uploaded()
+{
     pending_.reset();
+    rowsUploaded_ = 0;
+    TextureUploads::getInstance().remove(this);
 }
 
 void Texture2D::setAntiAliasTexParameters()
@@ -138,6 +209,7 @@ void Texture2D::updateWithData(const std::vector<std::uint8_t>& rgba)
     const unsigned name = handle_.get();
     if (name == 0) {
         pending_ = rgba;
+        rowsUploaded_ = 0;
         upload();
         return;
     }
@@ -147,6 +219,8 @@ void Texture2D::updateWithData(const std::vector<std::uint8_t>& rgba)
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glBindTexture(GL_TEXTURE_2D, GLuint(previous));
+    // Rows still waiting from an upload in strips are replaced too.
+    uploaded();
 }
 
 } // namespace engine::render

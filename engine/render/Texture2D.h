@@ -17,7 +17,8 @@ class Image;
 
 // A GL texture of RGBA8 pixels, premultiplied by alpha. One texel is one design unit of content.
 // Made while no GL context is current (a test without a view), it keeps its pixels and uploads
-// them on first use, so sizes are always known.
+// them on first use, so sizes are always known; one made ahead of its step may leave its upload to
+// the frames' budget (TextureUploads), so that it does not cost the frame that shows it.
 class Texture2D : public Ref {
 public:
     static Texture2D* createWithImage(const Image& image);
@@ -28,8 +29,11 @@ public:
     bool init(const Image& image);
     // Takes the image's pixels instead of copying them.
     bool init(Image&& image);
+    // When a texture's pixels go to the GPU: at once (with a context), or by the frames' upload
+    // budget (TextureUploads) and at the latest when it is first drawn.
+    enum class Upload { NOW, WITHIN_BUDGET };
     // The same, with the opaque texels already found (on the thread that decoded the image).
-    bool init(Image&& image, OpaqueMask opaque);
+    bool init(Image&& image, OpaqueMask opaque, Upload upload = Upload::NOW);
     bool init(int width, int height);
 
     int getPixelsWide() const { return width_; }
@@ -42,6 +46,10 @@ public:
 
     // The GL name, uploading pending pixels first; 0 without a live context.
     unsigned getName();
+    // Uploads the next strip of the waiting rows; true when none are left (or there is no context
+    // to upload into: the texture then uploads on first use).
+    bool uploadStrip();
+    bool isUploaded() const { return !pending_; }
     // Smooth (linear) sampling is the default; alias = nearest texel.
     void setAntiAliasTexParameters();
     void setAliasTexParameters();
@@ -64,6 +72,10 @@ private:
         void operator()(unsigned name) const;
     };
     void upload();
+    // Makes the GL texture, without pixels when `pixels` is null; false without a context.
+    bool allocate(const void* pixels);
+    void uploadRows(int firstRow, int rowCount);
+    void uploaded();
     void applyFilter();
 
     int width_ = 0;
@@ -72,6 +84,8 @@ private:
     GLHandle<TextureDeleter> handle_;
     // Pixels waiting for a context; empty once uploaded.
     std::optional<std::vector<std::uint8_t>> pending_;
+    // Rows of pending_ already on the GPU, top first, while it uploads strip by strip.
+    int rowsUploaded_ = 0;
     OpaqueMask opaque_;
     std::uint64_t contentId_ = nextContentId();
 };

@@ -27,6 +27,7 @@ Texture2D* TextureCache::addImage(const std::string& path)
     }
     const std::string key = keyFor(path);
     if (auto it = textures_.find(key); it != textures_.end()) {
+        heldAhead_.erase(key);
         return it->second.get();
     }
     if (failedPaths_.count(key)) {
@@ -34,10 +35,17 @@ Texture2D* TextureCache::addImage(const std::string& path)
     }
     if (prefetched_.has(key)) {
         PictureDecoder::Decoded decoded = prefetched_.take(key);
+        mainThreadDecodes_ += decoded.decodedByCaller ? 1 : 0;
         if (decoded.error.empty()) {
             return addTexture(key, std::move(decoded.image), std::move(decoded.opaque));
         }
     }
+    return decodeHere(key);
+}
+
+Texture2D* TextureCache::decodeHere(const std::string& key)
+{
+    ++mainThreadDecodes_;
     Image image;
     if (!image.initWithImageFile(key)) {
         // The image logged why; later calls stay quiet.
@@ -52,7 +60,8 @@ Texture2D* TextureCache::addImage(Image image, const std::string& key)
     return addTexture(key, std::move(image), std::nullopt);
 }
 
-Texture2D* TextureCache::addTexture(const std::string& key, Image&& image, std::optional<OpaqueMask> opaque)
+Texture2D* TextureCache::addTexture(const std::string& key, Image&& image, std::optional<OpaqueMask> opaque,
+                                    Texture2D::Upload upload)
 {
     if (auto it = textures_.find(key); it != textures_.end()) {
         return it->second.get();
@@ -60,7 +69,8 @@ Texture2D* TextureCache::addTexture(const std::string& key, Image&& image, std::
     // Not autoreleased: the cache's reference is the only one, so an unused texture counts as
     // unused at once, not only after the frame's pool drains.
     auto* texture = new Texture2D();
-    const bool made = opaque ? texture->init(std::move(image), std::move(*opaque)) : texture->init(std::move(image));
+    const bool made =
+        opaque ? texture->init(std::move(image), std::move(*opaque), upload) : texture->init(std::move(image));
     if (!made) {
         delete texture;
         return nullptr;
@@ -74,7 +84,11 @@ Texture2D* TextureCache::addTexture(const std::string& key, Image&& image, std::
 void TextureCache::prefetchImage(const std::string& path)
 {
     const std::string fullPath = path.empty() ? "" : platform::FileUtils::getInstance().fullPathForFilename(path);
-    if (fullPath.empty() || textures_.count(fullPath) || failedPaths_.count(fullPath)) {
+    if (fullPath.empty() || failedPaths_.count(fullPath)) {
+        return;
+    }
+    if (const auto cached = textures_.find(fullPath); cached != textures_.end()) {
+        heldAhead_.emplace(fullPath, cached->second);
         return;
     }
     prefetched_.start(fullPath);
@@ -82,13 +96,31 @@ void TextureCache::prefetchImage(const std::string& path)
 
 void TextureCache::cancelPrefetch(const std::string& path)
 {
-    prefetched_.forget(path);
-    prefetched_.forget(keyFor(path));
+    for (const std::string& key : {path, keyFor(path)}) {
+        prefetched_.forget(key);
+        heldAhead_.erase(key);
+    }
 }
 
 bool TextureCache::isPrefetched(const std::string& path) const
 {
-    return prefetched_.has(path) || prefetched_.has(keyFor(path));
+    const std::string key = keyFor(path);
+    return prefetched_.has(path) || prefetched_.has(key) || heldAhead_.count(path) || heldAhead_.count(key);
+}
+
+void TextureCache::prepareAhead(double decodeBudgetMs)
+{
+    prefetched_.decodeWithin(decodeBudgetMs);
+    for (auto& [key, decoded] : prefetched_.takeDecoded()) {
+        // A failed decode is tried again, and logged, by the addImage that asks for it.
+        if (!decoded.error.empty()) {
+            continue;
+        }
+        if (Texture2D* texture = addTexture(key, std::move(decoded.image), std::move(decoded.opaque),
+                                            Texture2D::Upload::WITHIN_BUDGET)) {
+            heldAhead_.emplace(key, texture);
+        }
+    }
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const
@@ -104,13 +136,18 @@ Texture2D* TextureCache::getTextureForKey(const std::string& key) const
 
 void TextureCache::removeTexture(Texture2D* texture)
 {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        it = it->second.get() == texture ? textures_.erase(it) : std::next(it);
+    for (auto* map : {&textures_, &heldAhead_}) {
+        for (auto it = map->begin(); it != map->end();) {
+            it = it->second.get() == texture ? map->erase(it) : std::next(it);
+        }
     }
 }
 
 void TextureCache::removeTextureForKey(const std::string& key)
 {
+    if (heldAhead_.count(key) || heldAhead_.count(keyFor(key))) {
+        return;
+    }
     if (textures_.erase(key) == 0) {
         textures_.erase(keyFor(key));
     }
@@ -120,12 +157,14 @@ void TextureCache::removeTextureForKey(const std::string& key)
 void TextureCache::removeUnusedTextures()
 {
     for (auto it = textures_.begin(); it != textures_.end();) {
+        // One held ahead has the hold's reference too.
         it = it->second->getReferenceCount() == 1 ? textures_.erase(it) : std::next(it);
     }
 }
 
 void TextureCache::removeAllTextures()
 {
+    heldAhead_.clear();
     textures_.clear();
     failedPaths_.clear();
     prefetched_.forgetAll();

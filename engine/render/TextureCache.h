@@ -5,6 +5,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/detail/PictureDecoder.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -24,18 +25,32 @@ public:
     // Caches a texture made from the image under `key` (replacing nothing already there).
     Texture2D* addImage(Image image, const std::string& key);
     // Starts decoding the picture on a background thread, so that a later addImage(path) finds its
-    // pixels ready instead of decoding them in the caller's frame. Nothing for a picture already
-    // cached, failed, being decoded or missing; a decode that fails is tried (and logged) again by
-    // addImage, as without a prefetch.
+    // texture ready instead of decoding it in the caller's frame: once decoded (see prepareAhead)
+    // it is a texture held by the cache until asked for, whatever is removed meanwhile. A picture
+    // already cached is held as it is; nothing for one failed, being decoded or missing. A decode
+    // that fails is tried (and logged) again by addImage, as without a prefetch.
     void prefetchImage(const std::string& path);
-    // Forgets a prefetched picture that was not asked for: a decode not begun is skipped.
+    // Forgets a prefetched picture that was not asked for: a decode not begun is skipped, a texture
+    // made ahead is let go (and leaves the cache with the unused ones).
     void cancelPrefetch(const std::string& path);
+    // True from prefetchImage until the picture is asked for or cancelled.
     bool isPrefetched(const std::string& path) const;
+    // Once a frame: pictures decoded ahead become textures, their pixels uploaded by the frames'
+    // budget (TextureUploads). Without worker threads the decoder first gets `decodeBudgetMs` of
+    // the frame to decode in.
+    void prepareAhead(double decodeBudgetMs);
+    // Returns once every prefetched picture is decoded: virtual frames (headless) would otherwise
+    // outrun the decoding by a number of frames that depends on the machine's load.
+    void waitForPrefetches() { prefetched_.waitForAll(); }
+    // Pictures decoded on the main thread by addImage(path) since the program started: asked for
+    // before they were decoded ahead.
+    std::uint64_t getMainThreadDecodes() const { return mainThreadDecodes_; }
     // By key, or by the full path of a relative key; nullptr when absent.
     Texture2D* getTextureForKey(const std::string& key) const;
     void removeTexture(Texture2D* texture);
+    // Nothing for a texture held for a prefetch: the step that wants it takes it.
     void removeTextureForKey(const std::string& key);
-    // Drops the textures nothing else retains (reference count 1).
+    // Drops the textures nothing else retains (reference count 1) but those held for a prefetch.
     void removeUnusedTextures();
     void removeAllTextures();
     std::size_t getTextureCount() const { return textures_.size(); }
@@ -45,11 +60,16 @@ public:
 private:
     TextureCache() = default;
     std::string keyFor(const std::string& path) const;
-    Texture2D* addTexture(const std::string& key, Image&& image, std::optional<OpaqueMask> opaque);
+    Texture2D* addTexture(const std::string& key, Image&& image, std::optional<OpaqueMask> opaque,
+                          Texture2D::Upload upload = Texture2D::Upload::NOW);
+    Texture2D* decodeHere(const std::string& key);
 
     std::map<std::string, RefPtr<Texture2D>> textures_;
     PictureDecoder prefetched_;
+    // Prefetched pictures made textures and not yet asked for, with the cache's second reference.
+    std::map<std::string, RefPtr<Texture2D>> heldAhead_;
     std::set<std::string> failedPaths_;
+    std::uint64_t mainThreadDecodes_ = 0;
 };
 
 } // namespace engine::render

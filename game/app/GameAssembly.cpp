@@ -58,9 +58,9 @@ WindowBase::Shell windowShell()
 
 using qor::GameContext;
 
-// The members of the game context in the order they die: the last row dies first, and kinds not
-// listed here (the oven's steps, which hold nothing) before every row. Each is made when first
-// asked for; what a member needs while it dies is in a row above it.
+// The members of the game context in the order they die: the last row dies first, and a kind not
+// listed here before every row. Each is made when first asked for; what a member needs while it
+// dies is in a row above it.
 std::vector<GameContext::Key> deathOrder()
 {
     return {

@@ -1,8 +1,11 @@
 #include "game/app/LoginScene.h"
 
 #include "engine/platform/platform.h"
+#include "engine/render/TextureCache.h"
 #include "game/data/ConfigManager.h"
+#include "game/data/StepPictures.h"
 #include "game/data/WindowsPathTbl.h"
+#include "game/shell/SceneManager.h"
 #include "game/shell/WindowBase.h"
 #include "game/shell/WindowsManager.h"
 
@@ -31,6 +34,9 @@ bool LoginScene::init()
         paths->prefetchImgByWindowIndex(index);
     }
     paths->prefetchImgByWindowIndex(EWINDOW_MAIN);
+    for (const std::string& picture : StepPictures::of(SCENE_MANAGER_SHOW_MAIN)) {
+        engine::render::TextureCache::getInstance().prefetchImage(picture);
+    }
     for (EWINDOW_INDEX index : kept) {
         const WindowInfo* info = paths->getWindowInfo(index);
         if (info != nullptr && info->hasSheet() &&

@@ -58,14 +58,6 @@ void WindowsPathTbl::prefetchImgByWindowIndex(EWINDOW_INDEX index)
     }
 }
 
-void WindowsPathTbl::cancelPrefetchByWindowIndex(EWINDOW_INDEX index)
-{
-    const WindowInfo* info = getWindowInfo(index);
-    if (info != nullptr && info->hasSheet()) {
-        engine::render::TextureCache::getInstance().cancelPrefetch(info->getImgPath());
-    }
-}
-
 void WindowsPathTbl::clearImgByWindowIndex(EWINDOW_INDEX index)
 {
     const WindowInfo* info = getWindowInfo(index);

@@ -35,9 +35,8 @@ public:
     // changes more than once in a frame (the new step's window is built before the old one goes).
     void loadImgByWindowIndex(EWINDOW_INDEX index);
     // Starts decoding the window's sheet on a worker thread, so that loading it later (when the
-    // window is built) does not decode it in that frame; cancelling forgets a sheet not loaded.
+    // window is built) does not decode it in that frame.
     void prefetchImgByWindowIndex(EWINDOW_INDEX index);
-    void cancelPrefetchByWindowIndex(EWINDOW_INDEX index);
     // Lets go of one load; the last one removes the sheet's frames now and queues its texture,
     // released one per RELEASE_INTERVAL tick, newest first.
     void clearImgByWindowIndex(EWINDOW_INDEX index);

@@ -1,6 +1,8 @@
 #include "game/shell/SceneManager.h"
 
 #include "engine/core/core.h"
+#include "engine/render/TextureCache.h"
+#include "game/data/StepPictures.h"
 #include "game/data/WindowsPathTbl.h"
 #include "game/minigames/MiniGTools.h"
 #include "game/platform/QorJni.h"
@@ -10,6 +12,7 @@
 #include "game/shell/RestScreen.h"
 #include "game/shell/WindowsManager.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -31,6 +34,10 @@ std::function<engine::Scene*()>& titleSceneFactory()
     static std::function<engine::Scene*()> factory;
     return factory;
 }
+
+constexpr const char* PREFETCH_KEY = "SceneManager::prefetchStepsReachable";
+// The step's windows build and the last step's pictures go within the first frames of a step.
+constexpr float PREFETCH_DELAY_SECONDS = 0.5f;
 
 void showWindows(std::initializer_list<EWINDOW_INDEX> indices)
 {
@@ -175,21 +182,51 @@ void SceneManager::showScene(int index)
         break;
     }
     curScene_ = index;
-    prefetchSheetOfNextScene();
+    prefetchStepsReachable();
     engine::Director::getInstance().releaseUnusedSoon();
 }
 
-// The next step's sheet decodes while the child plays this one, so the step change does not stall
-// on it; a sheet decoded for a step the child did not take is dropped at the next change.
-void SceneManager::prefetchSheetOfNextScene()
+// The pictures of the steps the child goes on to from this one (the next; from the photo the
+// eating table too, and from the table the photo again) decode while the child plays this one, so
+// the step change does not stall on them; those of a step the child did not take are dropped at
+// the next change. They start once this step's windows are built and the last step's pictures are
+// let go, so that two steps' pictures and their decoding are not held at once. The step before
+// (the back key) is left out: holding its sheets through the next step held 16 MB more at the
+// route's busiest.
+void SceneManager::prefetchStepsReachable()
 {
-    const EWINDOW_INDEX next = firstWindowOfScene(nextScene_);
-    WindowsPathTbl* paths = WindowsPathTbl::getInstance();
-    if (next != prefetchedWindow_) {
-        paths->cancelPrefetchByWindowIndex(prefetchedWindow_);
-        prefetchedWindow_ = next;
+    std::vector<int> reachable = {nextScene_};
+    if (curScene_ == SCENE_MANAGER_SHOW_PHOTO) {
+        reachable.push_back(SCENE_MANAGER_SHOW_EAT);
+    } else if (curScene_ == SCENE_MANAGER_SHOW_EAT) {
+        reachable.push_back(SCENE_MANAGER_SHOW_PHOTO); // the table's way on is back to the photo
     }
-    paths->prefetchImgByWindowIndex(next);
+    std::vector<std::string> wanted;
+    for (int scene : reachable) {
+        const WindowInfo* sheet = WindowsPathTbl::getInstance()->getWindowInfo(firstWindowOfScene(scene));
+        if (sheet != nullptr && sheet->hasSheet()) {
+            wanted.push_back(sheet->getImgPath());
+        }
+        for (std::string& picture : StepPictures::of(scene)) {
+            wanted.push_back(std::move(picture));
+        }
+    }
+    engine::render::TextureCache& textures = engine::render::TextureCache::getInstance();
+    for (const std::string& picture : prefetched_) {
+        if (std::find(wanted.begin(), wanted.end(), picture) == wanted.end()) {
+            textures.cancelPrefetch(picture);
+        }
+    }
+    prefetched_ = std::move(wanted);
+    engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
+    scheduler.unschedule(PREFETCH_KEY, this);
+    scheduler.schedule(
+        [this](float) {
+            for (const std::string& picture : prefetched_) {
+                engine::render::TextureCache::getInstance().prefetchImage(picture);
+            }
+        },
+        this, 0.0f, 0, PREFETCH_DELAY_SECONDS, false, PREFETCH_KEY);
 }
 
 bool SceneManager::holdForRest(std::function<void()> resume)

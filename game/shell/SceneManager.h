@@ -9,6 +9,8 @@ class Scene;
 #include "game/util/Singleton.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 // The steps of the route; -1 for none.
 enum SCENE_MANAGER_SHOW_TYPE : int {
@@ -85,7 +87,7 @@ private:
     static bool isIngredientScene(int scene);
     void clearMaterialsIfLeavingIngredients();
     void bindMiniGameHooks();
-    void prefetchSheetOfNextScene();
+    void prefetchStepsReachable();
     // True when play time is up: the resting screen shows, and `resume` makes the step later.
     bool holdForRest(std::function<void()> resume);
 
@@ -93,5 +95,6 @@ private:
     int nextScene_ = -1;
     int preScene_ = -1;
     int curScene_ = -1;
-    EWINDOW_INDEX prefetchedWindow_ = EWINDOW_NONE;
+    // The pictures decoding ahead for the steps reachable from this one.
+    std::vector<std::string> prefetched_;
 };

@@ -1,3 +1,4 @@
+#include "engine/platform/detail/FreedMemory.h"
 #include "host/app/CapturePaths.h"
 #include "host/app/DesktopHost.h"
 #include "host/app/GameHost.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    engine::platform::allocateFromOnePool();
     host::OptionsResult parsed = host::parseOptions(argc, argv);
     if (!parsed.options) {
         std::cerr << "cakeshop: " << parsed.error << '\n' << host::usageText() << '\n';

@@ -7,6 +7,7 @@
 #include "engine/platform/detail/CpuTime.h"
 #include "engine/platform/platform.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/RenderTexture.h"
 #include "host/gl/HeadlessGLView.h"
 #include "host/gl/SdlGLView.h"
@@ -33,6 +34,8 @@ namespace host {
 namespace {
 
 constexpr float HEADLESS_FRAME_SECONDS = 1.0f / 60.0f;
+// Of a drawn frame, the time effects preloaded without worker threads may begin decoding in.
+constexpr double EFFECT_DECODE_BUDGET_MS = 2.0;
 // Steps of game time a window may run per drawn frame: game time keeps up down to 15 frames a second.
 constexpr int MAX_STEPS_PER_DRAWN_FRAME = 4;
 constexpr int HEADLESS_FRAMES_PER_STATS = 60;
@@ -334,11 +337,18 @@ void Runner::frame(bool draw)
         // Virtual frames would outrun a picture's encoding by a number of frames that depends on
         // the machine's load: its answer comes in the frame after the save, every run.
         engine::RenderTexture::waitForSaves();
+        // The same for the pictures decoding ahead: a step's pictures are ready after its first
+        // frame, as they are after the first few frames of a device.
+        engine::render::TextureCache::getInstance().waitForPrefetches();
     }
     if (draw) {
         director.mainLoop(dt);
     } else {
         director.mainLoopWithoutDrawing(dt);
+    }
+    if (draw) {
+        // Where there are no worker threads the preloaded effects decode between frames.
+        engine::audio::AudioEngine::getInstance().decodeEffectsWithin(EFFECT_DECODE_BUDGET_MS);
     }
     if (hooks_.afterFrame) {
         hooks_.afterFrame(trace_);
@@ -367,7 +377,8 @@ void Runner::addFrameStats(bool drawn)
     stats_.add(cpuMs, drawn && renderer ? renderer->getFrameStats() : engine::render::FrameStats{}, drawn);
     if (hooks_.currentScene) {
         if (std::optional<TraceEvent> change =
-                stepChanges_.add(cpuMs, mainThreadMs, hooks_.currentScene(), getFrame())) {
+                stepChanges_.add(cpuMs, mainThreadMs, hooks_.currentScene(), getFrame(),
+                                 engine::render::TextureCache::getInstance().getMainThreadDecodes())) {
             trace_.write(*change);
         }
     }

@@ -13,7 +13,8 @@ double rounded(double ms)
 
 } // namespace
 
-std::optional<TraceEvent> StepChangeReport::add(double cpuMs, double mainThreadMs, int scene, std::uint64_t frame)
+std::optional<TraceEvent> StepChangeReport::add(double cpuMs, double mainThreadMs, int scene, std::uint64_t frame,
+                                                std::uint64_t mainThreadDecodes)
 {
     std::optional<TraceEvent> done;
     const bool changed = scene_ && *scene_ != scene;
@@ -21,9 +22,13 @@ std::optional<TraceEvent> StepChangeReport::add(double cpuMs, double mainThreadM
         done = finish();
     }
     if (changed) {
-        watch_ = Watch{*scene_, scene, frame, frame, -1, -1, frame};
+        watch_ = Watch{*scene_, scene, frame, frame, -1, -1, frame, decodes_, 0};
     }
     scene_ = scene;
+    decodes_ = mainThreadDecodes;
+    if (watch_) {
+        watch_->decodes = mainThreadDecodes - watch_->decodesBefore;
+    }
     if (watch_ && cpuMs > watch_->worstMs) {
         watch_->worstMs = cpuMs;
         watch_->worstFrame = frame;
@@ -47,7 +52,8 @@ std::optional<TraceEvent> StepChangeReport::finish()
         .set("cpuMsMax", rounded(watch_->worstMs))
         .set("worstFrame", std::int64_t(watch_->worstFrame))
         .set("mainThreadMsMax", rounded(watch_->worstMainThreadMs))
-        .set("worstMainThreadFrame", std::int64_t(watch_->worstMainThreadFrame));
+        .set("worstMainThreadFrame", std::int64_t(watch_->worstMainThreadFrame))
+        .set("mainThreadDecodes", std::int64_t(watch_->decodes));
     watch_.reset();
     return event;
 }

@@ -15,9 +15,11 @@ public:
     static constexpr std::uint64_t FRAMES_WATCHED = 30;
 
     // One frame: its main-thread CPU milliseconds in the game and the engine, and in all (the GL
-    // driver's uploads and drawing too), the scene current after it and its number. The event of
-    // a change whose watch is over (or is cut short by another change), if any.
-    std::optional<TraceEvent> add(double cpuMs, double mainThreadMs, int scene, std::uint64_t frame);
+    // driver's uploads and drawing too), the scene current after it, its number and the pictures
+    // decoded on the main thread since the program started. The event of a change whose watch is
+    // over (or is cut short by another change), if any.
+    std::optional<TraceEvent> add(double cpuMs, double mainThreadMs, int scene, std::uint64_t frame,
+                                  std::uint64_t mainThreadDecodes = 0);
     // The event of the change still watched, if any (the run ends).
     std::optional<TraceEvent> finish();
 
@@ -30,9 +32,12 @@ private:
         double worstMs = -1;
         double worstMainThreadMs = -1;
         std::uint64_t worstMainThreadFrame = 0;
+        std::uint64_t decodesBefore = 0;
+        std::uint64_t decodes = 0;
     };
 
     std::optional<int> scene_;
+    std::uint64_t decodes_ = 0;
     std::optional<Watch> watch_;
 };
 

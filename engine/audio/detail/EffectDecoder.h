@@ -16,7 +16,8 @@
 namespace engine::audio {
 
 // Decodes opened effects on one background thread, in the order they were started, so that
-// preloading every effect costs the main thread only the opening of the files. Each decode is
+// preloading every effect costs the main thread only the opening of the files; without worker
+// threads (the web), in turn between frames (decodeWithin). Each decode is
 // known by a key (the file's full path). Main thread only, apart from the worker it owns.
 class EffectDecoder {
 public:
@@ -38,6 +39,9 @@ public:
     std::optional<Samples> take(const std::string& key);
     // Forgets the key's decode: it is dropped when waiting, cut short when running.
     void forget(const std::string& key);
+    // Without worker threads: decodes waiting effects in turn, on the calling thread, beginning one
+    // only while less than `budgetMs` of wall time has gone since the call. With a worker, nothing.
+    void decodeWithin(double budgetMs);
 
 private:
     enum class Stage { WAITING, RUNNING, DECODED };

@@ -27,6 +27,8 @@ public:
     // The decoded effect, waiting for its background decode if need be; nullptr when it cannot be
     // decoded (Mix_GetError says why).
     Mix_Chunk* load(const std::string& fullPath);
+    // See EffectDecoder::decodeWithin.
+    void decodeWithin(double budgetMs) { decoder_.decodeWithin(budgetMs); }
     // pan -1 (left) .. 1 (right), gain and effectsVolume 0..1. False when no channel is left.
     bool play(Mix_Chunk* chunk, unsigned handle, bool loop, float pan, float gain, float effectsVolume);
     void stop(unsigned handle);

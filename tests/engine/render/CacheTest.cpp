@@ -10,6 +10,7 @@
 #include "tests/support/HeadlessGL.h"
 #include "tests/support/UnreadableFile.h"
 
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -241,6 +242,28 @@ TEST_F(CacheTest, APrefetchedPictureLoadsAsOneDecodedAtOnce)
     EXPECT_TRUE(colorNear(gl.pixelAt(50, 50), RED));
 }
 
+// The frames make a decoded picture a texture before anything asks for it; the step that asks
+// finds it ready, with nothing decoded on the main thread, even after the unused textures went.
+TEST_F(CacheTest, APictureDecodedAheadIsATextureBeforeItIsAskedFor)
+{
+    const std::uint64_t decodedHere = textures().getMainThreadDecodes();
+    textures().prefetchImage("UI/red.png");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (textures().getTextureForKey("UI/red.png") == nullptr && std::chrono::steady_clock::now() < deadline) {
+        gl.renderFrames(1);
+    }
+    ASSERT_NE(textures().getTextureForKey("UI/red.png"), nullptr);
+    textures().removeUnusedTextures();
+    render::Texture2D* red = textures().addImage("UI/red.png");
+    EXPECT_EQ(red, textures().getTextureForKey("UI/red.png"));
+    EXPECT_EQ(textures().getMainThreadDecodes(), decodedHere);
+    EXPECT_FALSE(textures().isPrefetched("UI/red.png"));
+
+    // Asked for without a prefetch: decoded here, and counted.
+    textures().addImage("UI/green.png");
+    EXPECT_EQ(textures().getMainThreadDecodes(), decodedHere + 1);
+}
+
 TEST_F(CacheTest, PicturesPrefetchedTogetherAreTakenInAnyOrder)
 {
     textures().prefetchImage("UI/red.png");
@@ -254,11 +277,15 @@ TEST_F(CacheTest, PicturesPrefetchedTogetherAreTakenInAnyOrder)
     EXPECT_FALSE(textures().isPrefetched("UI/red.png") || textures().isPrefetched("UI/green.png"));
 }
 
-TEST_F(CacheTest, PrefetchingSkipsCachedPicturesAndCancelledOnesLeaveNothing)
+TEST_F(CacheTest, PrefetchingKeepsCachedPicturesAndCancelledOnesLeaveNothing)
 {
-    textures().addImage("UI/green.png");
+    render::Texture2D* green = textures().addImage("UI/green.png");
     textures().prefetchImage("UI/green.png");
-    EXPECT_FALSE(textures().isPrefetched("UI/green.png")) << "already a texture";
+    EXPECT_TRUE(textures().isPrefetched("UI/green.png")) << "held for the step that wants it";
+    textures().removeUnusedTextures();
+    textures().removeTextureForKey("UI/green.png");
+    EXPECT_EQ(textures().addImage("UI/green.png"), green) << "kept, not decoded again";
+    EXPECT_FALSE(textures().isPrefetched("UI/green.png"));
 
     textures().prefetchImage("UI/red.png");
     textures().cancelPrefetch("UI/red.png");

@@ -4,9 +4,11 @@
 #include "game/data/MessageTbl.h"
 #include "game/data/Player.h"
 #include "game/data/SkMaterialTbl.h"
+#include "game/data/StepPictures.h"
 #include "game/data/WindowIndex.h"
 #include "tests/support/GameTestEnvironment.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -50,6 +52,22 @@ TEST_F(ResourceTablesTest, EveryOfferedCandleMouldAndCreamShellHasItsRow)
     EXPECT_NE(CandleTbl::getInstance()->getFirePosByCandleTag(Player().getSelectCandleTag()), engine::Vec2::zero());
     EXPECT_NE(CreamShellTbl::getInstance()->getBowlPosBySelectCakeTag(Player().getSelectCakeMoldTag()),
               engine::Vec2::zero());
+}
+
+// A picture decoded ahead under a name that is not there would be decoded again, in the frame of
+// the step change, under its real one.
+TEST_F(ResourceTablesTest, EveryPictureAStepDecodesAheadIsThere)
+{
+    for (int scene = 0; scene <= 12; ++scene) {
+        const std::vector<std::string> pictures = StepPictures::of(scene);
+        EXPECT_FALSE(pictures.empty()) << "scene " << scene;
+        for (const std::string& picture : pictures) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(CAKESHOP_SOURCE_DIR "/Resources/" + picture))
+                << "scene " << scene << ": " << picture;
+        }
+    }
+    EXPECT_TRUE(StepPictures::of(-1).empty());
+    EXPECT_TRUE(StepPictures::of(13).empty());
 }
 
 TEST_F(ResourceTablesTest, EveryMessageTheWindowsAskForHasAText)

@@ -68,15 +68,18 @@ TEST_F(SceneSequenceTest, TheNextStepsSheetIsDecodedAheadAndDroppedWhenTheChildG
     };
     engine::render::TextureCache& textures = engine::render::TextureCache::getInstance();
     scenes().showScene(SCENE_MANAGER_SHOW_SECOND_LOADING);
+    EXPECT_FALSE(textures.isPrefetched(sheetOf(EWINDOW_GATE))) << "not while the step's own windows build";
+    frames(31);
     EXPECT_TRUE(textures.isPrefetched(sheetOf(EWINDOW_GATE)));
 
     // A jump past the gate: its sheet is not wanted any more, the next step's is.
     scenes().showScene(SCENE_MANAGER_SHOW_SELECT_MATERIAL);
     EXPECT_FALSE(textures.isPrefetched(sheetOf(EWINDOW_GATE)));
+    frames(31);
     EXPECT_TRUE(textures.isPrefetched(sheetOf(EWINDOW_CUT_FRUIT)));
 
     WindowsPathTbl::getInstance()->loadImgByWindowIndex(EWINDOW_CUT_FRUIT);
-    EXPECT_FALSE(textures.isPrefetched(sheetOf(EWINDOW_CUT_FRUIT)));
+    EXPECT_FALSE(textures.isPrefetched(sheetOf(EWINDOW_CUT_FRUIT))) << "taken by the window that asked";
     EXPECT_NE(textures.getTextureForKey(sheetOf(EWINDOW_CUT_FRUIT)), nullptr);
 }
 
