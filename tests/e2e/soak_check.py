@@ -3,10 +3,9 @@
 shots) ten times over at 1080x1920, each from the title where the last one ended.
 
 Memory stays flat: the memory held on the title after each route (the resident size of the last
-`--stats` event before the next Play) stays within a band of 20 MB over the ten routes, and the
-run's peak stays under 200 MB. Flat, not equal: when the picture decoder's thread happens to run
-moves it by up to 10 MB from route to route, and the first route leaves about 16 MB that the later
-ones reuse; without freed memory handed back the same run swings by 40 MB and more.
+`--stats` event before the next Play) stays within 10 MB of what the first route left, and the
+run's peak stays under 200 MB. Flat, not equal: it moves by a few MB from route to route; without
+freed memory handed back the same run swings by 40 MB and more.
 Every step change of the route has its `stepChange` event. Under the sanitizers (their own
 memory) only the flatness is checked.
 
@@ -23,7 +22,7 @@ from cakeshop_run import Checks, sanitized
 
 SIZE = "1080x1920"
 ROUTES = 10
-BAND_MB = 20
+FROM_FIRST_MB = 10
 PEAK_ALLOWED_KB = 200 * 1024
 # After the route's last step the title waits 1 s, and the next route 1.5 s more before its Play.
 TITLE_FRAMES = 150
@@ -81,7 +80,8 @@ def main(argv):
     held = held_on_title(events)
     print(f"{ROUTES} routes: {held} MB on the title after each, peak {peak_kb // 1024} MB")
     if check(len(held) == ROUTES and None not in held, f"the title reached after each route: {held}"):
-        check(max(held) - min(held) <= BAND_MB, f"{min(held)} to {max(held)} MB on the title")
+        drift = max(abs(mb - held[0]) for mb in held)
+        check(drift <= FROM_FIRST_MB, f"{drift:.1f} MB from the first route's {held[0]} MB on the title")
     if plain:
         check(peak_kb <= PEAK_ALLOWED_KB, f"peak {peak_kb // 1024} MB")
     scenes = [e for e in events if e["event"] == "scene"]
