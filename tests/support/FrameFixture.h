@@ -34,7 +34,7 @@ private:
 };
 
 // Releases what a case autoreleased, so that nothing is left in the pool when the program ends.
-class PoolDrainingTest : public ::testing::Test {
+class PoolDrainingFixture : public ::testing::Test {
 protected:
     void TearDown() override { AutoreleasePool::instance().drain(); }
 };

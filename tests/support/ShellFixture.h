@@ -10,7 +10,7 @@
 #include "game/shell/SceneManager.h"
 #include "game/shell/WindowsManager.h"
 #include "tests/support/GameTestEnvironment.h"
-#include "tests/support/HeadlessGL.h"
+#include "tests/support/HeadlessGLFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -20,11 +20,11 @@ namespace shell_test {
 // A headless director over the shell's test content (tests/data/game/shell, then Resources/ for
 // the sounds), the game test environment (writable folder, store, recordings), and a running
 // empty scene. The test's game context is fresh: the route starts with no scene.
-class ShellTest : public test_support::HeadlessGLTest {
+class ShellFixture : public test_support::HeadlessGLFixture {
 protected:
     void SetUp() override
     {
-        HeadlessGLTest::SetUp();
+        HeadlessGLFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

@@ -5,7 +5,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "tests/engine/armature/ArmatureTestSupport.h"
-#include "tests/support/HeadlessGL.h"
+#include "tests/support/HeadlessGLFixture.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -27,11 +27,11 @@ const Color4B CREAM{255, 244, 224, 255};
 }
 
 // A 640 x 960 canvas with a cream background in a running scene.
-class ArmatureDraw : public test_support::HeadlessGLTest {
+class ArmatureDraw : public test_support::HeadlessGLFixture {
 protected:
     void SetUp() override
     {
-        HeadlessGLTest::SetUp();
+        HeadlessGLFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

@@ -4,7 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
-#include "tests/support/HeadlessGL.h"
+#include "tests/support/HeadlessGLFixture.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -32,11 +32,11 @@ int brightestAround(test_support::HeadlessGL& gl, int x, int y, int radius)
     return best;
 }
 
-class ParticleDraw : public test_support::HeadlessGLTest {
+class ParticleDraw : public test_support::HeadlessGLFixture {
 protected:
     void SetUp() override
     {
-        HeadlessGLTest::SetUp();
+        HeadlessGLFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

@@ -3,7 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
-#include "tests/support/HeadlessGL.h"
+#include "tests/support/HeadlessGLFixture.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,7 +20,7 @@ inline std::ostream& operator<<(std::ostream& out, const Color4B& c)
 namespace drawing_test {
 
 // A running scene on a 640 x 960 frame (one pixel per design unit), cleared to black.
-class DrawingFixture : public test_support::HeadlessGLTest {
+class DrawingFixture : public test_support::HeadlessGLFixture {
 protected:
     struct Ink {
         int count = 0;

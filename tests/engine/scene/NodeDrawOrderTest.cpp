@@ -1,6 +1,6 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
-#include "tests/support/HeadlessGL.h"
+#include "tests/support/HeadlessGLFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -34,7 +34,7 @@ private:
     std::vector<DrawRecord>* records_ = nullptr;
 };
 
-class NodeDrawOrderTest : public test_support::HeadlessGLTest {
+class NodeDrawOrderTest : public test_support::HeadlessGLFixture {
 protected:
     RecordingNode* add(Node& parent, const std::string& name, int z)
     {

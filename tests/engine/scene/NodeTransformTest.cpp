@@ -45,7 +45,7 @@ struct WorldCase {
     Vec2 world;
 };
 
-class WorldConversionTest : public PoolDrainingTest, public ::testing::WithParamInterface<WorldCase> {};
+class WorldConversionTest : public PoolDrainingFixture, public ::testing::WithParamInterface<WorldCase> {};
 
 TEST_P(WorldConversionTest, PointsGoToTheWorldAndBack)
 {
@@ -91,7 +91,7 @@ struct BoxCase {
     Rect expected;
 };
 
-class BoundingBoxTest : public PoolDrainingTest, public ::testing::WithParamInterface<BoxCase> {};
+class BoundingBoxTest : public PoolDrainingFixture, public ::testing::WithParamInterface<BoxCase> {};
 
 TEST_P(BoundingBoxTest, IsTheContentInTheParentsSpace)
 {
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {-7.0711f, -7.0711f, 14.1421f, 14.1421f}}),
     [](const ::testing::TestParamInfo<BoxCase>& info) { return info.param.name; });
 
-using NodeAppearanceTest = PoolDrainingTest;
+using NodeAppearanceTest = PoolDrainingFixture;
 
 TEST_F(NodeAppearanceTest, OpacityAndColourCascadeUnlessTurnedOff)
 {

@@ -3,7 +3,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "tests/support/HeadlessGL.h"
+#include "tests/support/HeadlessGLFixture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,11 +17,11 @@ const std::string SAMPLE = std::string(CAKESHOP_SOURCE_DIR) + "/Resources/galler
 const Color4B BACKGROUND{205, 236, 250, 255}; // pale sky
 const Vec2 ORIGIN{320, 300};                  // where the cupcake stands
 
-class SkeletonRender : public test_support::HeadlessGLTest {
+class SkeletonRender : public test_support::HeadlessGLFixture {
 protected:
     void SetUp() override
     {
-        HeadlessGLTest::SetUp();
+        HeadlessGLFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

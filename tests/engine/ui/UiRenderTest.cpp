@@ -6,7 +6,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ui.h"
-#include "tests/support/HeadlessGL.h"
+#include "tests/support/HeadlessGLFixture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -24,11 +24,11 @@ bool near(Color4B a, Color4B b, int tolerance = 12)
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
-class UiRenderTest : public test_support::HeadlessGLTest {
+class UiRenderTest : public test_support::HeadlessGLFixture {
 protected:
     void SetUp() override
     {
-        HeadlessGLTest::SetUp();
+        HeadlessGLFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

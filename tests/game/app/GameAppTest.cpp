@@ -43,12 +43,12 @@ TEST(DesignMetricsTest, AnEmptyWindowGivesThePlainCanvas)
     EXPECT_FLOAT_EQ(m.destinyX, 0.0f);
 }
 
-class GameAppTest : public shell_test::ShellTest {
+class GameAppTest : public shell_test::ShellFixture {
 protected:
     void TearDown() override
     {
         DesignMetrics{}.apply(); // the globals as the process starts
-        ShellTest::TearDown();
+        ShellFixture::TearDown();
     }
 };
 

@@ -7,12 +7,12 @@
 
 namespace {
 
-class GameContextEndTest : public shell_test::ShellTest {
+class GameContextEndTest : public shell_test::ShellFixture {
 protected:
     void TearDown() override
     {
         DesignMetrics{}.apply(); // the globals as the process starts
-        ShellTest::TearDown();
+        ShellFixture::TearDown();
     }
 };
 

@@ -5,7 +5,7 @@
 #include "game/component/GraphicsBoardTool.h"
 #include "game/component/Utils.h"
 #include "tests/support/GameTestEnvironment.h"
-#include "tests/support/HeadlessGL.h"
+#include "tests/support/HeadlessGLFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -48,11 +48,11 @@ engine::Sprite* twoColourSprite(int width, int height, Color4B top, Color4B bott
 }
 
 // A board 200 x 100 at the bottom left of a white screen, with a white 10 x 10 brush frame.
-class GraphicsBoardTest : public test_support::HeadlessGLTest {
+class GraphicsBoardTest : public test_support::HeadlessGLFixture {
 protected:
     void SetUp() override
     {
-        HeadlessGLTest::SetUp();
+        HeadlessGLFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

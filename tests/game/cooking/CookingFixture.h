@@ -19,7 +19,7 @@ namespace cooking_test {
 // The shell's headless director, writable folder and recordings, over the game's real content
 // (with extra folders searched first when a test asks), the ingredient and window tables loaded.
 // Frames are 1/60 s.
-class CookingFixture : public shell_test::ShellTest {
+class CookingFixture : public shell_test::ShellFixture {
 protected:
     static constexpr float FRAME = 1.0f / 60.0f;
 
@@ -27,7 +27,7 @@ protected:
 
     void setUpWith(std::vector<std::string> frontFolders)
     {
-        ShellTest::SetUp();
+        ShellFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

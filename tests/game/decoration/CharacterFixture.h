@@ -5,7 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/skeleton/skeleton.h"
 #include "tests/support/GameTestEnvironment.h"
-#include "tests/support/HeadlessGL.h"
+#include "tests/support/HeadlessGLFixture.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,13 +16,13 @@ namespace characters_test {
 
 // A running scene in a headless director over the game's real content, so the characters play
 // the skeletons the game ships, in the game test environment. Frames are 1/60 s.
-class CharacterFixture : public test_support::HeadlessGLTest {
+class CharacterFixture : public test_support::HeadlessGLFixture {
 protected:
     static constexpr float FRAME = 1.0f / 60.0f;
 
     void SetUp() override
     {
-        HeadlessGLTest::SetUp();
+        HeadlessGLFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

@@ -18,13 +18,13 @@ namespace decoration_test {
 // The shell's headless director over the game's real content, with the fresh game's cake state of
 // the default mould and an empty piece registry. Frames are 1/60 s; touches are one finger in
 // design units.
-class DecorationFixture : public shell_test::ShellTest {
+class DecorationFixture : public shell_test::ShellFixture {
 protected:
     static constexpr float FRAME = 1.0f / 60.0f;
 
     void SetUp() override
     {
-        ShellTest::SetUp();
+        ShellFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

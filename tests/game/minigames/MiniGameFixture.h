@@ -14,13 +14,13 @@
 namespace minigames_test {
 
 // A mini-game test: seeded randomness, sound on unless a case turns it off, trip results kept.
-class MiniGameFixture : public shell_test::ShellTest {
+class MiniGameFixture : public shell_test::ShellFixture {
 protected:
     using AudioOp = engine::audio::AudioOperation;
 
     void SetUp() override
     {
-        ShellTest::SetUp();
+        ShellFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

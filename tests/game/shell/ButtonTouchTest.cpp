@@ -20,11 +20,11 @@ struct Gesture {
 };
 
 // A 100 x 100 button in the middle of the screen whose action counts its calls.
-class ButtonTouchTest : public ShellTest {
+class ButtonTouchTest : public ShellFixture {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
+        ShellFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

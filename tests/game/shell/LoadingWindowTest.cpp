@@ -8,7 +8,7 @@
 namespace shell_test {
 namespace {
 
-using LoadingWindowTest = ShellTest;
+using LoadingWindowTest = ShellFixture;
 
 TEST_F(LoadingWindowTest, TheFirstWindowHandsOverToTheTitleAfterOneFrame)
 {

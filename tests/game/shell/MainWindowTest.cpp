@@ -20,11 +20,11 @@ using engine::audio::AudioOperation;
 constexpr engine::Vec2 START_CENTRE{320.0f, 360.0f};
 constexpr int SPIN_IN_FRAMES = 62;
 
-class MainWindowTest : public shell_test::ShellTest {
+class MainWindowTest : public shell_test::ShellFixture {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
+        ShellFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

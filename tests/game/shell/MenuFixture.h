@@ -35,14 +35,14 @@ public:
 };
 
 // The real content (layouts, sheets, message texts) over the shell's headless director.
-class MenuFixture : public shell_test::ShellTest {
+class MenuFixture : public shell_test::ShellFixture {
 protected:
     // Frames of the box's pop-in (0.3 s) with a little to spare.
     static constexpr int POP_IN_FRAMES = 20;
 
     void SetUp() override
     {
-        ShellTest::SetUp();
+        ShellFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

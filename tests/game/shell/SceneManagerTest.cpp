@@ -7,7 +7,7 @@
 namespace shell_test {
 namespace {
 
-using SceneSequenceTest = ShellTest;
+using SceneSequenceTest = ShellFixture;
 
 SceneManager& scenes()
 {

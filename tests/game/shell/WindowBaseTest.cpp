@@ -59,11 +59,11 @@ public:
     bool nextWithReturn = true;
 };
 
-class WindowBaseTest : public ShellTest {
+class WindowBaseTest : public ShellFixture {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
+        ShellFixture::SetUp();
         if (IsSkipped()) {
             return;
         }

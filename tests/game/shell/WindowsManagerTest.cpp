@@ -10,7 +10,7 @@
 namespace shell_test {
 namespace {
 
-using WindowRegistryTest = ShellTest;
+using WindowRegistryTest = ShellFixture;
 
 WindowsManager& windows()
 {

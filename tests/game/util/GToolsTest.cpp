@@ -5,7 +5,7 @@
 #include "engine/ui/ui.h"
 #include "tests/support/DeviceMetrics.h"
 #include "tests/support/GameTestEnvironment.h"
-#include "tests/support/HeadlessGL.h"
+#include "tests/support/HeadlessGLFixture.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -188,7 +188,7 @@ TEST(GToolsTest, NativeAdRectanglesInDevicePixels)
     EXPECT_EQ(env.singleHostCall().args, ints({-1, 168, 1080, 337, 0}));
 }
 
-class GToolsAnimationTest : public test_support::HeadlessGLTest {
+class GToolsAnimationTest : public test_support::HeadlessGLFixture {
 protected:
     void addFrames(const std::string& prefix, int count)
     {
