@@ -1,5 +1,6 @@
-// The page around the game: settings kept over a reload, a start without the network after one
-// visit, and clear messages where the game cannot start (a damaged content package, no WebGL).
+// The page around the game: settings kept over a reload, the stations' content fetched after the
+// title and waited for, a start without the network after one visit, and clear messages where
+// the game cannot start (a damaged content package, no WebGL).
 'use strict';
 const assert = require('assert');
 const test = require('node:test');
@@ -53,12 +54,44 @@ test('the sound switched off on the title stays off after a reload', { timeout: 
   });
 });
 
+// The title's Play on the page.
+async function play(page) {
+  const [, designHeight] = await page.evaluate(() => window.cakeshopTest.designSize());
+  return `tap 320 ${(360 * designHeight) / 960}`;
+}
+
+test('the second loading screen waits for the stations\' content, fetched after the title', { timeout: 120000 }, async () => {
+  await withPage([], async (browser, server) => {
+    const { page } = browser;
+    server.held.add('content-later.data');
+    await page.goto(server.url + '?test');
+    await waitForGame(page);
+    const driver = new Driver(page, '');
+    await driver.start();
+    await driver.play(`wait-scene 0 10\nwait 1.2\n${await play(page)}\nwait-scene 1 3\nwait 4`);
+    assert.strictEqual(await page.evaluate(() => window.cakeshopTest.scene()), 1, 'the full bar waits in scene 1');
+    assert.ok(server.requests.includes('content-later.data'), 'the rest was asked for after the title');
+    server.release();
+    await driver.play('wait-scene 2 10\nwait 1');
+    assert.ok(await page.evaluate(() => window.cakeshopTest.contentComplete()), 'the rest arrived');
+    const missing = browser.log.filter((line) => /not found|cannot|missing/i.test(line));
+    assert.deepStrictEqual(missing, [], 'no picture or sound was missing');
+  });
+});
+
 test('after one visit the game starts without the network', { timeout: 120000 }, async () => {
   await withPage([], async ({ page, context }, server) => {
     await page.goto(server.url + '?test');
     await waitForGame(page);
     // The offline copy is whole once the worker is active.
     await page.evaluate(() => navigator.serviceWorker.ready);
+    const kept = await page.evaluate(async () => {
+      const [name] = await caches.keys();
+      return (await (await caches.open(name)).keys()).map((request) => new URL(request.url).pathname.slice(1));
+    });
+    for (const part of ['content.data', 'content-later.data', 'cakeshop.wasm', '']) {
+      assert.ok(kept.includes(part), `the offline copy holds "${part}" (${kept})`);
+    }
     await context.setOffline(true);
     await server.close();
     await page.reload();
@@ -68,18 +101,23 @@ test('after one visit the game starts without the network', { timeout: 120000 },
 });
 
 test('a damaged content package or program says so on the page', { timeout: 120000 }, async () => {
-  for (const [file, words] of [['content.data', /pictures and sounds.*damaged/], ['cakeshop.wasm', /program.*damaged/]]) {
+  const damaged = [['content.data', /pictures and sounds \(content\.data\).*damaged/],
+                   ['content-later.data', /pictures and sounds \(content-later\.data\).*damaged/],
+                   ['cakeshop.wasm', /program.*damaged/]];
+  for (const [file, words] of damaged) {
     await withPage([], async ({ page }, server) => {
       server.damaged.add(file);
       await page.goto(server.url + '?test');
       assert.match(await message(page), words, `${file} damaged`);
     });
   }
-  await withPage([], async ({ page }, server) => {
-    server.missing.add('content.data');
-    await page.goto(server.url + '?test');
-    assert.match(await message(page), /content\.data is missing/, 'content.data missing');
-  });
+  for (const file of ['content.data', 'content-later.data']) {
+    await withPage([], async ({ page }, server) => {
+      server.missing.add(file);
+      await page.goto(server.url + '?test');
+      assert.match(await message(page), new RegExp(`${file.replace('.', '\\.')} is missing`), `${file} missing`);
+    });
+  }
 });
 
 test('a browser without WebGL says so on the page', { timeout: 60000 }, async () => {
