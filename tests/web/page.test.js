@@ -1,6 +1,7 @@
 // The page around the game: settings kept over a reload, the stations' content fetched after the
-// title and waited for, a start without the network after one visit, and clear messages where
-// the game cannot start (a damaged content package, no WebGL).
+// title and waited for, a start without the network after one visit, an offline copy that keeps
+// no damaged file, and clear messages where the game cannot start (a damaged content package, no
+// WebGL).
 'use strict';
 const assert = require('assert');
 const test = require('node:test');
@@ -97,6 +98,40 @@ test('after one visit the game starts without the network', { timeout: 120000 },
     await page.reload();
     await waitForGame(page);
     assert.ok(await page.evaluate(() => window.cakeshopTest.scene()) >= 0, 'the game runs offline');
+  });
+});
+
+test('the offline worker keeps no damaged file, and the copy kept before stays', { timeout: 120000 }, async () => {
+  await withPage([], async ({ page, context }, server) => {
+    server.damagedForWorker.add('cakeshop.wasm');
+    await page.goto(server.url + '?test');
+    await waitForGame(page);
+    // A copy an earlier build left, which a failed install must leave alone.
+    await page.evaluate(async () => (await caches.open('cakeshop-0123456789abcdef')).put('kept', new Response('old')));
+    const state = await page.evaluate(async () => {
+      while (!(await navigator.serviceWorker.getRegistration())) await new Promise((r) => setTimeout(r, 50));
+      const registration = await navigator.serviceWorker.getRegistration();
+      const worker = registration.installing || registration.waiting || registration.active;
+      const settled = () => ['redundant', 'installed', 'activated'].includes(worker.state);
+      await new Promise((resolve) => {
+        worker.addEventListener('statechange', () => settled() && resolve());
+        if (settled()) resolve();
+      });
+      return worker.state;
+    });
+    assert.strictEqual(state, 'redundant', 'a damaged program fails the install');
+    assert.deepStrictEqual(await page.evaluate(() => caches.keys()), ['cakeshop-0123456789abcdef'], 'only the old copy is kept');
+    assert.ok(await page.evaluate(() => window.cakeshopTest.scene()) >= 0, 'the game plays on');
+
+    // Whole again: the next start keeps its copy and starts without the network.
+    server.damagedForWorker.clear();
+    await page.reload();
+    await waitForGame(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await context.setOffline(true);
+    await server.close();
+    await page.reload();
+    await waitForGame(page);
   });
 });
 

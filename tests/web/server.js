@@ -1,5 +1,6 @@
 // A static server for build/web on 127.0.0.1 (a free port), counting the bytes it sends; a test
-// may have it send a file damaged, refuse it, or hold it back until released.
+// may have it send a file damaged (to everyone, or to the offline worker only: its requests come
+// from sw.js), refuse it, or hold it back until released.
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -11,7 +12,7 @@ const TYPES = {
 };
 
 async function serve(root) {
-  const state = { sent: 0, damaged: new Set(), missing: new Set(), held: new Set(),
+  const state = { sent: 0, damaged: new Set(), missing: new Set(), damagedForWorker: new Set(), held: new Set(),
                   requests: [] };
   const waiting = [];
   state.release = () => {
@@ -29,7 +30,8 @@ async function serve(root) {
     }
     if (state.held.has(name)) await new Promise((go) => waiting.push(go));
     let body = fs.readFileSync(file);
-    if (state.damaged.has(name)) {
+    const fromWorker = /\/sw\.js$/.test(request.headers.referer || '');
+    if (state.damaged.has(name) || (fromWorker && state.damagedForWorker.has(name))) {
       body = Buffer.from(body); // a copy: the file stays whole
       for (let i = 0; i < body.length; i += 4096) body[i] ^= 0x5a;
     }
