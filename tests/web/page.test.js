@@ -135,6 +135,28 @@ test('the offline worker keeps no damaged file, and the copy kept before stays',
   });
 });
 
+test('Escape and Backspace are the back key, but Backspace in a text field', { timeout: 120000 }, async () => {
+  await withPage([], async ({ page }, server) => {
+    await page.goto(server.url + '?test');
+    await waitForGame(page);
+    const driver = new Driver(page, '');
+    await driver.start();
+    const asked = () => page.evaluate(() => !!window.cakeshopTest.node('HostExitYes'));
+    await driver.play('wait-scene 0 10\nwait 1');
+    for (const key of ['Escape', 'Backspace']) {
+      await page.keyboard.press(key);
+      await driver.play('wait 0.5');
+      assert.ok(await asked(), `${key} on the title asks whether to leave`);
+      await driver.play('tap-node HostExitNo\nwait 0.5');
+      assert.ok(!(await asked()), 'the cross keeps the game');
+    }
+    await page.evaluate(() => document.body.appendChild(document.createElement('input')).focus());
+    await page.keyboard.press('Backspace');
+    await driver.play('wait 0.5');
+    assert.ok(!(await asked()), 'Backspace in a text field is the field\'s');
+  });
+});
+
 test('a damaged content package or program says so on the page', { timeout: 120000 }, async () => {
   const damaged = [['content.data', /pictures and sounds \(content\.data\).*damaged/],
                    ['content-later.data', /pictures and sounds \(content-later\.data\).*damaged/],

@@ -18,9 +18,10 @@ const E2E = path.join(ROOT, 'tests', 'e2e');
 // A 16:9 phone (the desktop route's tall screen) at two device pixels to the CSS pixel, and a
 // tablet at one: Chromium draws WebGL in software here, and a tablet's 1640x2360 pixels would
 // hold the game below 60 frames a second.
+// The phone's back keys are the browser's back, the tablet's its keyboard's Escape and Backspace.
 const VIEWPORTS = {
-  phone: { viewport: { width: 360, height: 640 }, scale: 2 },
-  tablet: { viewport: { width: 820, height: 1180 }, scale: 1 },
+  phone: { viewport: { width: 360, height: 640 }, scale: 2, backKeys: ['history'] },
+  tablet: { viewport: { width: 820, height: 1180 }, scale: 1, backKeys: ['Escape', 'Backspace'] },
 };
 
 // The route's script and scenes, as tests/e2e/route_check.py plays them in the program, for the
@@ -32,7 +33,7 @@ function route(designHeight) {
   return JSON.parse(out);
 }
 
-for (const [name, { viewport, scale }] of Object.entries(VIEWPORTS)) {
+for (const [name, { viewport, scale, backKeys }] of Object.entries(VIEWPORTS)) {
   test(`the whole route by touch on a ${name} (${viewport.width}x${viewport.height})`, { timeout: 600000 }, async () => {
     const server = await serve(BUILD);
     const browser = await open(viewport, [], scale);
@@ -44,7 +45,7 @@ for (const [name, { viewport, scale }] of Object.entries(VIEWPORTS)) {
       await waitForGame(browser.page);
       const [, designHeight] = await browser.page.evaluate(() => window.cakeshopTest.designSize());
       const { script, scenes } = route(designHeight);
-      const driver = new Driver(browser.page, out);
+      const driver = new Driver(browser.page, out, backKeys);
       await driver.start();
       await driver.play(script.replace(/\{out\}/g, out));
 

@@ -195,6 +195,23 @@
     if (Module.calledRun) Module._cakeshop_back();
   });
 
+  // Escape, and Backspace outside a text field, are the back key too, as in the desktop's window:
+  // on release, once a press.
+  function isBackKey(event) {
+    const target = event.target;
+    const typing = target instanceof HTMLElement &&
+      (target.isContentEditable || /^(INPUT|TEXTAREA|SELECT)$/.test(target.tagName));
+    return event.key === 'Escape' || (event.key === 'Backspace' && !typing);
+  }
+  window.addEventListener('keydown', (event) => {
+    if (isBackKey(event)) event.preventDefault();
+  });
+  window.addEventListener('keyup', (event) => {
+    if (!isBackKey(event)) return;
+    event.preventDefault();
+    if (Module.calledRun) Module._cakeshop_back();
+  });
+
   // On a phone the game fills the screen: the first touch asks for fullscreen where allowed.
   canvas.addEventListener('touchend', function first() {
     canvas.removeEventListener('touchend', first);
