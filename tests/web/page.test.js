@@ -157,6 +157,29 @@ test('Escape and Backspace are the back key, but Backspace in a text field', { t
   });
 });
 
+test('the grown-ups corner by touch: the door, its numbers, the page, a slider, the empty album', { timeout: 120000 }, async () => {
+  await withPage([], async ({ page }, server) => {
+    await page.goto(server.url + '?test');
+    await waitForGame(page);
+    const driver = new Driver(page, '');
+    await driver.start();
+    await driver.play('wait-scene 0 10\nwait 1.2\ntap-node Button_ForParent\nwait 0.5');
+    const logs = async (tag) => (await trace(page)).filter((e) => e.event === 'log' && e.tag === tag).map((e) => e.text);
+    const asked = (await logs('ParentsGate')).map((t) => t.match(/the gate asks for (\d) (\d) (\d)/)).find(Boolean);
+    assert.ok(asked, 'the gate says in its log which numbers it asks for');
+    await driver.play(asked.slice(1).map((digit) => `tap-node ParentsGate/Key_${digit}`).join('\n') + '\nwait 0.5');
+    assert.ok(await page.evaluate(() => window.cakeshopTest.node('GrownUpsPage/Button_Close')), 'the grown-ups page opened');
+    const heard = (await trace(page)).length;
+    await driver.play('drag-node GrownUpsPage/Slider_Music 200 0 0.3\ntap-node GrownUpsPage/Button_Close\nwait 0.5');
+    const music = (await trace(page)).slice(heard).filter((e) => e.event === 'music' && e.op === 'volume').map((e) => e.volume);
+    assert.ok(music.length > 5 && music[music.length - 1] < 0.3, `the music follows the slider: ${music.slice(-4)}`);
+    await driver.play('tap-node Button_Album\nwait 0.5');
+    assert.ok((await logs('AlbumWindow')).includes('the album opens with 0 cakes'), 'a new album is empty');
+    await driver.play('tap-node AlbumWindow/Button_Close\nwait 0.5');
+    assert.ok(await page.evaluate(() => window.cakeshopTest.node('Button_Album')), 'the title is back');
+  });
+});
+
 test('a damaged content package or program says so on the page', { timeout: 120000 }, async () => {
   const damaged = [['content.data', /pictures and sounds \(content\.data\).*damaged/],
                    ['content-later.data', /pictures and sounds \(content-later\.data\).*damaged/],

@@ -1,7 +1,8 @@
 // The whole route in Chromium by real touch events, at a phone's and a tablet's viewport: the
 // title's Play, every station, a trip to the mini-games, the photo (offered as a download), the
-// eating table and back to the title. The scenes come in the route's order, every screenshot
-// shows a station, and the downloaded photo decodes as a JPEG of the cake.
+// eating table and back to the title, whose album then holds the cake. The scenes come in the
+// route's order, every screenshot shows a station, and the downloaded photo decodes as a JPEG of
+// the cake.
 'use strict';
 const assert = require('assert');
 const { execFileSync } = require('child_process');
@@ -49,12 +50,15 @@ for (const [name, { viewport, scale, backKeys }] of Object.entries(VIEWPORTS)) {
       await driver.start();
       await driver.play(script.replace(/\{out\}/g, out));
 
+      // Back on the title, the album holds the cake of the photo.
+      await driver.play('wait-scene 0 10\nwait 1\ntap-node Button_Album\nwait 0.5');
       const trace = (await browser.page.evaluate(() => window.cakeshopTest.trace()))
         .split('\n').filter(Boolean).map((line) => JSON.parse(line));
       const seen = trace.filter((e) => e.event === 'scene').map((e) => e.current);
       assert.deepStrictEqual(seen, scenes, 'the scenes in the route\'s order');
       assert.ok(trace.some((e) => e.event === 'minigame' && e.op === 'push'), 'the mini-game area was visited');
       assert.ok(trace.some((e) => e.event === 'touch' && e.phase === 'moved'), 'the drags reached the game as touches');
+      assert.ok(trace.some((e) => e.event === 'log' && e.text === 'the album opens with 1 cakes'), 'the album holds the cake');
 
       assert.ok(driver.shots.length >= 15, `screenshots taken (${driver.shots.length})`);
       for (const shot of driver.shots) {
