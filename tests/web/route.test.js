@@ -16,12 +16,12 @@ const { serve } = require('./server');
 const { pictureStats } = require('./pictures');
 
 const E2E = path.join(ROOT, 'tests', 'e2e');
-// A 16:9 phone (the desktop route's tall screen) at two device pixels to the CSS pixel, and a
-// tablet at one: Chromium draws WebGL in software here, and a tablet's 1640x2360 pixels would
-// hold the game below 60 frames a second.
-// The phone's back keys are the browser's back, the tablet's its keyboard's Escape and Backspace.
+// A tall phone (19.5:9, where the stations' layouts stretch most) at two device pixels to the CSS
+// pixel, and a tablet at one: Chromium draws WebGL in software here, and a tablet's 1640x2360
+// pixels would hold the game below 60 frames a second. The phone's back keys are the browser's
+// back, the tablet's its keyboard's Escape and Backspace.
 const VIEWPORTS = {
-  phone: { viewport: { width: 360, height: 640 }, scale: 2, backKeys: ['history'] },
+  phone: { viewport: { width: 390, height: 844 }, scale: 2, backKeys: ['history'] },
   tablet: { viewport: { width: 820, height: 1180 }, scale: 1, backKeys: ['Escape', 'Backspace'] },
 };
 
