@@ -1,6 +1,7 @@
 // The page around the game: its own progress while the first content downloads, the rest of the
-// content fetched once the title shows, the data folder kept in the browser's storage, the history's back as the game's back key, the photo offered or shared,
-// and a clear message wherever something stops the game from starting. In test mode (?test) it
+// content fetched once the title shows, the data folder kept in the browser's storage, the
+// history's back and Escape as the game's back key, the photo offered or shared, and a clear
+// message wherever something stops the game from starting. In test mode (?test) it
 // keeps the game's trace and says where design points and nodes are on the page.
 'use strict';
 (function () {
@@ -195,8 +196,8 @@
     if (Module.calledRun) Module._cakeshop_back();
   });
 
-  // Escape, and Backspace outside a text field, are the back key too, as in the desktop's window:
-  // on release, once a press.
+  // Escape, and Backspace outside a text field, are the back key too, on release as in the
+  // desktop's window.
   function isBackKey(event) {
     const target = event.target;
     const typing = target instanceof HTMLElement &&
