@@ -2,7 +2,8 @@
 // ingredient station and in decoration with a piece being dragged; game time against real time
 // over a minute; the game's CPU per frame (p95, from the --stats trace); the time to the title
 // after navigation on a first and a later visit; the wasm's size, what the page transferred
-// before the title and when the rest of the content was in. Run it as `taskset -c 0,1 node tests/web/measure.js` for two cores.
+// before the title and when the rest of the content was in. Run it as
+// `taskset -c 0,1 node tests/web/measure.js` for two cores.
 'use strict';
 const fs = require('fs');
 const os = require('os');
