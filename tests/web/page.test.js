@@ -108,17 +108,8 @@ test('the offline worker keeps no damaged file, and the copy kept before stays',
     await waitForGame(page);
     // A copy an earlier build left, which a failed install must leave alone.
     await page.evaluate(async () => (await caches.open('cakeshop-0123456789abcdef')).put('kept', new Response('old')));
-    const state = await page.evaluate(async () => {
-      while (!(await navigator.serviceWorker.getRegistration())) await new Promise((r) => setTimeout(r, 50));
-      const registration = await navigator.serviceWorker.getRegistration();
-      const worker = registration.installing || registration.waiting || registration.active;
-      const settled = () => ['redundant', 'installed', 'activated'].includes(worker.state);
-      await new Promise((resolve) => {
-        worker.addEventListener('statechange', () => settled() && resolve());
-        if (settled()) resolve();
-      });
-      return worker.state;
-    });
+    await page.waitForFunction(() => window.cakeshopTest.offlineCopy, null, { timeout: 30000 });
+    const state = await page.evaluate(() => window.cakeshopTest.offlineCopy);
     assert.strictEqual(state, 'redundant', 'a damaged program fails the install');
     assert.deepStrictEqual(await page.evaluate(() => caches.keys()), ['cakeshop-0123456789abcdef'], 'only the old copy is kept');
     assert.ok(await page.evaluate(() => window.cakeshopTest.scene()) >= 0, 'the game plays on');

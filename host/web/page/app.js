@@ -277,8 +277,21 @@
     contentPending = false;
     if (testMode) window.cakeshopTest.completeAt = performance.now();
     if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-      navigator.serviceWorker.register('sw.js').catch((e) => console.warn('cakeshop: no offline copy (' + e.message + ')'));
+      const registered = navigator.serviceWorker.register('sw.js');
+      registered.catch((e) => console.warn('cakeshop: no offline copy (' + e.message + ')'));
+      if (testMode) window.cakeshopTest.offlineCopy = registered.then(installed);
     }
+  }
+
+  // What became of the worker the page registered: "activated", or "redundant" when its install
+  // failed.
+  function installed(registration) {
+    const worker = registration.installing || registration.waiting || registration.active;
+    return new Promise((resolve) => {
+      const settled = () => ['redundant', 'activated'].includes(worker.state) && resolve(worker.state);
+      worker.addEventListener('statechange', settled);
+      settled();
+    });
   }
 
   // ---- start -----------------------------------------------------------------------------------
