@@ -77,6 +77,11 @@ void MiniLoadingLayer::tick(float)
 
 void MiniLoadingLayer::onFinishLoadingCallbakc(float)
 {
+    // The dots go on until the mini-games' content has arrived: never a missing picture.
+    if (QorJni::getInstance()->IsContentPending()) {
+        scheduleOnce([this](float dt) { onFinishLoadingCallbakc(dt); }, CONTENT_POLL_SECONDS, FINISH_KEY);
+        return;
+    }
     unschedule(TICK_KEY);
     MiniGTools::getInstance()->hideNativeAd();
     MiniGameArea::showList();

@@ -5,13 +5,16 @@
 
 #include <array>
 
-// The area's loading screen: three dots grow one by one for 3 s, then the game list replaces it.
+// The area's loading screen: three dots grow one by one for 3 s (longer while the host is still
+// fetching the mini-games' content), then the game list replaces it.
 // The back key is not handled here.
 class MiniLoadingLayer : public engine::Layer {
 public:
     static constexpr const char* LAYOUT_FILE = "Minigames/Mini_UI_Loading.json";
     static constexpr float TICK_INTERVAL = 0.2f;
     static constexpr float LOADING_SECONDS = 3.0f;
+    // How often a finished loading screen asks whether the content is there yet.
+    static constexpr float CONTENT_POLL_SECONDS = 0.1f;
 
     // A new scene holding a new loading layer.
     static engine::Scene* createScene();

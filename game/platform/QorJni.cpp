@@ -126,6 +126,11 @@ bool QorJni::HaveNativeAd()
     return callBool("isNativeLoaded", "()Z");
 }
 
+bool QorJni::IsContentPending()
+{
+    return callBool("isContentPending", "()Z");
+}
+
 void QorJni::ShowNativeAdForLoading()
 {
     callVoid("showNativeAdForLoading", "()V");

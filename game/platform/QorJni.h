@@ -35,6 +35,9 @@ public:
     // Device pixels, passed unchanged; -1 in a field leaves it to the host; the last is 0.
     void ShowNativeAdWithRect(int x, int y, int w, int h, int flag);
     bool HaveNativeAd();
+    // True while the host is still fetching content the stations and mini-games need (a web page
+    // fetches it after the title shows); their loading screens wait while it is.
+    bool IsContentPending();
     void ShowNativeAdForLoading();
     void HideNativeAd();
     void ExitAD();

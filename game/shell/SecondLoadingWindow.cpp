@@ -37,7 +37,16 @@ void SecondLoadingWindow::initSkAni()
 
 void SecondLoadingWindow::growUpLoadingBar(float)
 {
-    if (!stepBar()) {
+    if (stepBar()) {
+        moveOnOnceContentIsHere();
+    }
+}
+
+void SecondLoadingWindow::moveOnOnceContentIsHere()
+{
+    // The full bar stays until the stations' content has arrived: never a missing picture.
+    if (QorJni::getInstance()->IsContentPending()) {
+        scheduleOnce([this](float) { moveOnOnceContentIsHere(); }, CONTENT_POLL_SECONDS, CONTENT_WAIT_KEY);
         return;
     }
     engine::platform::log("SecondLoadingWindow", "SecondLoadingWindow::growUpLoadingBar");

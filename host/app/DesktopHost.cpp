@@ -32,6 +32,7 @@ constexpr MethodName METHODS[] = {
     {"isNativeWithPop", "()Z"},
     {"showNativeAdWithRect", "(IIIII)V"},
     {"isNativeLoaded", "()Z"},
+    {"isContentPending", "()Z"},
     {"showNativeAdForLoading", "()V"},
     {"hideNativeAd", "()V"},
     {"ExitAD", "()V"},

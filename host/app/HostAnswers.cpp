@@ -13,11 +13,11 @@ struct Query {
 };
 
 // The host's queries (the methods that answer something). No ad is ever loaded or allowed by
-// default; the capture path is worked out by the host when it is not overridden.
+// default, and all content is there from the start; the capture path is worked out by the host when it is not
+// overridden.
 constexpr Query QUERIES[] = {
-    {"isNativeLoaded", HostAnswers::Kind::BOOLEAN},
-    {"isNativeWithPop", HostAnswers::Kind::BOOLEAN},
-    {"canShowOptAD", HostAnswers::Kind::BOOLEAN},
+    {"isNativeLoaded", HostAnswers::Kind::BOOLEAN}, {"isNativeWithPop", HostAnswers::Kind::BOOLEAN},
+    {"canShowOptAD", HostAnswers::Kind::BOOLEAN},   {"isContentPending", HostAnswers::Kind::BOOLEAN},
     {"getCaptureImgPath", HostAnswers::Kind::TEXT},
 };
 

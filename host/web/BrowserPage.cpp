@@ -22,6 +22,9 @@ EM_JS(void, pageGameShown, (), {
         globalThis.cakeshopPage.gameShown();
 });
 
+EM_JS(int, pageContentPending, (),
+      { return globalThis.cakeshopPage && globalThis.cakeshopPage.contentPending() ? 1 : 0; });
+
 } // namespace
 
 namespace host {
@@ -44,6 +47,11 @@ void BrowserPage::gameEnded()
 void BrowserPage::gameShown()
 {
     pageGameShown();
+}
+
+bool BrowserPage::isContentPending()
+{
+    return pageContentPending() != 0;
 }
 
 } // namespace host

@@ -16,6 +16,8 @@ public:
     static void gameEnded();
     // The game's first frame is drawn: the page's own progress goes.
     static void gameShown();
+    // True while the page is still fetching the content it fetches after the title.
+    static bool isContentPending();
 };
 
 } // namespace host

@@ -40,6 +40,9 @@ void WebHostMethods::install()
 {
     replace("flushCameraEnviroment", "(Ljava/lang/String;)V", BrowserPage::offerDownload);
     replace("sendEmail", "(Ljava/lang/String;)V", BrowserPage::share);
+    engine::platform::HostMethodRegistry::getInstance().registerMethod(
+        DesktopHost::activityClass(), "isContentPending", "()Z",
+        [](const Args&) { return engine::platform::HostValue{BrowserPage::isContentPending()}; });
 }
 
 } // namespace host

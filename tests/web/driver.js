@@ -1,6 +1,7 @@
 // Plays a host script (docs/host-program.md) through the page by real touch events, as the
 // headless host's script player does in the program: design coordinates and node names become
-// page positions the page reports in test mode; waits count the game's own frames.
+// page positions the page reports in test mode; waits count the game's own frames. The script's
+// back keys are, in turn, the ones given: "history" (the browser's back) or a key to press.
 'use strict';
 const path = require('path');
 
@@ -8,9 +9,11 @@ const FRAME_SECONDS = 1 / 60;
 const DEFAULT_DRAG_SECONDS = 0.5;
 
 class Driver {
-  constructor(page, outDir) {
+  constructor(page, outDir, backKeys = ['history']) {
     this.page = page;
     this.outDir = outDir;
+    this.backKeys = backKeys;
+    this.backs = 0;
     this.shots = [];
     this.fingers = new Map();
   }
@@ -131,7 +134,7 @@ class Driver {
         const type = verb === 'down' ? 'touchStart' : verb === 'move' ? 'touchMove' : 'touchEnd';
         return this.touch(type, await this.pagePoint(number(0), number(1)), rest.length > 2 ? number(2) : 0);
       }
-      case 'key': return this.test(() => history.back()).then(() => this.waitFrames(2));
+      case 'key': return this.back().then(() => this.waitFrames(2));
       case 'wait-scene': return this.waitScene(number(0), rest.length > 1 ? number(1) : 60);
       case 'shot': {
         const file = path.join(this.outDir, path.basename(rest[0]));
@@ -141,6 +144,11 @@ class Driver {
       }
       default: throw new Error(`the web driver does not play "${text}"`);
     }
+  }
+
+  back() {
+    const key = this.backKeys[this.backs++ % this.backKeys.length];
+    return key === 'history' ? this.test(() => history.back()) : this.page.keyboard.press(key);
   }
 
   async play(script) {

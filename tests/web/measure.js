@@ -1,8 +1,9 @@
 // Measures the web build in headless Chromium: frames a second at 540x960 on the title, in the
 // ingredient station and in decoration with a piece being dragged; game time against real time
 // over a minute; the game's CPU per frame (p95, from the --stats trace); the time to the title
-// after navigation on a first and a later visit; the wasm's size and what the page transferred
-// before the title. Run it as `taskset -c 0,1 node tests/web/measure.js` for two cores.
+// after navigation on a first and a later visit; the wasm's size, what the page transferred
+// before the title and when the rest of the content was in. Run it as
+// `taskset -c 0,1 node tests/web/measure.js` for two cores.
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -51,8 +52,13 @@ async function main() {
   try {
     await page.goto(server.url + '?test&stats');
     figures.titleMsFirstVisit = await waitForGame(page);
+    // What the page asked for before its title showed (the later content is asked for after it).
     figures.bytesBeforeTitle = await page.evaluate(() => performance.getEntriesByType('navigation')
-      .concat(performance.getEntriesByType('resource')).reduce((sum, e) => sum + (e.transferSize || e.encodedBodySize || 0), 0));
+      .concat(performance.getEntriesByType('resource')).filter((e) => e.startTime < window.cakeshopTest.shownAt)
+      .reduce((sum, e) => sum + (e.transferSize || e.encodedBodySize || 0), 0));
+    await page.waitForFunction(() => window.cakeshopTest.contentComplete(), null, { timeout: 60000 });
+    figures.contentCompleteMsFirstVisit = await page.evaluate(() => window.cakeshopTest.completeAt);
+    figures.bytesFirstVisit = server.sent;
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.reload();
     figures.titleMsLaterVisit = await waitForGame(page);

@@ -1,7 +1,8 @@
 // The whole route in Chromium by real touch events, at a phone's and a tablet's viewport: the
 // title's Play, every station, a trip to the mini-games, the photo (offered as a download), the
-// eating table and back to the title. The scenes come in the route's order, every screenshot
-// shows a station, and the downloaded photo decodes as a JPEG of the cake.
+// eating table and back to the title, whose album then holds the cake. The scenes come in the
+// route's order, every screenshot shows a station, and the downloaded photo decodes as a JPEG of
+// the cake.
 'use strict';
 const assert = require('assert');
 const { execFileSync } = require('child_process');
@@ -15,12 +16,13 @@ const { serve } = require('./server');
 const { pictureStats } = require('./pictures');
 
 const E2E = path.join(ROOT, 'tests', 'e2e');
-// A 16:9 phone (the desktop route's tall screen) at two device pixels to the CSS pixel, and a
-// tablet at one: Chromium draws WebGL in software here, and a tablet's 1640x2360 pixels would
-// hold the game below 60 frames a second.
+// A tall phone (19.5:9, where the stations' layouts stretch most) at two device pixels to the CSS
+// pixel, and a tablet at one: Chromium draws WebGL in software here, and a tablet's 1640x2360
+// pixels would hold the game below 60 frames a second. The phone's back keys are the browser's
+// back, the tablet's its keyboard's Escape and Backspace.
 const VIEWPORTS = {
-  phone: { viewport: { width: 360, height: 640 }, scale: 2 },
-  tablet: { viewport: { width: 820, height: 1180 }, scale: 1 },
+  phone: { viewport: { width: 390, height: 844 }, scale: 2, backKeys: ['history'] },
+  tablet: { viewport: { width: 820, height: 1180 }, scale: 1, backKeys: ['Escape', 'Backspace'] },
 };
 
 // The route's script and scenes, as tests/e2e/route_check.py plays them in the program, for the
@@ -32,7 +34,7 @@ function route(designHeight) {
   return JSON.parse(out);
 }
 
-for (const [name, { viewport, scale }] of Object.entries(VIEWPORTS)) {
+for (const [name, { viewport, scale, backKeys }] of Object.entries(VIEWPORTS)) {
   test(`the whole route by touch on a ${name} (${viewport.width}x${viewport.height})`, { timeout: 600000 }, async () => {
     const server = await serve(BUILD);
     const browser = await open(viewport, [], scale);
@@ -44,16 +46,19 @@ for (const [name, { viewport, scale }] of Object.entries(VIEWPORTS)) {
       await waitForGame(browser.page);
       const [, designHeight] = await browser.page.evaluate(() => window.cakeshopTest.designSize());
       const { script, scenes } = route(designHeight);
-      const driver = new Driver(browser.page, out);
+      const driver = new Driver(browser.page, out, backKeys);
       await driver.start();
       await driver.play(script.replace(/\{out\}/g, out));
 
+      // Back on the title, the album holds the cake of the photo.
+      await driver.play('wait-scene 0 10\nwait 1\ntap-node Button_Album\nwait 0.5');
       const trace = (await browser.page.evaluate(() => window.cakeshopTest.trace()))
         .split('\n').filter(Boolean).map((line) => JSON.parse(line));
       const seen = trace.filter((e) => e.event === 'scene').map((e) => e.current);
       assert.deepStrictEqual(seen, scenes, 'the scenes in the route\'s order');
       assert.ok(trace.some((e) => e.event === 'minigame' && e.op === 'push'), 'the mini-game area was visited');
       assert.ok(trace.some((e) => e.event === 'touch' && e.phase === 'moved'), 'the drags reached the game as touches');
+      assert.ok(trace.some((e) => e.event === 'log' && e.text === 'the album opens with 1 cakes'), 'the album holds the cake');
 
       assert.ok(driver.shots.length >= 15, `screenshots taken (${driver.shots.length})`);
       for (const shot of driver.shots) {

@@ -1,6 +1,7 @@
-// The page around the game: its own progress while the content downloads, the data folder kept in
-// the browser's storage, the history's back as the game's back key, the photo offered or shared,
-// and a clear message wherever something stops the game from starting. In test mode (?test) it
+// The page around the game: its own progress while the first content downloads, the rest of the
+// content fetched once the title shows, the data folder kept in the browser's storage, the
+// history's back and Escape as the game's back key, the photo offered or shared, and a clear
+// message wherever something stops the game from starting. In test mode (?test) it
 // keeps the game's trace and says where design points and nodes are on the page.
 'use strict';
 (function () {
@@ -11,6 +12,10 @@
   const message = document.getElementById('message');
   const canvas = document.getElementById('canvas');
   let failed = false;
+  // The content packages by name, for the packager's scripts; the later one is fetched after the
+  // title, and the game's loading screens wait while it is pending.
+  const packages = {};
+  let contentPending = true;
 
   function show(text) {
     message.textContent = text;
@@ -171,7 +176,9 @@
     gameShown() {
       cover.classList.add('gone');
       if (testMode) window.cakeshopTest.shownAt = performance.now();
+      fetchLaterContent();
     },
+    contentPending: () => contentPending,
     gameEnded() {
       persist();
       cover.classList.remove('gone');
@@ -186,6 +193,23 @@
   }
   window.addEventListener('popstate', () => {
     holdHistory();
+    if (Module.calledRun) Module._cakeshop_back();
+  });
+
+  // Escape, and Backspace outside a text field, are the back key too, on release as in the
+  // desktop's window.
+  function isBackKey(event) {
+    const target = event.target;
+    const typing = target instanceof HTMLElement &&
+      (target.isContentEditable || /^(INPUT|TEXTAREA|SELECT)$/.test(target.tagName));
+    return event.key === 'Escape' || (event.key === 'Backspace' && !typing);
+  }
+  window.addEventListener('keydown', (event) => {
+    if (isBackKey(event)) event.preventDefault();
+  });
+  window.addEventListener('keyup', (event) => {
+    if (!isBackKey(event)) return;
+    event.preventDefault();
     if (Module.calledRun) Module._cakeshop_back();
   });
 
@@ -223,8 +247,51 @@
       frames: () => Module._cakeshop_frames(),
       scene: () => Module._cakeshop_scene(),
       storage: () => storage,
+      contentComplete: () => !contentPending,
       persisted: () => new Promise((resolve) => persist(resolve)),
     };
+  }
+
+  // ---- the content ----------------------------------------------------------------------------
+  let buildInfo;
+  async function checkPackage(name, bytes, described) {
+    if ((await sha256(bytes)) !== described.sha256) {
+      throw new Error('The game\'s pictures and sounds (' + name + ') are damaged: reload the page to download them again.');
+    }
+    packages[name] = bytes.buffer;
+  }
+  // The stations' and mini-games' content, in the background once the title shows; then the
+  // offline worker, whose downloads would otherwise slow the title's.
+  let laterAsked = false;
+  async function fetchLaterContent() {
+    if (laterAsked) return;
+    laterAsked = true;
+    try {
+      const later = await download('content-later.data', buildInfo.later.size, () => {});
+      await checkPackage('content-later.data', later, buildInfo.later);
+      await loadScript('content-later.js');
+    } catch (e) {
+      fail(e.message);
+      return;
+    }
+    contentPending = false;
+    if (testMode) window.cakeshopTest.completeAt = performance.now();
+    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+      const registered = navigator.serviceWorker.register('sw.js');
+      registered.catch((e) => console.warn('cakeshop: no offline copy (' + e.message + ')'));
+      if (testMode) window.cakeshopTest.offlineCopy = registered.then(installed);
+    }
+  }
+
+  // What became of the worker the page registered: "activated", or "redundant" when its install
+  // failed.
+  function installed(registration) {
+    const worker = registration.installing || registration.waiting || registration.active;
+    return new Promise((resolve) => {
+      const settled = () => ['redundant', 'activated'].includes(worker.state) && resolve(worker.state);
+      worker.addEventListener('statechange', settled);
+      settled();
+    });
   }
 
   // ---- start -----------------------------------------------------------------------------------
@@ -232,9 +299,6 @@
     if (!hasWebGL()) {
       fail('This browser cannot draw the game: it has no WebGL. Try another browser, or turn on hardware acceleration in its settings.');
       return;
-    }
-    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-      navigator.serviceWorker.register('sw.js').catch((e) => console.warn('cakeshop: no offline copy (' + e.message + ')'));
     }
     let info;
     try {
@@ -245,6 +309,7 @@
       fail('The game is incomplete on this server: build.json is missing. Reload the page to try again.');
       return;
     }
+    buildInfo = info;
     const total = info.content.size + info.wasm.size;
     let contentBytes = 0;
     let wasmBytes = 0;
@@ -256,9 +321,7 @@
         download('content.data', info.content.size, (n) => { contentBytes = n; update(); }),
         download('cakeshop.wasm', info.wasm.size, (n) => { wasmBytes = n; update(); }),
       ]);
-      if ((await sha256(content)) !== info.content.sha256) {
-        throw new Error('The game\'s pictures and sounds (content.data) are damaged: reload the page to download them again.');
-      }
+      await checkPackage('content.data', content, info.content);
       if ((await sha256(wasm)) !== info.wasm.sha256) {
         throw new Error('The game\'s program (cakeshop.wasm) is damaged: reload the page to download it again.');
       }
@@ -273,7 +336,7 @@
     window.Module = {
       arguments: args,
       canvas,
-      getPreloadedPackage: () => content.buffer,
+      getPreloadedPackage: (name) => packages[name],
       wasmBinary: wasm,
       preRun: [mountData],
       print: (text) => console.log(text),

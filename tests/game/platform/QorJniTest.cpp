@@ -42,6 +42,7 @@ TEST(QorJniTest, EveryCallNamesTheHostMethodAndSignatureOfTheContract)
         {[] { jni().ShowNativeAdWithRect(-1, 2, 3, -1, 0); }, "showNativeAdWithRect", "(IIIII)V",
          ints({-1, 2, 3, -1, 0})},
         {[] { jni().HaveNativeAd(); }, "isNativeLoaded", "()Z", {}},
+        {[] { jni().IsContentPending(); }, "isContentPending", "()Z", {}},
         {[] { jni().ShowNativeAdForLoading(); }, "showNativeAdForLoading", "()V", {}},
         {[] { jni().HideNativeAd(); }, "hideNativeAd", "()V", {}},
         {[] { jni().ExitAD(); }, "ExitAD", "()V", {}},
@@ -73,6 +74,7 @@ TEST(QorJniTest, QueriesAnswerTheDefaultsWhenTheHostHasNoAnswer)
     EXPECT_FALSE(jni().IsNativeWithPop());
     EXPECT_FALSE(jni().HaveNativeAd());
     EXPECT_FALSE(jni().CanShowOptAD());
+    EXPECT_FALSE(jni().IsContentPending());
     EXPECT_EQ(jni().getCaptureImgPath(), "");
     EXPECT_FALSE(jni().isIOS());
 
