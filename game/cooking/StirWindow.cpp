@@ -291,6 +291,7 @@ bool StirWindow::onTouchBegan(engine::Touch* touch, engine::Event*)
     }
     currentTool_->setLocalZOrder(TOOL_HELD_Z_ORDER);
     lastToolPos_ = currentTool_->getPosition();
+    stillSteps_ = 0;
     hand_->stopReminderAniAndHide();
     return true;
 }
@@ -467,13 +468,14 @@ void StirWindow::checkTouchMove(float)
     if (whisk_ == nullptr) {
         return;
     }
-    if (whisk_->getPosition() == lastToolPos_) {
+    if (whisk_->getPosition() != lastToolPos_) {
+        stillSteps_ = 0;
+        batter_->resume();
+        startStirTimer();
+    } else if (++stillSteps_ >= STILL_STEPS) {
         SoundManage::getInstance()->stopSound();
         batter_->pause();
         unschedule(STIR_TIMER);
-    } else {
-        batter_->resume();
-        startStirTimer();
     }
     lastToolPos_ = whisk_->getPosition();
 }

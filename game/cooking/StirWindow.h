@@ -20,6 +20,9 @@ public:
     static constexpr float STIR_SECONDS = 6.0f;
     // Seconds the whisk may rest in the bowl untouched before it goes home by itself.
     static constexpr float IDLE_SECONDS = 5.0f;
+    // Game steps the whisk must stay put before the stirring pauses: a frame drawn late runs up to
+    // four steps with the touch's one move among them, and a slow tablet still stirs at full speed.
+    static constexpr int STILL_STEPS = 4;
     static constexpr int FALLING_PIECES = 5;
     // While stirring a tool stays this far inside the drop zone's sides and this far above its
     // bottom.
@@ -131,5 +134,6 @@ private:
     SkHand* hand_ = nullptr;
     bool finished_ = false;
     engine::Vec2 lastToolPos_;
+    int stillSteps_ = 0;
     engine::EventListenerTouchOneByOne* touchListener_ = nullptr;
 };

@@ -179,13 +179,32 @@ TEST_F(StirWindowTest, TheWhiskHeldStillStopsTheSoundAndTheCountMovingOnResumesT
     EXPECT_NEAR(left, 5.0f, 0.1f);
     const int stops = env.countEffectStops();
     seconds(1.0f);
-    EXPECT_FLOAT_EQ(window->getStirTimeLeft(), left);
+    // The count runs on for the few steps a late frame could hold, then waits.
+    EXPECT_NEAR(window->getStirTimeLeft(), left - StirWindow::STILL_STEPS * FRAME, FRAME);
+    const float still = window->getStirTimeLeft();
+    seconds(0.5f);
+    EXPECT_FLOAT_EQ(window->getStirTimeLeft(), still);
     EXPECT_TRUE(window->getBatter()->isAnimationPaused());
     EXPECT_EQ(env.countEffectStops(), stops + 1);
     stroke(1.0f);
     EXPECT_FALSE(window->getBatter()->isAnimationPaused());
     EXPECT_NEAR(window->getStirTimeLeft(), left - 1.0f, 0.1f);
     EXPECT_EQ(stirSounds("effect_handbeatermix"), 1);
+}
+
+TEST_F(StirWindowTest, AWhiskMovedOnlyEveryOtherStepStirsAtFullSpeed)
+{
+    waitForTools();
+    whiskIntoBowl();
+    const float left = window->getStirTimeLeft();
+    // Frames drawn late: two game steps for each move of the finger.
+    for (int move = 0; move < 30; ++move) {
+        finger = finger + Vec2{move % 10 < 5 ? 4.0f : -4.0f, 0.0f};
+        touch(TouchPhase::Moved, finger);
+        frames(2);
+    }
+    EXPECT_NEAR(window->getStirTimeLeft(), left - 1.0f, 2 * FRAME);
+    EXPECT_FALSE(window->getBatter()->isAnimationPaused());
 }
 
 TEST_F(StirWindowTest, SixSecondsOfStirringInAllWithRestsInTheBowlFinishTheStation)
