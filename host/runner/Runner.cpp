@@ -620,6 +620,19 @@ void Runner::foreground()
     }
 }
 
+void Runner::startPageIdle()
+{
+    pageIdleSince_ = engine::platform::threadCpuMilliseconds();
+}
+
+void Runner::endPageIdle()
+{
+    if (pageIdleSince_ > 0) {
+        hostOnlyCpuMs_ += std::max(0.0, engine::platform::threadCpuMilliseconds() - pageIdleSince_);
+        pageIdleSince_ = 0;
+    }
+}
+
 bool Runner::screenshot(const std::string& path)
 {
     const double started = engine::platform::threadCpuMilliseconds();

@@ -53,6 +53,20 @@ public:
     // Ends a driven session: the final state is traced, then the services go.
     void finishDriven();
 
+    // Brackets each of the page's callbacks into a driven session. The browser keeps no CPU clock
+    // of a thread, so the stats read its wall clock: the time between two callbacks is the
+    // browser's (waiting for the next animation frame, other pages), not the game's.
+    class PageCallback {
+    public:
+        explicit PageCallback(Runner& runner) : runner_(runner) { runner_.endPageIdle(); }
+        ~PageCallback() { runner_.startPageIdle(); }
+        PageCallback(const PageCallback&) = delete;
+        PageCallback& operator=(const PageCallback&) = delete;
+
+    private:
+        Runner& runner_;
+    };
+
     const Options& getOptions() const { return options_; }
     TraceWriter& getTrace() { return trace_; }
     std::uint64_t getFrame() const;
@@ -81,6 +95,8 @@ private:
     // host's screenshots left out) into the reports: without the GL driver's work for the stats,
     // with it too for the step changes.
     void addFrameStats(bool drawn);
+    void startPageIdle();
+    void endPageIdle();
     void reportStats(bool periodOver);
     // With --stats, once: the "startup" event at the end of the first frame of scene 0.
     void reportStartupOnce();
@@ -102,7 +118,8 @@ private:
     FrameStatsReport stats_;
     StepChangeReport stepChanges_;
     double frameCpuMark_ = 0;     // the thread's CPU milliseconds when the last frame's work ended
-    double hostOnlyCpuMs_ = 0;    // spent since then on the host's own work (screenshots)
+    double hostOnlyCpuMs_ = 0;    // spent since then on the host's own work (screenshots), or idle
+    double pageIdleSince_ = 0;    // where a page drives the frames: when the thread went back to it
     double statsPeriodStart_ = 0; // seconds of the wall clock, in a window
 
     struct Window;

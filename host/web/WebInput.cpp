@@ -79,6 +79,7 @@ int WebInput::freeFinger() const
 
 bool WebInput::onTouch(int type, const EmscriptenTouchEvent& event)
 {
+    const Runner::PageCallback callback(runner_);
     for (int i = 0; i < event.numTouches; ++i) {
         const EmscriptenTouchPoint& point = event.touches[i];
         if (!point.isChanged) {
@@ -110,6 +111,7 @@ bool WebInput::onTouch(int type, const EmscriptenTouchEvent& event)
 
 bool WebInput::onMouse(int type, const EmscriptenMouseEvent& event)
 {
+    const Runner::PageCallback callback(runner_);
     if (event.button != 0 || fingers_[0] != -1) {
         return false;
     }
@@ -130,6 +132,7 @@ bool WebInput::onMouse(int type, const EmscriptenMouseEvent& event)
 
 void WebInput::onVisibility(bool hidden)
 {
+    const Runner::PageCallback callback(runner_);
     if (hidden) {
         fingers_.fill(-1);
         mouseDown_ = false;

@@ -60,6 +60,7 @@ void frame(void*)
         host::BrowserPage::gameEnded();
         return;
     }
+    const host::Runner::PageCallback callback(s.runner);
     s.view->fitToPage();
     if (!engine::Director::getInstance().isAnimating()) {
         return;
@@ -94,6 +95,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void cakeshop_back()
 {
     if (session && !session->ended) {
+        const host::Runner::PageCallback callback(session->runner);
         session->runner.backKey();
     }
 }
