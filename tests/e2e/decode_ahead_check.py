@@ -11,7 +11,7 @@ also stays under a bound generous enough for a loaded machine (a frame that deco
 sheet on the main thread takes longer).
 
 Then the same route with a way back taken at every station (the back key at one, Return at the
-next): the step before is shown once its pictures are decoded, so its change decodes no more on
+next, the menu overlay's Home at the stirring): the step before is shown once its pictures are decoded, so its change decodes no more on
 the main thread than a step change forward does.
 
 usage: decode_ahead_check.py CAKESHOP
@@ -31,21 +31,36 @@ WORST_FRAME_MS = 40
 # the photo), and how many chosen pictures the change back may decode.
 BACK_TO = {2: 0, 3: 2, 4: 3, 5: 4, 6: 5, 7: 6, 8: 7, 9: 8, 10: 9, 11: 10, 12: 11}
 CHOSEN_BACK = {(4, 3): 2, (6, 5): 1, (8, 7): 6, (9, 8): 3, (11, 10): 4, (12, 11): 6}
+# The menu overlay's Home, answered Yes: the way back to the title from a station with the menu.
+HOME = ["tap-node Button_MenuList", "wait 1", "tap-node Button_Home", "wait 1", "tap-node Button_Yes"]
+HOME_FROM = 5
+
+
+def way_back(station):
+    """The commands of a way back from the station, and the scene they lead to."""
+    if station == HOME_FROM:
+        return HOME, 0
+    return ["key back" if station % 2 else "tap-node Button_Return"], BACK_TO[station]
 
 
 def route_with_backs():
-    """The route with a way back two seconds into each station; the station is then opened again
-    from the step before and the route goes on."""
+    """The route with a way back two seconds into each station (the back key, Return, Home), and
+    the changes (from, to) they make; the station is then opened again from the step before and
+    the route goes on."""
     lines = []
+    backs = set()
     for line in soak_check.route().splitlines():
         lines.append(line)
         words = line.split()
         if words[0] == "wait-scene" and int(words[1]) in BACK_TO:
             station = int(words[1])
-            back = "key back" if station % 2 else "tap-node Button_Return"
-            lines += ["wait 2", back, f"wait-scene {BACK_TO[station]} 5", "wait 1", f"goto-scene {station}",
-                      f"wait-scene {station} 3"]
-    return "\n".join(lines) + "\n"
+            commands, scene = way_back(station)
+            backs.add((station, scene))
+            lines += ["wait 2", *commands, f"wait-scene {scene} 5", "wait 1"]
+            if scene != BACK_TO[station]:
+                lines += [f"goto-scene {BACK_TO[station]}", "wait 1"]
+            lines += [f"goto-scene {station}", f"wait-scene {station} 3"]
+    return "\n".join(lines) + "\n", backs
 
 
 def play(cakeshop, script):
@@ -79,10 +94,11 @@ def main(argv):
     check(len(changes) >= 14, f"{len(changes)} step changes in the route")
     check_changes(check, argv[0], changes, CHOSEN, "step changes")
 
-    run = play(argv[0], route_with_backs())
+    script, ways = route_with_backs()
+    run = play(argv[0], script)
     check(run.status == 0, f"ways back: exit status {run.status}: {run.stderr[-300:]}")
-    backs = [c for c in run.of("stepChange") if BACK_TO.get(c["from"]) == c["scene"]]
-    check(len(backs) >= len(BACK_TO), f"{len(backs)} ways back taken in the route, {len(BACK_TO)} stations")
+    backs = [c for c in run.of("stepChange") if (c["from"], c["scene"]) in ways]
+    check(len(backs) >= len(ways), f"{len(backs)} ways back taken in the route, {len(ways)} stations")
     check_changes(check, argv[0], backs, CHOSEN_BACK, "ways back")
     return check.finish("decode ahead")
 
