@@ -60,8 +60,8 @@ bool GameApp::applicationDidFinishLaunching()
     view->setDesignResolutionSize(DZ_DEFAULT_W, DZ_DEFAULT_H, engine::ResolutionPolicy::SHOW_ALL);
 
     initGameConfig();
-    // A step reached by the back key shows once its pictures are decoded, not decoding them in
-    // the frame that shows it.
+    // A step reached back (the back key, Return, Home) shows once its pictures are decoded, not
+    // decoding them in the frame that shows it.
     SceneManager::getInstance()->setBackWaitsForPictures(true);
     director.runWithScene(LoginScene::createScene());
     PlayTime::getInstance()->start();

@@ -244,9 +244,12 @@ void SceneManager::prefetchOnly(std::vector<std::string> pictures)
     engine::Director::getInstance().getScheduler().unschedule(PREFETCH_KEY, this);
 }
 
-void SceneManager::goBackTo(int index, std::function<void()> then)
+void SceneManager::goBackTo(int index, std::function<void()> leaving, std::function<void()> then)
 {
-    auto change = [this, index, then = std::move(then)] {
+    auto change = [this, index, leaving = std::move(leaving), then = std::move(then)] {
+        if (leaving) {
+            leaving();
+        }
         showScene(index);
         if (then) {
             then();
@@ -280,12 +283,13 @@ void SceneManager::showNextScene()
     setComeFormScene(static_cast<SCENE_MANAGER_SHOW_TYPE>(preScene_));
 }
 
-void SceneManager::showPreScene()
+void SceneManager::showPreScene(std::function<void()> leaving)
 {
-    if (holdForRest([this] { showPreScene(); })) {
+    if (holdForRest([this, leaving] { showPreScene(leaving); })) {
         return;
     }
-    goBackTo(preScene_, [this] { setComeFormScene(static_cast<SCENE_MANAGER_SHOW_TYPE>(nextScene_)); });
+    goBackTo(preScene_, std::move(leaving),
+             [this] { setComeFormScene(static_cast<SCENE_MANAGER_SHOW_TYPE>(nextScene_)); });
 }
 
 void SceneManager::showMainScene()

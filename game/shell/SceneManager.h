@@ -53,17 +53,18 @@ public:
     // Scene 0..12; any other index (negative included) changes nothing. Drops a step change put
     // off by goBackTo.
     void showScene(int index);
-    // The way back to a step the child has been at (the back key, Return): as showScene, but once
-    // backWaitsForPictures is on, only when the step's pictures are decoded ahead (see
-    // PendingStepChange); `then` follows the change.
-    void goBackTo(int index, std::function<void()> then = {});
+    // The way back to a step the child has been at (the back key, Return, Home): as showScene, but
+    // once backWaitsForPictures is on, only when the step's pictures are decoded ahead (see
+    // PendingStepChange); `leaving` runs right before the change, `then` right after.
+    void goBackTo(int index, std::function<void()> leaving = {}, std::function<void()> then = {});
     // On in the game as launched; off, a step reached back is shown at once, with its pictures
     // decoded as its windows ask for them.
     void setBackWaitsForPictures(bool wait) { backWaitsForPictures_ = wait; }
     // Come-from becomes the scene just left (its previous / next field). When the day's play time
     // is up the step waits behind the resting screen until a grown-up lets play go on.
     void showNextScene();
-    void showPreScene();
+    // `leaving` runs right before the step before is shown, which may be a few frames on (goBackTo).
+    void showPreScene(std::function<void()> leaving = {});
     // Empties the ingredient registry when leaving the gate (2) or ingredient selection (3).
     void beforeChangeScene();
 
