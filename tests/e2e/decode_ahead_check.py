@@ -11,8 +11,8 @@ also stays under a bound generous enough for a loaded machine (a frame that deco
 sheet on the main thread takes longer).
 
 Then the same route with a way back taken at every station (the back key at one, Return at the
-next, the menu overlay's Home at the stirring): the step before is shown once its pictures are decoded, so its change decodes no more on
-the main thread than a step change forward does.
+next, the menu overlay's Home at the stirring): the step reached back is shown once its pictures
+are decoded, so its change decodes no more on the main thread than a step change forward does.
 
 usage: decode_ahead_check.py CAKESHOP
 """
