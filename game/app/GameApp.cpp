@@ -6,6 +6,7 @@
 #include "game/app/LoginScene.h"
 #include "game/data/SaveManage.h"
 #include "game/shell/PlayTime.h"
+#include "game/shell/SceneManager.h"
 #include "game/util/DesignMetrics.h"
 
 #include <memory>
@@ -59,6 +60,9 @@ bool GameApp::applicationDidFinishLaunching()
     view->setDesignResolutionSize(DZ_DEFAULT_W, DZ_DEFAULT_H, engine::ResolutionPolicy::SHOW_ALL);
 
     initGameConfig();
+    // A step reached back (the back key, Return, Home) shows once its pictures are decoded, not
+    // decoding them in the frame that shows it.
+    SceneManager::getInstance()->setBackWaitsForPictures(true);
     director.runWithScene(LoginScene::createScene());
     PlayTime::getInstance()->start();
     return true;

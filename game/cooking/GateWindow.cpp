@@ -378,7 +378,7 @@ void GateWindow::btnReturnCallBack(engine::Ref*, engine::ui::TouchEventType type
 {
     if (ButtonTouch::clicked(type)) {
         QorJni::getInstance()->HideNativeAd();
-        SceneManager::getInstance()->showScene(SCENE_MANAGER_SHOW_MAIN);
+        SceneManager::getInstance()->goBackTo(SCENE_MANAGER_SHOW_MAIN);
     }
 }
 
@@ -398,7 +398,7 @@ void GateWindow::onKeyReleased(engine::KeyCode key, engine::Event*)
     QorJni::getInstance()->HideNativeAd();
     isShowBtn_ = false;
     btnReturn_->setTouchEnabled(false);
-    SceneManager::getInstance()->showScene(SCENE_MANAGER_SHOW_MAIN);
+    SceneManager::getInstance()->goBackTo(SCENE_MANAGER_SHOW_MAIN);
 }
 
 void GateWindow::hideMenu()

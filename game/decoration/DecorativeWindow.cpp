@@ -1,5 +1,6 @@
 #include "game/decoration/DecorativeWindow.h"
 
+#include "engine/base/RefPtr.h"
 #include "engine/platform/platform.h"
 #include "game/data/CreamShellTbl.h"
 #include "game/data/ItemTag.h"
@@ -592,13 +593,18 @@ void DecorativeWindow::btnNextCallBack(engine::Ref*, TouchEventType type)
 
 void DecorativeWindow::clearAndLeave(bool forward)
 {
-    DecorativeManager::getInstance()->clearAllDec();
-    curCreamShell_ = nullptr;
-    curCard_ = nullptr;
+    engine::RefPtr<DecorativeWindow> self(this);
+    auto clear = [self] {
+        DecorativeManager::getInstance()->clearAllDec();
+        self->curCreamShell_ = nullptr;
+        self->curCard_ = nullptr;
+    };
     if (forward) {
+        clear();
         SceneManager::getInstance()->showNextScene();
     } else {
-        SceneManager::getInstance()->showPreScene();
+        // The pieces stay on the cake while the way back waits for the saucer's pictures.
+        SceneManager::getInstance()->showPreScene(clear);
     }
 }
 

@@ -449,7 +449,7 @@ void EatWindow::btnReturnCallBack(engine::Ref*, engine::ui::TouchEventType type)
 {
     if (ButtonTouch::clicked(type)) {
         QorJni::getInstance()->HideNativeAd();
-        SceneManager::getInstance()->showScene(SCENE_MANAGER_SHOW_PHOTO);
+        SceneManager::getInstance()->goBackTo(SCENE_MANAGER_SHOW_PHOTO);
     }
 }
 
@@ -461,7 +461,7 @@ void EatWindow::onKeyReleased(engine::KeyCode key, engine::Event*)
     QorJni::getInstance()->HideNativeAd();
     isShowBtn_ = false;
     btnReturn_->setTouchEnabled(false);
-    SceneManager::getInstance()->showScene(SCENE_MANAGER_SHOW_PHOTO);
+    SceneManager::getInstance()->goBackTo(SCENE_MANAGER_SHOW_PHOTO);
 }
 
 engine::RenderTexture* EatWindow::getPictureRender()

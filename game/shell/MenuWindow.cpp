@@ -272,7 +272,7 @@ void MenuWindow::shrinkMenuList()
 
 void MenuWindow::gotoNextScene()
 {
-    SceneManager::getInstance()->showScene(SCENE_MANAGER_SHOW_MAIN);
+    SceneManager::getInstance()->goBackTo(SCENE_MANAGER_SHOW_MAIN);
 }
 
 // ----- buttons -----

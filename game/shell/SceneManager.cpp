@@ -69,6 +69,20 @@ EWINDOW_INDEX firstWindowOfScene(int scene)
     return scene >= 0 && scene <= SceneManager::LAST_SCENE ? windows[scene] : EWINDOW_NONE;
 }
 
+// The pictures a step opens with: its first window's sheet and the step's own list.
+std::vector<std::string> picturesOfStep(int scene)
+{
+    std::vector<std::string> pictures;
+    const WindowInfo* sheet = WindowsPathTbl::getInstance()->getWindowInfo(firstWindowOfScene(scene));
+    if (sheet != nullptr && sheet->hasSheet()) {
+        pictures.push_back(sheet->getImgPath());
+    }
+    for (std::string& picture : StepPictures::of(scene)) {
+        pictures.push_back(std::move(picture));
+    }
+    return pictures;
+}
+
 } // namespace
 
 SceneManager::SceneManager()
@@ -126,6 +140,7 @@ void SceneManager::showScene(int index)
     if (static_cast<unsigned>(index) > static_cast<unsigned>(LAST_SCENE)) {
         return;
     }
+    pendingBack_.cancel();
     // However the child leaves a station, its looping work sound (a pour, a mixer, the oven, a
     // glowing Next) ends with it.
     SoundManage::getInstance()->stopSound();
@@ -190,9 +205,9 @@ void SceneManager::showScene(int index)
 // eating table too, and from the table the photo again) decode while the child plays this one, so
 // the step change does not stall on them; those of a step the child did not take are dropped at
 // the next change. They start once this step's windows are built and the last step's pictures are
-// let go, so that two steps' pictures and their decoding are not held at once. The step before
-// (the back key) is left out: holding its sheets through the next step held 16 MB more at the
-// route's busiest.
+// let go, so that two steps' pictures and their decoding are not held at once. The step before is
+// left out: holding its sheets through the next step held 16 MB more at the route's busiest; the
+// way back decodes them when it is taken (goBackTo).
 void SceneManager::prefetchStepsReachable()
 {
     std::vector<int> reachable = {nextScene_};
@@ -203,30 +218,51 @@ void SceneManager::prefetchStepsReachable()
     }
     std::vector<std::string> wanted;
     for (int scene : reachable) {
-        const WindowInfo* sheet = WindowsPathTbl::getInstance()->getWindowInfo(firstWindowOfScene(scene));
-        if (sheet != nullptr && sheet->hasSheet()) {
-            wanted.push_back(sheet->getImgPath());
-        }
-        for (std::string& picture : StepPictures::of(scene)) {
+        for (std::string& picture : picturesOfStep(scene)) {
             wanted.push_back(std::move(picture));
         }
     }
-    engine::render::TextureCache& textures = engine::render::TextureCache::getInstance();
-    for (const std::string& picture : prefetched_) {
-        if (std::find(wanted.begin(), wanted.end(), picture) == wanted.end()) {
-            textures.cancelPrefetch(picture);
-        }
-    }
-    prefetched_ = std::move(wanted);
-    engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
-    scheduler.unschedule(PREFETCH_KEY, this);
-    scheduler.schedule(
+    prefetchOnly(std::move(wanted));
+    engine::Director::getInstance().getScheduler().schedule(
         [this](float) {
             for (const std::string& picture : prefetched_) {
                 engine::render::TextureCache::getInstance().prefetchImage(picture);
             }
         },
         this, 0.0f, 0, PREFETCH_DELAY_SECONDS, false, PREFETCH_KEY);
+}
+
+void SceneManager::prefetchOnly(std::vector<std::string> pictures)
+{
+    engine::render::TextureCache& textures = engine::render::TextureCache::getInstance();
+    for (const std::string& picture : prefetched_) {
+        if (std::find(pictures.begin(), pictures.end(), picture) == pictures.end()) {
+            textures.cancelPrefetch(picture);
+        }
+    }
+    prefetched_ = std::move(pictures);
+    engine::Director::getInstance().getScheduler().unschedule(PREFETCH_KEY, this);
+}
+
+void SceneManager::goBackTo(int index, std::function<void()> leaving, std::function<void()> then)
+{
+    auto change = [this, index, leaving = std::move(leaving), then = std::move(then)] {
+        if (leaving) {
+            leaving();
+        }
+        showScene(index);
+        if (then) {
+            then();
+        }
+    };
+    if (!backWaitsForPictures_ || static_cast<unsigned>(index) > static_cast<unsigned>(LAST_SCENE)) {
+        change();
+        return;
+    }
+    // The steps ahead are not taken now; the one back is decoded instead, and let go at the next
+    // change like any picture decoded ahead.
+    prefetchOnly(picturesOfStep(index));
+    pendingBack_.start(prefetched_, std::move(change));
 }
 
 bool SceneManager::holdForRest(std::function<void()> resume)
@@ -247,13 +283,13 @@ void SceneManager::showNextScene()
     setComeFormScene(static_cast<SCENE_MANAGER_SHOW_TYPE>(preScene_));
 }
 
-void SceneManager::showPreScene()
+void SceneManager::showPreScene(std::function<void()> leaving)
 {
-    if (holdForRest([this] { showPreScene(); })) {
+    if (holdForRest([this, leaving] { showPreScene(leaving); })) {
         return;
     }
-    showScene(preScene_);
-    setComeFormScene(static_cast<SCENE_MANAGER_SHOW_TYPE>(nextScene_));
+    goBackTo(preScene_, std::move(leaving),
+             [this] { setComeFormScene(static_cast<SCENE_MANAGER_SHOW_TYPE>(nextScene_)); });
 }
 
 void SceneManager::showMainScene()

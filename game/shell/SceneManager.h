@@ -6,6 +6,7 @@ namespace engine {
 class Scene;
 }
 #include "game/data/WindowIndex.h"
+#include "game/shell/PendingStepChange.h"
 #include "game/util/Singleton.h"
 
 #include <functional>
@@ -49,12 +50,21 @@ public:
     virtual int getCurScene() const { return curScene_; }
     virtual void setCurScene(int scene) { curScene_ = scene; }
 
-    // Scene 0..12; any other index (negative included) changes nothing.
+    // Scene 0..12; any other index (negative included) changes nothing. Drops a step change put
+    // off by goBackTo.
     void showScene(int index);
+    // The way back to a step the child has been at (the back key, Return, Home): as showScene, but
+    // once backWaitsForPictures is on, only when the step's pictures are decoded ahead (see
+    // PendingStepChange); `leaving` runs right before the change, `then` right after.
+    void goBackTo(int index, std::function<void()> leaving = {}, std::function<void()> then = {});
+    // On in the game as launched; off, a step reached back is shown at once, with its pictures
+    // decoded as its windows ask for them.
+    void setBackWaitsForPictures(bool wait) { backWaitsForPictures_ = wait; }
     // Come-from becomes the scene just left (its previous / next field). When the day's play time
     // is up the step waits behind the resting screen until a grown-up lets play go on.
     void showNextScene();
-    void showPreScene();
+    // `leaving` runs right before the step before is shown, which may be a few frames on (goBackTo).
+    void showPreScene(std::function<void()> leaving = {});
     // Empties the ingredient registry when leaving the gate (2) or ingredient selection (3).
     void beforeChangeScene();
 
@@ -88,6 +98,8 @@ private:
     void clearMaterialsIfLeavingIngredients();
     void bindMiniGameHooks();
     void prefetchStepsReachable();
+    // Decodes these pictures ahead, letting go of those decoding ahead that are not among them.
+    void prefetchOnly(std::vector<std::string> pictures);
     // True when play time is up: the resting screen shows, and `resume` makes the step later.
     bool holdForRest(std::function<void()> resume);
 
@@ -97,4 +109,6 @@ private:
     int curScene_ = -1;
     // The pictures decoding ahead for the steps reachable from this one.
     std::vector<std::string> prefetched_;
+    bool backWaitsForPictures_ = false;
+    PendingStepChange pendingBack_;
 };

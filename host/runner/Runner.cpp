@@ -338,8 +338,11 @@ void Runner::frame(bool draw)
         // the machine's load: its answer comes in the frame after the save, every run.
         engine::RenderTexture::waitForSaves();
         // The same for the pictures decoding ahead: a step's pictures are ready after its first
-        // frame, as they are after the first few frames of a device.
-        engine::render::TextureCache::getInstance().waitForPrefetches();
+        // frame, as they are after the first few frames of a device. They are textures before the
+        // frame's callbacks, so a step change waiting for them is made in this frame every run.
+        engine::render::TextureCache& textures = engine::render::TextureCache::getInstance();
+        textures.waitForPrefetches();
+        textures.prepareAhead(0.0);
     }
     if (draw) {
         director.mainLoop(dt);

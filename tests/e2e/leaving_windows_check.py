@@ -38,8 +38,9 @@ def main(argv):
     scene = run.state().get("scene", {})
     check(scene.get("current") in (2, 0) and scene.get("comeFrom") == 3,
           f"return and back in one frame go one step each, from 3 to 2 (and on to the title); got {scene}")
-    changes = [e for e in run.of("scene") if e["frame"] > 300]
-    check(len(changes) == 1, f"one step change after the touch, got {changes}")
+    # The cold store's step back waits for the title's pictures, so it may come a frame later.
+    changes = [e["current"] for e in run.of("scene") if e["frame"] > 300]
+    check(changes in ([2], [0], [2, 0]), f"one step back for each source after the touch, got {changes}")
 
     return check.finish("leaving windows")
 

@@ -244,6 +244,25 @@ TEST_F(DecorativeWindowTest, ReturnAndTheBackKeyDiscardThePiecesAndGoBackToTheSa
     EXPECT_TRUE(pieces().empty());
 }
 
+// As in the game, the way back waits for the saucers' pictures: the cake keeps its pieces on
+// screen until the saucers are shown.
+TEST_F(DecorativeWindowTest, WaitingForTheSaucersThePiecesStayOnTheCake)
+{
+    SceneManager::getInstance()->setBackWaitsForPictures(true);
+    pick("Button_Fruit", STRAWBERRY);
+    tapWidget("Button_Return");
+    ASSERT_EQ(SceneManager::getInstance()->getCurScene(), SCENE_MANAGER_SHOW_DECORATIVE);
+    ASSERT_EQ(pieces().size(), 1u);
+    EXPECT_EQ(pieces().front()->getParent(), window->getCakeImage());
+    for (int frame = 0; frame < 5 && SceneManager::getInstance()->getCurScene() == SCENE_MANAGER_SHOW_DECORATIVE;
+         ++frame) {
+        engine::render::TextureCache::getInstance().waitForPrefetches();
+        frames(1);
+    }
+    EXPECT_EQ(SceneManager::getInstance()->getCurScene(), SCENE_MANAGER_SHOW_SELECT_SAUCER);
+    EXPECT_TRUE(pieces().empty());
+}
+
 TEST_F(DecorativeWindowTest, TheCakeOfTheChosenMouldIsShownAndItsMarkersKeepPiecesOnIt)
 {
     Player::getInstance()->setSelectCakeMoldTag(307);

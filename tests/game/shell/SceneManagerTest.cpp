@@ -160,6 +160,45 @@ TEST_F(SceneSequenceTest, ComeFromIsTheSceneJustLeft)
     }
 }
 
+// With the wait on, as in the game: the step before shows once its sheet is a texture, so the
+// frame that builds its windows does not decode it; a jump meanwhile goes where it was asked.
+TEST_F(SceneSequenceTest, TheWayBackShowsTheStepBeforeOnceItsPicturesAreDecoded)
+{
+    const std::string sheet = WindowsPathTbl::getInstance()->getWindowInfo(EWINDOW_CUT_FRUIT)->getImgPath();
+    engine::render::TextureCache& textures = engine::render::TextureCache::getInstance();
+    scenes().setBackWaitsForPictures(true);
+    for (const bool jumpMeanwhile : {false, true}) {
+        SCOPED_TRACE(jumpMeanwhile ? "a jump while it waits" : "the way back");
+        scenes().showScene(SCENE_MANAGER_SHOW_STIR);
+        frames(31);
+        ASSERT_EQ(textures.getTextureForKey(sheet), nullptr);
+        WindowBase* stirring = WindowsManager::getInstance()->findWindow(EWINDOW_STIR);
+
+        scenes().showPreScene();
+        EXPECT_EQ(scenes().getCurScene(), SCENE_MANAGER_SHOW_STIR);
+        EXPECT_EQ(WindowsManager::getInstance()->findWindow(EWINDOW_STIR), stirring) << "the step stays meanwhile";
+        if (jumpMeanwhile) {
+            scenes().showScene(SCENE_MANAGER_SHOW_MAKE);
+        }
+        for (int frame = 0; frame < 3; ++frame) {
+            textures.waitForPrefetches();
+            if (scenes().getCurScene() == SCENE_MANAGER_SHOW_STIR) {
+                EXPECT_EQ(WindowsManager::getInstance()->findWindow(EWINDOW_CUT_FRUIT), nullptr);
+            }
+            frames(1);
+        }
+        if (jumpMeanwhile) {
+            EXPECT_EQ(scenes().getCurScene(), SCENE_MANAGER_SHOW_MAKE);
+            continue;
+        }
+        EXPECT_EQ(scenes().getCurScene(), SCENE_MANAGER_SHOW_CUT_FRUIT);
+        EXPECT_EQ(scenes().getComeFormScene(), SCENE_MANAGER_SHOW_STIR);
+        EXPECT_NE(WindowsManager::getInstance()->findWindow(EWINDOW_CUT_FRUIT), nullptr);
+        scenes().showScene(SCENE_MANAGER_SHOW_SECOND_LOADING);
+        frames(10);
+    }
+}
+
 struct LeaveCase {
     int from;
     int to;
