@@ -5,6 +5,9 @@
 #include <cstring>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #if defined(ENGINE_HAS_LIBDEFLATE)
 #include <libdeflate.h>
 #else
@@ -92,6 +95,7 @@ bool inflate(const std::vector<std::uint8_t>& compressed, std::span<std::uint8_t
 #endif
 }
 
+#if !defined(__SSE2__)
 std::uint8_t paeth(int left, int up, int upLeft)
 {
     const int estimate = left + up - upLeft;
@@ -102,6 +106,48 @@ std::uint8_t paeth(int left, int up, int upLeft)
         return std::uint8_t(left);
     }
     return std::uint8_t(toUp <= toUpLeft ? up : upLeft);
+}
+#endif
+
+// The Paeth filter undone from the second pixel on. A pixel depends on the one to its left, but
+// its four channels do not depend on one another: with SSE2 they are predicted side by side.
+void unpaethAfterFirstPixel(const std::uint8_t* filtered, std::uint8_t* out, const std::uint8_t* above,
+                            std::size_t rowBytes)
+{
+    constexpr std::size_t N = BYTES_PER_PIXEL;
+#if defined(__SSE2__)
+    const auto load = [](const std::uint8_t* p) {
+        std::uint32_t v;
+        std::memcpy(&v, p, 4);
+        return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(v)), _mm_setzero_si128());
+    };
+    const auto absolute = [](__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v)); };
+    __m128i left = load(out);
+    __m128i upLeft = load(above);
+    for (std::size_t i = N; i < rowBytes; i += N) {
+        const __m128i up = load(above + i);
+        // |estimate - left| = |up - upLeft|, |estimate - up| = |left - upLeft|.
+        const __m128i toLeft = absolute(_mm_sub_epi16(up, upLeft));
+        const __m128i toUp = absolute(_mm_sub_epi16(left, upLeft));
+        const __m128i toUpLeft = absolute(_mm_add_epi16(_mm_sub_epi16(up, upLeft), _mm_sub_epi16(left, upLeft)));
+        const __m128i nearest = _mm_min_epi16(toLeft, _mm_min_epi16(toUp, toUpLeft));
+        const __m128i takeLeft = _mm_cmpeq_epi16(nearest, toLeft);
+        const __m128i takeUp = _mm_andnot_si128(takeLeft, _mm_cmpeq_epi16(nearest, toUp));
+        const __m128i takeUpLeft = _mm_andnot_si128(_mm_or_si128(takeLeft, takeUp), _mm_set1_epi16(-1));
+        const __m128i predicted = _mm_or_si128(_mm_or_si128(_mm_and_si128(takeLeft, left), _mm_and_si128(takeUp, up)),
+                                               _mm_and_si128(takeUpLeft, upLeft));
+        const __m128i pixel =
+            _mm_and_si128(_mm_add_epi16(load(filtered + i), predicted), _mm_set1_epi16(0xff)); // wraps as bytes do
+        const int packed = _mm_cvtsi128_si32(_mm_packus_epi16(pixel, pixel));
+        std::memcpy(out + i, &packed, 4);
+        left = pixel;
+        upLeft = up;
+    }
+#else
+    for (std::size_t i = N; i < rowBytes; ++i) {
+        out[i] = std::uint8_t(filtered[i] + paeth(out[i - N], above[i], above[i - N]));
+    }
+#endif
 }
 
 // One row's filter undone: `filtered` (read) may start a few bytes after `out` (written) in the
@@ -136,9 +182,7 @@ void unfilter(std::uint8_t filter, const std::uint8_t* filtered, std::uint8_t* o
         for (std::size_t i = 0; i < std::min(N, rowBytes); ++i) {
             out[i] = std::uint8_t(filtered[i] + above[i]); // left and up-left are zero
         }
-        for (std::size_t i = N; i < rowBytes; ++i) {
-            out[i] = std::uint8_t(filtered[i] + paeth(out[i - N], above[i], above[i - N]));
-        }
+        unpaethAfterFirstPixel(filtered, out, above, rowBytes);
         break;
     }
 }
