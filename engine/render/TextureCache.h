@@ -61,7 +61,7 @@ private:
     TextureCache() = default;
     std::string keyFor(const std::string& path) const;
     Texture2D* addTexture(const std::string& key, Image&& image, std::optional<OpaqueMask> opaque,
-                          Texture2D::Upload upload = Texture2D::Upload::NOW);
+                          Texture2D::Upload upload = Texture2D::Upload::AT_FIRST_DRAW);
     Texture2D* decodeHere(const std::string& key);
 
     std::map<std::string, RefPtr<Texture2D>> textures_;
