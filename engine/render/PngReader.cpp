@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -20,8 +21,11 @@ namespace {
 
 constexpr std::size_t BYTES_PER_PIXEL = 4;
 constexpr std::uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-// As large as the general decoder takes, and no pixel count whose bytes overflow an int.
+// As long a side as the general decoder takes.
 constexpr std::uint32_t MAX_SIDE = 1u << 24;
+// Deflate shrinks data at most about 1032 times: a picture claiming more pixels than its data
+// could hold is damaged, and is not given the memory it claims.
+constexpr std::size_t MAX_INFLATE_RATIO = 1040;
 
 enum Filter : std::uint8_t { NONE, SUB, UP, AVERAGE, PAETH };
 
@@ -66,6 +70,8 @@ std::optional<Chunks> readChunks(std::span<const std::uint8_t> bytes)
             chunks.compressed.insert(chunks.compressed.end(), data, data + length);
         } else if (std::memcmp(type, "IEND", 4) == 0) {
             return chunks;
+        } else if (!(type[0] & 0x20) || std::memcmp(type, "tRNS", 4) == 0) {
+            return std::nullopt; // a palette or another critical chunk, or transparency: not plain RGBA
         }
         at += 12 + std::size_t(length);
     }
@@ -198,7 +204,8 @@ bool PngReader::read(std::span<const std::uint8_t> bytes, Picture& picture, cons
     const std::size_t width = chunks->width;
     const std::size_t height = chunks->height;
     const std::size_t rowBytes = width * BYTES_PER_PIXEL;
-    if (width * height > std::size_t(INT_MAX) / BYTES_PER_PIXEL - height) {
+    if (width * height > std::size_t(INT_MAX) / BYTES_PER_PIXEL - height ||
+        height * (rowBytes + 1) > chunks->compressed.size() * MAX_INFLATE_RATIO) {
         return false;
     }
     // Each row is its filter byte and its filtered bytes; undone in place, row y moves y + 1 bytes

@@ -69,6 +69,29 @@ std::vector<std::uint8_t> encodedPng(int width, int height, int channels, int fi
     return png;
 }
 
+// The PNG with a chunk of the type and data put right after its header (its CRC left zero: neither
+// decoder reads CRCs).
+std::vector<std::uint8_t> withChunkAfterHeader(std::vector<std::uint8_t> png, const char* type,
+                                               std::vector<std::uint8_t> data)
+{
+    std::vector<std::uint8_t> chunk = {0, 0, 0, std::uint8_t(data.size())};
+    chunk.insert(chunk.end(), type, type + 4);
+    chunk.insert(chunk.end(), data.begin(), data.end());
+    chunk.insert(chunk.end(), 4, 0);
+    png.insert(png.begin() + 8 + 25, chunk.begin(), chunk.end());
+    return png;
+}
+
+// The PNG with its header claiming another size.
+std::vector<std::uint8_t> claimingSize(std::vector<std::uint8_t> png, std::uint32_t width, std::uint32_t height)
+{
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = std::uint8_t(width >> (24 - 8 * i));
+        png[20 + i] = std::uint8_t(height >> (24 - 8 * i));
+    }
+    return png;
+}
+
 TEST(PngReaderTest, EveryPictureTheGameShipsReadsAsStbImageReadsIt)
 {
     int pictures = 0;
@@ -139,6 +162,10 @@ TEST(PngReaderTest, WhatTheFastPathRefusesTheGeneralDecoderReads)
         {"truncated", truncated},
         {"damaged", damaged},
         {"not a PNG", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0}},
+        {"a transparency chunk", withChunkAfterHeader(rgba, "tRNS", {0, 1, 0, 2, 0, 3})},
+        {"a palette", withChunkAfterHeader(rgba, "PLTE", {255, 0, 0})},
+        {"an unknown critical chunk", withChunkAfterHeader(rgba, "ZZZZ", {1})},
+        {"a size its data cannot hold", claimingSize(rgba, 16384, 16384)},
     };
     for (const Case& c : cases) {
         PngReader::Picture picture;
