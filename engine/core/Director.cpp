@@ -222,8 +222,11 @@ void Director::mainLoop(float dt)
         // Presenting is the driver's and the display's work too (a copy, a wait for the display).
         const double swapStarted = platform::threadCpuMilliseconds();
         view_->swapBuffers();
-        // Pictures decoded ahead go to the GPU a few at a time, after the frame is shown.
-        render::TextureUploads::getInstance().uploadWithin(UPLOAD_BUDGET_MS);
+        // Pictures decoded ahead go to the GPU a few at a time, after the frame is shown; a frame
+        // nobody sees leaves them until a draw that is rasterised needs them.
+        if (!renderer_ || renderer_->isRasterising()) {
+            render::TextureUploads::getInstance().uploadWithin(UPLOAD_BUDGET_MS);
+        }
         driverCpuMs += platform::threadCpuMilliseconds() - swapStarted;
     }
     render::TextureCache::getInstance().prepareAhead(DECODE_BUDGET_MS);

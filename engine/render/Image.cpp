@@ -2,6 +2,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/render/detail/LogOnce.h"
+#include "engine/render/detail/PngReader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,6 +23,25 @@ void appendBytes(void* context, void* data, int size)
     out->insert(out->end(), bytes, bytes + size);
 }
 
+void premultiply(std::uint8_t* rgba, std::size_t bytes)
+{
+    for (std::size_t i = 0; i + 3 < bytes; i += 4) {
+        const unsigned a = rgba[i + 3];
+        // Most texels of a picture are opaque or empty; both come out of the formula unchanged
+        // or black, without its three divisions.
+        if (a == 255) {
+            continue;
+        }
+        if (a == 0) {
+            rgba[i] = rgba[i + 1] = rgba[i + 2] = 0;
+            continue;
+        }
+        for (std::size_t c = 0; c < 3; ++c) {
+            rgba[i + c] = std::uint8_t((rgba[i + c] * a + 127) / 255);
+        }
+    }
+}
+
 } // namespace
 
 bool Image::initWithImageData(std::span<const std::uint8_t> bytes, const std::string& nameForLog)
@@ -38,6 +58,13 @@ std::string Image::decode(std::span<const std::uint8_t> bytes)
 {
     if (bytes.empty() || bytes.size() > std::size_t(INT_MAX)) {
         return "no data";
+    }
+    // Each row is premultiplied as soon as it is final, while it is still in the cache.
+    PngReader::Picture png;
+    const auto premultiplyRow = [](int, std::span<std::uint8_t> row) { premultiply(row.data(), row.size()); };
+    if (PngReader::read(bytes, png, premultiplyRow)) {
+        initWithRawData(png.width, png.height, std::move(png.rgba), true);
+        return "";
     }
     int width = 0, height = 0, channels = 0;
     // stb keeps its failure reason per thread.
@@ -95,21 +122,7 @@ void Image::premultiplyAlpha()
     if (premultiplied_) {
         return;
     }
-    for (std::size_t i = 0; i + 3 < data_.size(); i += 4) {
-        const unsigned a = data_[i + 3];
-        // Most texels of a picture are opaque or empty; both come out of the formula unchanged
-        // or black, without its three divisions.
-        if (a == 255) {
-            continue;
-        }
-        if (a == 0) {
-            data_[i] = data_[i + 1] = data_[i + 2] = 0;
-            continue;
-        }
-        for (std::size_t c = 0; c < 3; ++c) {
-            data_[i + c] = std::uint8_t((data_[i + c] * a + 127) / 255);
-        }
-    }
+    premultiply(data_.data(), data_.size());
     premultiplied_ = true;
 }
 

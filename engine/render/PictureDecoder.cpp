@@ -122,10 +122,11 @@ void PictureDecoder::decodeWithin(double budgetMs)
 
 void PictureDecoder::waitForAll()
 {
+    // The caller decodes the files no worker has begun, beside the workers, instead of idling.
     for (const auto& [path, job] : jobs_) {
-        if (workerCount_ == 0) {
-            job->runOnce();
-        }
+        job->runOnce();
+    }
+    for (const auto& [path, job] : jobs_) {
         job->result.wait();
     }
 }

@@ -435,7 +435,7 @@ struct Renderer::Impl {
     {
         for (const Batch& batch : batches) {
             Texture2D* texture = batch.texture ? batch.texture.get() : white.get();
-            if (texture->getName() != 0 && programFor(batch.state.get())->getName() != 0) {
+            if (texture->isDrawable() && programFor(batch.state.get())->getName() != 0) {
                 ++current.drawCalls;
             }
         }

@@ -61,9 +61,7 @@ bool Texture2D::init(Image&& image, OpaqueMask opaque, Upload upload)
     rowsUploaded_ = 0;
     opaque_ = std::move(opaque);
     contentId_ = nextContentId();
-    if (upload == Upload::NOW) {
-        this->upload();
-    } else {
+    if (upload == Upload::WITHIN_BUDGET) {
         TextureUploads::getInstance().add(this);
     }
     return true;
@@ -103,6 +101,11 @@ void Texture2D::upload()
         return;
     }
     uploaded();
+}
+
+bool Texture2D::isDrawable() const
+{
+    return handle_.get() != 0 || (pending_ && isGLContextAvailable());
 }
 
 bool Texture2D::uploadStrip()

@@ -16,8 +16,8 @@ namespace engine::render {
 class Image;
 
 // A GL texture of RGBA8 pixels, premultiplied by alpha. One texel is one design unit of content.
-// Made while no GL context is current (a test without a view), it keeps its pixels and uploads
-// them on first use, so sizes are always known; one made ahead of its step may leave its upload to
+// A picture's texture keeps its pixels until it is first drawn and uploads them then (so sizes are
+// always known, with or without a GL context); one made ahead of its step may leave its upload to
 // the frames' budget (TextureUploads), so that it does not cost the frame that shows it.
 class Texture2D : public Ref {
 public:
@@ -29,11 +29,12 @@ public:
     bool init(const Image& image);
     // Takes the image's pixels instead of copying them.
     bool init(Image&& image);
-    // When a texture's pixels go to the GPU: at once (with a context), or by the frames' upload
-    // budget (TextureUploads) and at the latest when it is first drawn.
-    enum class Upload { NOW, WITHIN_BUDGET };
+    // When a texture's pixels go to the GPU: when it is first drawn (a window's pictures, in the
+    // frame that shows it; never for a frame that is not rasterised), or before that by the
+    // frames' upload budget (TextureUploads).
+    enum class Upload { AT_FIRST_DRAW, WITHIN_BUDGET };
     // The same, with the opaque texels already found (on the thread that decoded the image).
-    bool init(Image&& image, OpaqueMask opaque, Upload upload = Upload::NOW);
+    bool init(Image&& image, OpaqueMask opaque, Upload upload = Upload::AT_FIRST_DRAW);
     bool init(int width, int height);
 
     int getPixelsWide() const { return width_; }
@@ -50,6 +51,9 @@ public:
     // to upload into: the texture then uploads on first use).
     bool uploadStrip();
     bool isUploaded() const { return !pending_; }
+    // True when a draw of it would show its pixels: uploaded, or waiting with a context to take
+    // them. Asking uploads nothing, so a frame that is not rasterised leaves the pixels waiting.
+    bool isDrawable() const;
     // Smooth (linear) sampling is the default; alias = nearest texel.
     void setAntiAliasTexParameters();
     void setAliasTexParameters();

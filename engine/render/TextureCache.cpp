@@ -35,7 +35,7 @@ Texture2D* TextureCache::addImage(const std::string& path)
     }
     if (prefetched_.has(key)) {
         PictureDecoder::Decoded decoded = prefetched_.take(key);
-        mainThreadDecodes_ += decoded.decodedByCaller ? 1 : 0;
+        mainThreadDecodes_ += decoded.decodedByCaller && !prefetchesReadyWhenAsked_ ? 1 : 0;
         if (decoded.error.empty()) {
             return addTexture(key, std::move(decoded.image), std::move(decoded.opaque));
         }
@@ -97,6 +97,10 @@ void TextureCache::prefetchImage(const std::string& path)
 void TextureCache::cancelPrefetch(const std::string& path)
 {
     for (const std::string& key : {path, keyFor(path)}) {
+        if (prefetchesReadyWhenAsked_ && prefetched_.has(key)) {
+            // Its decode would be over by now: it is a texture, let go as one made ahead is.
+            makeTextureAhead(key, prefetched_.take(key));
+        }
         prefetched_.forget(key);
         heldAhead_.erase(key);
     }
@@ -112,15 +116,19 @@ void TextureCache::prepareAhead(double decodeBudgetMs)
 {
     prefetched_.decodeWithin(decodeBudgetMs);
     for (auto& [key, decoded] : prefetched_.takeDecoded()) {
-        // A failed decode is tried again, and logged, by the addImage that asks for it.
-        if (!decoded.error.empty()) {
-            continue;
-        }
-        if (Texture2D* texture = addTexture(key, std::move(decoded.image), std::move(decoded.opaque),
-                                            Texture2D::Upload::WITHIN_BUDGET)) {
+        if (Texture2D* texture = makeTextureAhead(key, std::move(decoded))) {
             heldAhead_.emplace(key, texture);
         }
     }
+}
+
+Texture2D* TextureCache::makeTextureAhead(const std::string& key, PictureDecoder::Decoded decoded)
+{
+    // A failed decode is tried again, and logged, by the addImage that asks for it.
+    if (!decoded.error.empty()) {
+        return nullptr;
+    }
+    return addTexture(key, std::move(decoded.image), std::move(decoded.opaque), Texture2D::Upload::WITHIN_BUDGET);
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const

@@ -42,6 +42,13 @@ public:
     // Returns once every prefetched picture is decoded: virtual frames (headless) would otherwise
     // outrun the decoding by a number of frames that depends on the machine's load.
     void waitForPrefetches() { prefetched_.waitForAll(); }
+    // For virtual frames (headless), which take no real time: a prefetched picture asked for before
+    // its decode ended is waited for (or decoded here, if no worker has begun it) and counted as
+    // decoded ahead, as it would be after the real time a device spends on the frames between. So
+    // the frames need not wait for the decoder, and the count of main-thread decodes is the same
+    // run after run.
+    void setPrefetchesReadyWhenAsked(bool ready) { prefetchesReadyWhenAsked_ = ready; }
+    bool arePrefetchesReadyWhenAsked() const { return prefetchesReadyWhenAsked_; }
     // Pictures decoded on the main thread by addImage(path) since the program started: asked for
     // before they were decoded ahead.
     std::uint64_t getMainThreadDecodes() const { return mainThreadDecodes_; }
@@ -61,8 +68,11 @@ private:
     TextureCache() = default;
     std::string keyFor(const std::string& path) const;
     Texture2D* addTexture(const std::string& key, Image&& image, std::optional<OpaqueMask> opaque,
-                          Texture2D::Upload upload = Texture2D::Upload::NOW);
+                          Texture2D::Upload upload = Texture2D::Upload::AT_FIRST_DRAW);
     Texture2D* decodeHere(const std::string& key);
+    // A picture decoded ahead made a texture that uploads by the frames' budget; nullptr when its
+    // decode failed.
+    Texture2D* makeTextureAhead(const std::string& key, PictureDecoder::Decoded decoded);
 
     std::map<std::string, RefPtr<Texture2D>> textures_;
     PictureDecoder prefetched_;
@@ -70,6 +80,7 @@ private:
     std::map<std::string, RefPtr<Texture2D>> heldAhead_;
     std::set<std::string> failedPaths_;
     std::uint64_t mainThreadDecodes_ = 0;
+    bool prefetchesReadyWhenAsked_ = false;
 };
 
 } // namespace engine::render

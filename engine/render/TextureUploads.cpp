@@ -14,6 +14,14 @@ TextureUploads& TextureUploads::getInstance()
     return uploads;
 }
 
+namespace {
+
+// Made before main, so that it outlives every cache made later: their textures leave the queue
+// when the caches are destroyed at exit.
+[[maybe_unused]] const TextureUploads& madeBeforeMain = TextureUploads::getInstance();
+
+} // namespace
+
 void TextureUploads::add(Texture2D* texture)
 {
     if (std::find(waiting_.begin(), waiting_.end(), texture) == waiting_.end()) {

@@ -38,7 +38,9 @@ void PendingStepChange::start(const std::vector<std::string>& pictures, std::fun
     }
     pictures_ = pictures;
     change_ = std::move(change);
-    if (!engine::HAS_WORKER_THREADS || picturesReady()) {
+    // Headless, the change waits for the frame's callbacks as it does on a device, though its
+    // pictures count as ready.
+    if (!engine::HAS_WORKER_THREADS || (picturesReady() && !textures.arePrefetchesReadyWhenAsked())) {
         makeChange();
         return;
     }
@@ -59,6 +61,10 @@ void PendingStepChange::cancel()
 bool PendingStepChange::picturesReady() const
 {
     const engine::render::TextureCache& textures = engine::render::TextureCache::getInstance();
+    // Virtual frames (headless) take no real time: a picture decoding ahead is ready when asked for.
+    if (textures.arePrefetchesReadyWhenAsked()) {
+        return true;
+    }
     // A picture no longer waited for that is not a texture failed or is missing: its step shows
     // without it, as it would have without waiting.
     return std::all_of(pictures_.begin(), pictures_.end(), [&textures](const std::string& picture) {

@@ -337,12 +337,6 @@ void Runner::frame(bool draw)
         // Virtual frames would outrun a picture's encoding by a number of frames that depends on
         // the machine's load: its answer comes in the frame after the save, every run.
         engine::RenderTexture::waitForSaves();
-        // The same for the pictures decoding ahead: a step's pictures are ready after its first
-        // frame, as they are after the first few frames of a device. They are textures before the
-        // frame's callbacks, so a step change waiting for them is made in this frame every run.
-        engine::render::TextureCache& textures = engine::render::TextureCache::getInstance();
-        textures.waitForPrefetches();
-        textures.prepareAhead(0.0);
     }
     if (draw) {
         director.mainLoop(dt);
@@ -421,6 +415,9 @@ int Runner::runHeadless(const std::vector<ScriptCommand>& commands)
     director.setRenderer(std::make_unique<engine::render::Renderer>());
     // Nobody looks at a headless frame: it is rasterised only when a shot asks for its pixels.
     director.getRenderer()->setRasterising(false);
+    // The pictures decoding ahead go on beside the frames, and are ready whenever asked for, as
+    // they are on a device after the real time of the frames between.
+    engine::render::TextureCache::getInstance().setPrefetchesReadyWhenAsked(true);
     if (hooks_.launch) {
         hooks_.launch();
     }

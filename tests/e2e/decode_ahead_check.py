@@ -2,9 +2,9 @@
 """The pictures of a step are decoded before the step is shown, not in the frames that show it:
 the whole route (as route_check plays it, without its shots) headless at 1080x1920 with --stats.
 
-Headless frames wait for the pictures decoding ahead (as they wait for a photo's encoding), so
-what a step change decodes on the main thread (its `stepChange` event's `mainThreadDecodes`) is the
-same run after run: none where the step's pictures are known ahead, and at most a few small ones
+Headless, a picture decoding ahead counts as decoded ahead whenever it is asked for (as on a
+device, after the real time of the frames between), so what a step change decodes on the main
+thread (its `stepChange` event's `mainThreadDecodes`) is the same run after run: none where the step's pictures are known ahead, and at most a few small ones
 where they hang on the child's choices made in the step before (the fruit, the mould's batter,
 the saucer, the candle, the decorations). Outside the sanitizers every step change's worst frame
 also stays under a bound generous enough for a loaded machine (a frame that decodes a station's

@@ -55,7 +55,7 @@ public:
     // of the call; a file too big for any budget is left to be decoded when taken, as a picture is
     // not decoded in parts. With workers, nothing.
     void decodeWithin(double budgetMs);
-    // Returns once every known file is decoded (by the workers; without them, here).
+    // Returns once every known file is decoded, the files no worker has begun decoded here.
     void waitForAll();
     // A waiting decode is dropped; a running one ends unseen.
     void forget(const std::string& fullPath);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
@@ -106,6 +107,27 @@ TEST_F(TextureUploadsTest, TexturesUploadedStripByStripOverFramesShowEveryRow)
     }
     EXPECT_EQ(uploads().getWaitingCount(), 0u);
     draw(made.back().get());
+    EXPECT_TRUE(colorNear(gl.pixelAtFromTop(320, 100), RED));
+    EXPECT_TRUE(colorNear(gl.pixelAtFromTop(320, 860), GREEN));
+}
+
+TEST_F(TextureUploadsTest, FramesNotRasterisedSendNoPixelsAndTheNextDrawnFrameShowsThemAll)
+{
+    // One picture decoded ahead (the budget's) and one made at once (a window's own).
+    const RefPtr<render::Texture2D> ahead = madeAhead(1, 1024).front();
+    const RefPtr<render::Texture2D> own = textures().addImage(twoColourImage(256, 256), "own");
+    ASSERT_TRUE(ahead && own);
+    gl.renderer().setRasterising(false);
+    draw(ahead.get());
+    draw(own.get());
+    gl.renderFrames(10);
+    EXPECT_FALSE(ahead->isUploaded()) << "a frame nobody sees spends no upload budget";
+    EXPECT_FALSE(own->isUploaded()) << "nor uploads what it draws";
+    EXPECT_EQ(gl.renderer().getFrameStats().drawCalls, 2u) << "the draw list is still counted";
+    gl.renderer().setRasterising(true);
+    gl.renderFrames(1);
+    EXPECT_TRUE(ahead->isUploaded());
+    EXPECT_TRUE(own->isUploaded());
     EXPECT_TRUE(colorNear(gl.pixelAtFromTop(320, 100), RED));
     EXPECT_TRUE(colorNear(gl.pixelAtFromTop(320, 860), GREEN));
 }
