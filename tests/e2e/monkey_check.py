@@ -26,7 +26,7 @@ TIMEOUT = 600
 
 def play(cakeshop, seed, work, trace=False):
     """One monkey run in its own data folder: (seed, exit status, stderr, trace events)."""
-    folder = os.path.join(work, f"seed-{seed}" + ("-again" if trace else ""))
+    folder = os.path.join(work, f"seed-{seed}")
     os.makedirs(folder)
     trace_path = os.path.join(folder, "trace.jsonl")
     args = [cakeshop, "--headless", "--size", SIZE, "--monkey", str(EVENTS), "--seed", str(seed),
@@ -49,10 +49,14 @@ def main(argv):
         return 2
     check = Checks()
     work = tempfile.mkdtemp(prefix="monkey-")
+    # The first seed's run keeps its trace and is played once more beside the others: the two
+    # traces are the replay check.
     with ThreadPoolExecutor(max_workers=WORKERS) as pool:
-        runs = list(pool.map(lambda s: play(argv[0], s, work), range(1, SEEDS + 1)))
-        again = [pool.submit(play, argv[0], 1, work, True), pool.submit(play, argv[0], 1, work + "/b", True)]
-        replays = [f.result() for f in again]
+        first = pool.submit(play, argv[0], 1, work, True)
+        again = pool.submit(play, argv[0], 1, work + "/b", True)
+        others = [pool.submit(play, argv[0], s, work) for s in range(2, SEEDS + 1)]
+        runs = [first.result()] + [f.result() for f in others]
+        replays = [runs[0], again.result()]
     for seed, status, stderr, _ in runs:
         summary = [line for line in stderr.splitlines() if line.startswith("monkey: seed") and "events," in line]
         print(summary[-1] if summary else f"seed {seed}: no summary")

@@ -24,7 +24,6 @@ using shell_test::Touchable;
 
 constexpr int SETTLE_FRAMES = 90; // appearing buttons have landed
 constexpr int ANSWER_FRAMES = 60; // a second to answer
-constexpr float DRAWN_FRACTION = 4.0f;
 
 // What a child notices of the game: the sounds played so far, the scene shown, the windows up.
 struct Moment {
@@ -97,10 +96,7 @@ TEST_P(EveryButtonTest, EveryButtonOfEveryStationAnswersATap)
     const engine::Size frame = GetParam();
     const DesignMetrics metrics = DesignMetrics::fromScreen(frame.width, frame.height, frame.width, frame.height);
     metrics.apply();
-    // Everything is laid out and touched in design units of the screen's canvas: drawn at a quarter
-    // of its pixels, the stations are the same and the test several times quicker.
-    test_support::HeadlessGL gl({frame.width / DRAWN_FRACTION, frame.height / DRAWN_FRACTION},
-                                {metrics.canvasW, metrics.canvasH});
+    test_support::HeadlessGL gl(shell_test::drawnPixels(frame), {metrics.canvasW, metrics.canvasH});
     if (!gl.isReady()) {
         CAKESHOP_WITHOUT_GL("no headless GL ES 2.0 context");
     }

@@ -152,7 +152,7 @@ TEST_P(TouchOverlapTest, NoTwoTappableThingsOverlapInAnyScene)
     const engine::Size frame = GetParam();
     const DesignMetrics metrics = DesignMetrics::fromScreen(frame.width, frame.height, frame.width, frame.height);
     metrics.apply();
-    test_support::HeadlessGL gl(frame, {metrics.canvasW, metrics.canvasH});
+    test_support::HeadlessGL gl(shell_test::drawnPixels(frame), {metrics.canvasW, metrics.canvasH});
     if (!gl.isReady()) {
         CAKESHOP_WITHOUT_GL("no headless GL ES 2.0 context");
     }

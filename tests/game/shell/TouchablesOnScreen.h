@@ -23,6 +23,14 @@ namespace shell_test {
 // The screens the game is played on: a small phone, a tall phone and a tablet (device pixels).
 inline const std::vector<engine::Size> SCREENS{{640, 960}, {1080, 1920}, {1536, 2048}};
 
+// The pixels a screen's stations are drawn at: they are laid out and touched in design units of
+// the screen's canvas, so at a quarter of its pixels they are the same and a test several times
+// quicker.
+inline engine::Size drawnPixels(const engine::Size& screen)
+{
+    return {screen.width / 4, screen.height / 4};
+}
+
 // A screen as a test name: "1080x1920".
 inline std::string screenName(const engine::Size& screen)
 {
